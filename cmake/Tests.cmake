@@ -1,0 +1,14 @@
+# What ctest runs. The unit tests go in shards: each process parses the content once, for all its tests.
+
+set(TEST_SHARDS 8)
+set(HEADLESS SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+
+foreach(number RANGE 1 ${TEST_SHARDS})
+    math(EXPR index "${number} - 1")
+    add_test(NAME tests-${number} COMMAND quorvane-tests --gtest_brief=1)
+    set_tests_properties(tests-${number} PROPERTIES
+        TIMEOUT 900
+        ENVIRONMENT "${HEADLESS};GTEST_TOTAL_SHARDS=${TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+endforeach()
+
+add_test(NAME content COMMAND quorvane-check)

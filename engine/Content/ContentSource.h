@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Content/ContentNode.h"
+
+namespace Engine {
+
+/// Content files, parsed and split into named entries. It never changes, so one engine after another can share it.
+class ContentSource {
+public:
+    using Entries = std::map<std::string, ContentNode::Ptr, std::less<>>;
+
+    static std::shared_ptr<const ContentSource> FromFolder(const std::filesystem::path& folder);
+
+    /// Files given as text, by their paths.
+    static std::shared_ptr<const ContentSource> FromText(std::map<std::string, std::string> files);
+
+    const Entries& GetEntries() const { return entries; }
+
+    /// What kept a file, or a part of one, from being parsed.
+    const std::vector<ContentError>& Mistakes() const { return mistakes; }
+
+    std::optional<std::string> ReadFile(const std::string& path) const;
+
+private:
+    void AddFile(const std::string& path);
+    void AddEntries(const ContentNode::Ptr& document, const std::string& fileName);
+    void AddEntry(const std::string& name, ContentNode::Ptr node);
+
+    std::filesystem::path folder;
+    std::map<std::string, std::string> texts;
+    Entries entries;
+    std::vector<ContentError> mistakes;
+};
+
+} // namespace Engine

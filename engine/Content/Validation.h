@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Content/ContentNode.h"
+
+namespace Engine {
+
+class ContentDatabase;
+
+/// What a `Validate` reports to. `field` places the mistake on that field's line, and may go deeper: "waves/2/count".
+class Validation {
+public:
+    Validation(ContentDatabase& database, const ContentNode& node) : database(database), node(node) {}
+
+    void Fail(std::string_view field, const std::string& message);
+
+    /// Reports "`field` `message`" unless `holds`: `check.Require(radius > 0, "radius", "must be above 0")`.
+    void Require(bool holds, std::string_view field, std::string_view message);
+
+    /// No other content may claim the same `name` of this `kind`, such as a "save id".
+    void Claim(std::string_view kind, const std::string& name, std::string_view field);
+
+    /// Some content must `Declare` the `name` of this `kind`, such as a "term".
+    void Expect(std::string_view kind, const std::string& name, std::string_view field);
+    void Declare(std::string_view kind, const std::string& name);
+
+    ContentPlace PlaceOf(std::string_view field) const;
+
+private:
+    ContentDatabase& database;
+    const ContentNode& node;
+};
+
+} // namespace Engine
