@@ -1,0 +1,104 @@
+// Sun, sky, shadow and fog for a solid surface. The vertex stage calls EmitSurface, the fragment stage WriteSurface.
+// Faces are flat, so light is worked out once a vertex, in sun and in shade; a pixel only chooses between the two.
+#include "shaders/include/fog"
+#include "shaders/include/mesh"
+#include "shaders/include/noise"
+
+#if !defined(SHADOW_PASS) || defined(DISSOLVE)
+VARYING vec3 worldPosition;
+#endif
+#ifndef SHADOW_PASS
+VARYING vec4 sunlit; // alpha: glow
+VARYING vec4 shaded; // alpha: how obliquely the sun strikes
+#endif
+
+#ifdef VERTEX
+uniform float _Rim;
+uniform float _GetHitEmissionRate;
+uniform vec4 _ShadowColor;
+
+// Leaves the palette alone and rolls highlights off, so that bright colours keep their hue.
+vec3 Develop(vec3 light) {
+    float peak = max(max(light.r, light.g), max(light.b, 0.75));
+    return ToGamma(light * (1.0 - 0.0625 / (peak - 0.5)) / peak);
+}
+
+// The colour is sRGB, with glow in alpha.
+void EmitSurface(vec3 world, vec3 normal, vec4 color) {
+    gl_Position = viewProjection * vec4(world, 1.0);
+#if !defined(SHADOW_PASS) || defined(DISSOLVE)
+    worldPosition = world;
+#endif
+#ifndef SHADOW_PASS
+    vec3 albedo = ToLinear(color.rgb);
+    float facingSun = dot(normal, toSun);
+    float facingCamera = Saturate(dot(normal, normalize(cameraPosition - world)));
+    float edge = (1.0 - facingCamera) * (1.0 - facingCamera);
+
+    // A little light from the eye keeps faces readable, and tells the sides of a shaded block apart.
+    vec3 ambient = mix(groundColor, skyColor, 0.5 + 0.5 * normal.y) * (0.85 + 0.15 * facingSun + 0.3 * facingCamera);
+    vec3 rim = rimColor * (0.25 + albedo) * (edge * edge * Saturate(0.7 + normal.y));
+    vec3 inShade = albedo * ambient * (1.0 + 0.25 * _Rim) + rim * _Rim;
+    vec3 inSun = inShade + albedo * sunColor * Saturate(facingSun);
+    inShade = mix(inShade, albedo * _ShadowColor.rgb, _ShadowColor.a * Saturate(facingSun * 4.0));
+
+    float flash = 0.85 * _GetHitEmissionRate;
+    vec3 own = mix(Develop(albedo * 1.5), vec3(1.0, 0.97, 0.92), step(0.001, flash));
+    float emission = max(color.a, flash);
+    sunlit = vec4(mix(Develop(inSun), own, emission), max(color.a, 0.35 * flash));
+    shaded = vec4(mix(Develop(inShade), own, emission), 1.0 - Saturate(facingSun));
+#endif
+}
+#endif
+
+#ifdef FRAGMENT
+uniform float _CutOff;
+uniform float _GhostValue;
+uniform vec4 _DissolveColor;
+
+// Discards what has burnt away; gives 1 at the burning edge and 0 on whole surface.
+float Dissolve() {
+#ifdef DISSOLVE
+    float left = Bumps(worldPosition * 1.7) - mix(0.05, 1.0, _CutOff);
+    if (left < 0.0) discard;
+    return 1.0 - smoothstep(0.03, 0.09, left);
+#else
+    return 0.0;
+#endif
+}
+
+#ifdef SHADOW_PASS
+void WriteSurface(vec4 tint) { Dissolve(); }
+#else
+uniform highp sampler2DShadow _ShadowMap;
+out vec4 outColor;
+
+float Sunlight() {
+    float slope = shaded.a * shaded.a;
+    vec3 point = (worldToShadow * vec4(worldPosition + toSun * shadowBias * (1.0 + 7.0 * slope), 1.0)).xyz;
+#ifdef SOFT_SHADOWS
+    vec3 along = vec3(0.9, 0.4, 0.0) * shadowTexel;
+    vec3 across = vec3(-along.y, along.x, 0.0);
+    float light = 0.25 * (texture(_ShadowMap, point + along) + texture(_ShadowMap, point - along) +
+                          texture(_ShadowMap, point + across) + texture(_ShadowMap, point - across));
+#else
+    float light = texture(_ShadowMap, point);
+#endif
+    vec2 fromCentre = abs(point.xy - 0.5);
+    float covered = Saturate((0.5 - max(fromCentre.x, fromCentre.y)) * 30.0);
+    return 1.0 - (1.0 - light) * covered * shadowStrength;
+}
+
+// The tint multiplies the lit colour; its alpha is the opacity of a blended material.
+void WriteSurface(vec4 tint) {
+    vec4 color = vec4(mix(shaded.rgb, sunlit.rgb, Sunlight()) * tint.rgb, sunlit.a);
+    color = ApplyFog(mix(color, vec4(_DissolveColor.rgb, 1.0), Dissolve()), worldPosition);
+#ifdef BLENDED
+    vec3 ghost = mix(color.rgb, vec3(0.6, 0.85, 1.0), 0.45);
+    outColor = vec4(mix(ghost, color.rgb, _GhostValue), 1.0) * (tint.a * mix(0.4, 1.0, _GhostValue));
+#else
+    outColor = vec4(color.rgb, max(color.a, solidAlpha));
+#endif
+}
+#endif
+#endif

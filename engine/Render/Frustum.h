@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Math/Shapes.h"
+
+namespace Engine {
+
+/// The six planes around what a camera sees.
+class Frustum {
+public:
+    Frustum() = default;
+    explicit Frustum(const Mat4& worldToClip);
+
+    /// True unless the box lies wholly outside one of the planes.
+    bool Touches(const Bounds& box) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+} // namespace Engine

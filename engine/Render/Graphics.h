@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Core/Signal.h"
+#include "engine/Math/Shapes.h"
+#include "engine/Render/Picture.h"
+
+namespace Engine {
+
+class ComputeProgram;
+class DrawQueue;
+class GpuBuffer;
+class Material;
+class Mesh;
+
+/// A draw whose number of instances the device decides. Its shader places them in the world.
+struct IndirectDraw {
+    Ref<Mesh> mesh;
+    Ref<Material> material;
+    Ref<GpuBuffer> arguments;
+    Bounds bounds;
+    int layer = 0;
+    bool castShadows = true;
+};
+
+/// What it took to draw a frame.
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0; ///< Without those of indirect draws.
+};
+
+/// Drawing as the game sees it. All of it works without a device, unless it says otherwise.
+namespace Graphics {
+
+/// 0: no anti-aliasing and coarse shadows. 1: anti-aliased. 2, at first: fine, soft shadows as well.
+int QualityLevel();
+void SetQualityLevel(int level);
+
+/// Whether a window has given the engine a device to draw and compute with.
+bool HasDevice();
+
+/// What the device has; one that shares the machine's memory counts a quarter of that. 0 with no device.
+int MemoryMegabytes();
+
+/// Raised when a frame is drawn, for what goes over it. Positions are screen pixels; what is added later is on top.
+Signal<DrawQueue&>& OnOverlay();
+
+/// Raised after each dispatch, with its numbers of groups.
+Signal<const ComputeProgram&, Vec2Int>& OnDispatch();
+
+/// Draws it for every camera, in this frame only.
+void DrawIndirect(IndirectDraw draw);
+const std::vector<IndirectDraw>& IndirectDraws();
+
+/// Draws the scene as it is now, and returns what the screen would show. Throws when there is no device.
+Picture Capture();
+
+/// Of the frame drawn last.
+DrawStatistics Statistics();
+
+} // namespace Graphics
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Content/Asset.h"
+#include "engine/Render/ShaderValues.h"
+
+namespace Engine {
+
+/// GLSL for both stages of a draw, or for a compute program: a `.glsl` file of the content folder, or text in place.
+class Shader : public Asset {
+public:
+    /// Its text, with each `#include "name"` replaced by that shader's, once. Throws when one is missing.
+    const std::string& Source() const;
+
+    void Validate(Validation& check) const override;
+
+private:
+    DESCRIBED(Shader);
+
+    std::string file;
+    std::string text;
+    mutable std::string source;
+};
+
+enum class BlendMode {
+    Opaque,
+    Alpha,
+    Additive ///< Adds light, and blooms.
+};
+
+/// How something is drawn. `Clone` gives a copy to change.
+class Material : public Asset {
+public:
+    Ref<Shader> shader;                  ///< Without one, the standard lit surface, or for quads their plain shader.
+    BlendMode blend = BlendMode::Opaque; ///< For meshes; quads bring their own.
+    bool doubleSided = false;
+    ShaderValues values;
+};
+
+} // namespace Engine

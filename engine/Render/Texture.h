@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Content/Asset.h"
+#include "engine/Render/GpuTicket.h"
+#include "engine/Render/Picture.h"
+
+namespace Engine {
+
+enum class TextureFilter {
+    Point,
+    Linear,
+    Mipmapped ///< For a picture that is also shown at less than half its size.
+};
+
+/// A picture that shaders can read. They see it premultiplied by its alpha.
+/// Code makes one with `New<Texture>(picture)`; an asset that describes a picture derives from it, and gives its pixels
+/// in `Paint`.
+class Texture : public Asset {
+public:
+    Texture() = default;
+    explicit Texture(Picture source, TextureFilter textureFilter = TextureFilter::Linear)
+        : filter(textureFilter), picture(std::move(source)), painted(true) {}
+
+    /// The size it is shown at when nothing stretches it: its pixels, or for a sprite its drawing's units.
+    virtual Vec2Int Size() const { return Pixels().size; }
+
+    const Picture& Pixels() const;
+
+    /// The pixels, to change or to replace. All of them go to the device again when they are next drawn.
+    Picture& EditPixels();
+
+    TextureFilter Filter() const { return filter; }
+    bool Repeats() const { return repeats; }
+    const GpuTicket& Ticket() const { return ticket; }
+
+protected:
+    /// Runs once, when the pixels are first needed.
+    virtual Picture Paint() const { return {}; }
+
+    TextureFilter filter = TextureFilter::Linear;
+    GpuTicket ticket;
+
+private:
+    DESCRIBED(Texture);
+
+    bool repeats = false;
+    mutable Picture picture;
+    mutable bool painted = false;
+};
+
+enum class ColorFormat { Rgba8, Rgb565, Rgb10A2 };
+enum class DepthFormat { None, Depth16, Depth24, Depth24Stencil8 };
+
+/// A texture that a camera or a compute program draws into. Its pixels are on the device only, and start clear.
+class RenderTexture : public Texture {
+public:
+    RenderTexture() = default;
+    explicit RenderTexture(Vec2Int textureSize, ColorFormat color = ColorFormat::Rgba8,
+                           DepthFormat depth = DepthFormat::Depth24)
+        : size(textureSize), colorFormat(color), depthFormat(depth) {}
+
+    Vec2Int Size() const override { return size; }
+    ColorFormat GetColorFormat() const { return colorFormat; }
+    DepthFormat GetDepthFormat() const { return depthFormat; }
+
+    /// Discards what was drawn. The device's memory is freed along with the texture.
+    void Release() { ticket.Invalidate(); }
+
+    void Validate(Validation& check) const override;
+
+private:
+    DESCRIBED(RenderTexture);
+
+    Vec2Int size{256, 256};
+    ColorFormat colorFormat = ColorFormat::Rgba8;
+    DepthFormat depthFormat = DepthFormat::Depth24;
+};
+
+} // namespace Engine
