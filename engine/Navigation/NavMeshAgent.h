@@ -28,8 +28,8 @@ public:
     ~NavMeshAgent() override;
 
     float speed = 3.5f;
-    float acceleration = 8;   ///< Metres a second, each second.
-    float angularSpeed = 120; ///< Degrees a second.
+    float acceleration = 8;     ///< Metres a second, each second.
+    float angularSpeed = 120;   ///< Degrees a second.
     bool updateRotation = true; ///< Whether it turns to face along its path.
     float stoppingDistance = 0;
     float radius = 0.5f;  ///< Towards other agents. All keep the same half metre from walls.
