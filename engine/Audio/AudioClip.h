@@ -1,0 +1,22 @@
+#pragma once
+
+#include <future>
+
+#include "engine/Audio/Synthesiser.h"
+#include "engine/Content/Asset.h"
+
+namespace Engine {
+
+/// A sound or a piece of music, written as its recipe. Loading it makes no samples.
+class AudioClip : public Asset, public SoundRecipe {
+public:
+    /// Has the samples made on another thread. A sound keeps them; a loop, being large, leaves them to its player.
+    std::shared_future<Samples> RequestSamples();
+
+    void Validate(Validation& check) const override;
+
+private:
+    std::shared_future<Samples> kept;
+};
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// Frames a second of all sound in the engine.
+inline constexpr int SampleRate = 44100;
+
+struct StereoFrame {
+    float left = 0;
+    float right = 0;
+};
+
+using Samples = std::vector<StereoFrame>;
+
+enum class Waveform { Sine, Triangle, Saw, Square, Noise, Pluck, Bell };
+
+/// One instrument of a sound and what it plays: a single tone, or a line of `notes`.
+struct SoundLayer {
+    Waveform wave = Waveform::Sine;
+    float volume = 1;      ///< Relative to the other layers.
+    float pan = 0;         ///< -1 left to 1 right.
+    float delay = 0;       ///< Seconds before the layer begins.
+    float length = 0.2f;   ///< Seconds for which a single tone or a beat is held.
+    std::string notes;     ///< See `Score`.
+    float pitch = 440;     ///< Hz of a single tone or a beat.
+    float slide = 0;       ///< Semitones that the pitch moves while held, quickly at first.
+    float vibrato = 0;     ///< Depth in semitones.
+    float vibratoRate = 5; ///< Hz.
+    float detune = 0;      ///< Semitones between two copies of the wave, which thicken it; 0 for one.
+    float attack = 0.004f; ///< Seconds to full level.
+    float decay = 0;       ///< Seconds in which the level falls to a tenth; 0 holds it.
+    float release = 0.04f; ///< Seconds of fade once no longer held.
+    float lowPass = 0;     ///< Hz above which the sound is cut; 0 for no cut.
+    float highPass = 0;    ///< Hz below which the sound is cut; 0 for no cut.
+    float sweep = 0;       ///< Octaves that both cuts move while held.
+    float resonance = 0;   ///< 0 to 0.95: ringing at the low-pass cut.
+};
+
+/// All that is needed to make a sound's samples.
+struct SoundRecipe {
+    std::vector<SoundLayer> layers;
+    float peak = 0.5f; ///< The loudest sample, 0 to 1.
+    float tempo = 120; ///< Beats a minute; a step of a layer's notes is a quarter of a beat.
+    float reverb = 0;  ///< 0 dry to 1 cavernous.
+    /// Made to be played round and round: shorter lines repeat, and what rings past the end is heard at the start.
+    bool loop = false;
+
+    /// Seconds, worked out without making the samples.
+    float Length() const;
+    /// What keeps the recipe from being made; empty when nothing does.
+    std::string Mistake() const;
+};
+
+/// Always the same samples for the same recipe, and none for one with a mistake. Safe on any thread.
+Samples Synthesise(const SoundRecipe& recipe);
+
+} // namespace Engine
