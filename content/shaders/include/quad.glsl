@@ -4,30 +4,24 @@
 
 VARYING vec2 uv;
 VARYING vec4 tint;
-#ifdef CLIP
-VARYING vec2 clipPoint;
-#endif
+VARYING vec4 extra;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 inPosition;
 layout(location = 2) in vec4 inColor;
 layout(location = 3) in vec2 inUv;
-uniform mat4 _QuadTransform;
+layout(location = 5) in vec4 inExtra;
 uniform vec4 _Color;
 
 void main() {
-    gl_Position = viewProjection * (_QuadTransform * vec4(inPosition, 1.0));
+    gl_Position = viewProjection * vec4(inPosition, 1.0);
     uv = inUv;
     tint = inColor * _Color;
     tint.rgb *= tint.a;
-#ifdef CLIP
-    clipPoint = inPosition.xy;
-#endif
+    extra = inExtra;
 }
 #else
 uniform sampler2D _MainTex;
-uniform vec4 _ClipRect;
-uniform float _Grey;
 uniform float _Opacity;
 out vec4 outColor;
 
@@ -39,11 +33,5 @@ vec4 MainTexel() {
 #endif
 }
 
-void WriteQuad(vec4 color) {
-#ifdef CLIP
-    if (any(lessThan(clipPoint, _ClipRect.xy)) || any(greaterThan(clipPoint, _ClipRect.zw))) discard;
-#endif
-    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), _Grey);
-    outColor = color * _Opacity;
-}
+void WriteQuad(vec4 color) { outColor = color * _Opacity; }
 #endif
