@@ -80,6 +80,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// A parent may have played it before it was ever enabled.
+    void OnDestroy() override { SetState(State::Stopped); }
+
 private:
     DESCRIBED(ParticleSystem);
     friend struct EffectsLoop;
