@@ -9,6 +9,7 @@ using namespace Engine;
 inline namespace Advertising {}
 inline namespace AnalyticsSystem {}
 inline namespace AssetLoading {}
+inline namespace Attributes {}
 inline namespace Backend {}
 inline namespace BakedSkinMesh {}
 inline namespace Collections {}
@@ -17,6 +18,7 @@ inline namespace Core {}
 inline namespace DataStorageSystem {}
 inline namespace DataType {}
 inline namespace DebugUtils {}
+inline namespace EditorUtils {}
 inline namespace Events {}
 inline namespace Feedbacks {}
 inline namespace FiniteStateMachine {}
