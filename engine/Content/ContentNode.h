@@ -26,7 +26,7 @@ public:
 };
 
 /// One value of a content file, with the line it came from. Nodes never change, so entries share what they inherit.
-class ContentNode {
+class ContentNode : public std::enable_shared_from_this<ContentNode> {
 public:
     using Ptr = std::shared_ptr<const ContentNode>;
 
@@ -52,6 +52,13 @@ public:
 
     /// The value under `key`, or null.
     const ContentNode* Find(std::string_view key) const;
+
+    /// Replaces the value under `key`, or adds it at the end. For a node that is still being made.
+    void Set(const Item& item);
+    void Erase(std::string_view key);
+
+    /// The items of a list, nothing for a null, and any other node as a list of itself.
+    std::vector<const ContentNode*> OneOrMany() const;
 
     /// Each of these fails on a node of another kind.
     const std::string& AsText() const;

@@ -34,9 +34,6 @@ public:
     void ReadValue(const ContentNode& node, const ValueType& type, void* value);
     void ReadFields(const ContentNode& node, const TypeInfo& type, void* instance);
 
-    /// Fills an asset, a record or a component, and has it told and validated once its references are filled too.
-    void ReadObject(const ContentNode& node, Object& object);
-
     /// What a name or path stands for: an asset, or the first of an object and its components that `accepts` takes.
     /// `wanted` is for the message when there is none.
     Object& Resolve(const ContentNode& node, std::string_view name, const std::function<bool(Object&)>& accepts,
@@ -55,7 +52,6 @@ private:
     void ReadMap(const ContentNode& node, const ValueType& type, void* map);
     void ReadRecord(const ContentNode& node, const ValueType& type, void* record);
     void ReadReference(const ContentNode& node, const ValueType& type, void* handle);
-    Object& ReadInlineObject(const ContentNode& node, const ValueType& type);
 
     ContentDatabase& database;
     SceneObject* place;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,9 @@ public:
     /// What kept a file, or a part of one, from being parsed.
     const std::vector<ContentError>& Mistakes() const { return mistakes; }
 
-    std::optional<std::string> ReadFile(const std::string& path) const;
+    /// Only files that are in the source can be read, wherever a path may point.
+    bool HasFile(const std::string& path) const;
+    std::string ReadFile(const std::string& path) const;
 
 private:
     void AddFile(const std::string& path);
@@ -35,6 +37,7 @@ private:
 
     std::filesystem::path folder;
     std::map<std::string, std::string> texts;
+    std::set<std::string> paths; ///< What the nodes' places point at.
     Entries entries;
     std::vector<ContentError> mistakes;
 };

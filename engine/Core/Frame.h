@@ -19,7 +19,8 @@ enum class Phase {
     Layout,     ///< Canvases.
     Audio,
     Render,
-    EndOfFrame, ///< The last routines. Objects are freed after it.
+    EndOfFrame, ///< The last routines.
+    Sweep,      ///< The engine lets go of what has ended. Objects are freed after it.
     Count
 };
 

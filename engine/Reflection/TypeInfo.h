@@ -72,6 +72,9 @@ struct TypeInfo {
     /// Looks through the bases too. `withArgument` picks between two of the same name.
     const MethodInfo* FindMethod(std::string_view method, bool withArgument) const;
 
+    /// The field that content may write in place of the whole, its own or a base's; empty when there is none.
+    std::string_view Shorthand() const;
+
     /// Calls `visit(field, address)` for every field of `instance`, those of its bases first.
     template <class Visit>
     void ForEachField(void* instance, Visit&& visit) const {
@@ -110,6 +113,9 @@ std::span<const TypeInfo* const> All();
 const EnumInfo* FindEnum(const std::type_info& cppType);
 const EnumInfo* FindSavedEnum(std::string_view savedName);
 
+/// Mistakes in the descriptions themselves: two types of one name, or a base that has no description.
+const std::vector<std::string>& Faults();
+
 /// With its namespaces, joined by dots: "Velmora.Core.Ticker". Any type has one, described or not.
 std::string FullName(const std::type_info& cppType);
 std::string ShortName(const std::type_info& cppType);
@@ -146,6 +152,10 @@ struct ClassName {
 void ReadContent(ContentReader& reader, const ContentNode& node, ClassName& value);
 
 const EnumInfo& EnumOf(const std::type_info& cppType);
+
+/// The number behind a value of any described enumeration.
+int ReadEnumValue(const void* value);
+void WriteEnumValue(void* value, int number);
 
 /// The name that `ENGINE_ENUM` gave to the value.
 template <class Enum>

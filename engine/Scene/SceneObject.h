@@ -12,6 +12,7 @@ namespace Engine {
 class Component;
 class Scene;
 class Transform;
+struct TypeInfo;
 
 /// Whether a search looks at objects that are not active.
 enum class Inactive { Skip, Include };
@@ -22,6 +23,7 @@ class SceneObject final : public Object {
 public:
     /// A new, empty, active object under `parent`, or at the root of the active scene.
     static SceneObject& Create(std::string name, Transform* parent = nullptr);
+    static SceneObject& Create(std::string name, Transform* parent, const TypeInfo& transformType);
 
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }

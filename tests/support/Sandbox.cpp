@@ -1,1 +1,96 @@
 #include "tests/support/Sandbox.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/Content/ContentSource.h"
+#include "engine/Core/Device.h"
+#include "engine/Core/Frame.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+const std::shared_ptr<const ContentSource>& ShippedContent() {
+    static const auto content = ContentSource::FromFolder(Device::FindContentFolder());
+    return content;
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "quorvane-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
+    return path;
+}
+
+} // namespace
+
+Sandbox::Sandbox() : dataFolder(MakeTemporaryFolder()) {
+    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+        const std::scoped_lock lock(logMutex);
+        lines.emplace_back(line);
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Restart();
+}
+
+Sandbox::~Sandbox() {
+    Quit();
+    Log::SetSink(std::move(previousSink));
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+void Sandbox::Load(const std::string& yaml, const std::string& path) {
+    files[path] = yaml;
+    Restart();
+}
+
+void Sandbox::Restart() {
+    Quit();
+    settings.content = {ShippedContent(), ContentSource::FromText(files)};
+    settings.dataFolder = dataFolder;
+    runtime.emplace(settings);
+    Time::SetDeviceUtc(StartUtc);
+}
+
+Scene& Sandbox::LoadScene(const std::string& name) {
+    return Scenes::Load(Get<SceneAsset>(name));
+}
+
+void Sandbox::Step(int frames, double secondsEach) {
+    for (int frame = 0; frame < frames; ++frame) Frame::Run(secondsEach);
+}
+
+void Sandbox::StepSeconds(double seconds) {
+    Step(RoundToInt(seconds / FrameSeconds));
+}
+
+bool Sandbox::StepUntil(const std::function<bool()>& done, double seconds) {
+    for (int frames = RoundToInt(seconds / FrameSeconds); !done(); --frames) {
+        if (frames == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+std::vector<std::string> Sandbox::Mistakes() {
+    return Content::Check("test/");
+}
+
+std::vector<std::string> Sandbox::TakeErrors() {
+    const std::scoped_lock lock(logMutex);
+    return std::exchange(errors, {});
+}
+
+std::vector<std::string> Sandbox::LogLines() {
+    const std::scoped_lock lock(logMutex);
+    return lines;
+}
+
+std::string Sandbox::FullName(const std::string& name) {
+    return name.find('/') == std::string::npos ? "test/" + name : name;
+}
+
+} // namespace Testing

@@ -1,0 +1,245 @@
+#include "engine/Content/ContentDatabase.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/Content/ContentReader.h"
+#include "engine/Content/ContentSource.h"
+#include "engine/Content/TemplateBuilder.h"
+#include "engine/Content/Validation.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Scene/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+// Limits that no sound content comes near, and that keep unsound content from exhausting the stack or the memory.
+constexpr std::size_t MaxBaseDepth = 64;
+constexpr int MaxFillDepth = 100;
+constexpr int MaxInPlaceDepth = 100;
+constexpr int MaxInPlaceCount = 100'000;
+
+bool IsAbstractEntry(const ContentNode& entry) {
+    const ContentNode* flag = entry.Find("abstract");
+    return flag && flag->text == "true";
+}
+
+bool IsSceneClass(const TypeInfo& type) {
+    return type.DerivesFrom(TypeOf<Component>()) || type.DerivesFrom(TypeOf<SceneObject>());
+}
+
+/// The class of an asset or record, taking `type` out of its fields. A record may have a field of that name instead.
+const TypeInfo& TakeClass(ContentNode& fields, const TypeInfo* fallback) {
+    const ContentNode* name = fields.Find("type");
+    const TypeInfo* type = name ? Types::Find(name->AsText()) : nullptr;
+    if (!type && fallback && fallback->create) {
+        const bool isField = std::ranges::count(fallback->fields, "type", &FieldInfo::name) > 0;
+        if (!name || isField) return *fallback;
+    }
+    if (!name) fields.Fail("this needs a 'type'");
+    if (!type) name->Fail(fmt::format("unknown type '{}'", name->text));
+    if (!type->create || IsSceneClass(*type)) name->Fail(fmt::format("'{}' is not a kind of asset", name->text));
+    fields.Erase("type");
+    return *type;
+}
+
+/// Counts one level for as long as it lives.
+class Nesting {
+public:
+    explicit Nesting(int& counter) : depth(++counter) {}
+    Nesting(const Nesting&) = delete;
+    ~Nesting() { --depth; }
+
+private:
+    int& depth;
+};
+
+} // namespace
+
+ContentDatabase::ContentDatabase()
+    : inheritance([this](const ContentNode& name) { return WorkedOut(FullName(name, name.AsText()), name); }) {}
+
+const ContentNode* ContentDatabase::FindEntry(std::string_view name) const {
+    for (const auto& source : Runtime::Settings().content | std::views::reverse) {
+        const auto found = source->GetEntries().find(name);
+        if (found != source->GetEntries().end()) return found->second.get();
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ContentDatabase::Names(std::string_view prefix) const {
+    std::set<std::string> names;
+    for (const auto& source : Runtime::Settings().content) {
+        const auto& entries = source->GetEntries();
+        for (auto each = entries.lower_bound(prefix); each != entries.end() && each->first.starts_with(prefix); ++each) {
+            if (!IsAbstractEntry(*FindEntry(each->first))) names.insert(each->first);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::string ContentDatabase::FullName(const ContentNode& node, std::string_view name) const {
+    const std::string file = node.place.file ? node.place.file->substr(0, node.place.file->rfind('.')) : "";
+    const std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
+    if (FindEntry(sibling)) return sibling;
+    if (!FindEntry(name)) node.Fail(fmt::format("unknown reference '{}'", name));
+    return std::string(name);
+}
+
+ContentNode::Ptr ContentDatabase::WorkedOut(const std::string& name, const ContentNode& referrer) {
+    if (const auto known = workedOut.find(name); known != workedOut.end()) return known->second;
+    if (std::ranges::count(inheriting, name) > 0) referrer.Fail(fmt::format("'{}' inherits from itself", name));
+    if (inheriting.size() > MaxBaseDepth) referrer.Fail("too many bases, one upon another");
+
+    inheriting.push_back(name);
+    try {
+        ContentNode::Ptr entry = inheritance.Apply(nullptr, *FindEntry(name));
+        inheriting.pop_back();
+        return workedOut[name] = std::move(entry);
+    } catch (...) {
+        inheriting.pop_back();
+        throw;
+    }
+}
+
+Object* ContentDatabase::Load(const std::string& name) {
+    if (const auto known = loaded.find(name); known != loaded.end()) return known->second.Get();
+    ReportSourceMistakes();
+    const ContentNode* written = FindEntry(name);
+    if (!written || IsAbstractEntry(*written)) return nullptr;
+
+    Ref<Object>& object = loaded[name];
+    std::vector<Unfilled> unfilled;
+    Attempt(written->place, [&] { object = Make(*WorkedOut(name, *written), name, nullptr, unfilled); });
+    if (fillDepth < MaxFillDepth) {
+        Fill(std::move(unfilled));
+    } else {
+        postponed.insert(postponed.end(), unfilled.begin(), unfilled.end());
+    }
+    return object.Get();
+}
+
+Object& ContentDatabase::BuildInPlace(const ContentNode& written, const TypeInfo* fallback) {
+    const Nesting nesting(inPlaceDepth);
+    if (inPlaceDepth > MaxInPlaceDepth || ++inPlaceCount > MaxInPlaceCount) written.Fail("this contains itself");
+
+    // Without a base there is nothing to work out, unless it is a template, whose children may have bases.
+    const bool plain = !written.Find("base") && fallback && !IsSceneClass(*fallback);
+    const ContentNode::Ptr entry = plain ? written.shared_from_this() : inheritance.Apply(nullptr, written);
+    std::vector<Unfilled> unfilled;
+    const Ref<Object> object = Make(*entry, written.place.ToString(), fallback, unfilled);
+    Fill(std::move(unfilled));
+    return *object;
+}
+
+Ref<Object> ContentDatabase::Make(const ContentNode& entry, const std::string& name, const TypeInfo* fallback,
+                                  std::vector<Unfilled>& unfilled) {
+    if (DescribesObjects(entry) && (!fallback || IsSceneClass(*fallback))) {
+        SceneObject& root = TemplateBuilder(*this, unfilled).Build(entry, name.substr(name.rfind('/') + 1));
+        if (!entry.Find("type")) return root;
+        const Ref<SceneAsset> scene = New<SceneAsset>();
+        scene->SetContentName(name);
+        scene->root = root;
+        usedTypes.insert(&TypeOf<SceneAsset>());
+        return scene;
+    }
+
+    const auto fields = std::make_shared<ContentNode>(*ContentParameters(entry.Find("with"), nullptr).Fill(entry));
+    fields->Erase("with");
+    Object* object = TakeClass(*fields, fallback).create();
+    Lifetime::Adopt(*object, true);
+    if (auto* asset = dynamic_cast<Asset*>(object)) asset->SetContentName(name);
+    return unfilled.emplace_back(object, fields).object;
+}
+
+void ContentDatabase::Fill(std::vector<Unfilled> unfilled) {
+    {
+        const Nesting nesting(fillDepth);
+        for (const Unfilled& each : unfilled) {
+            const TypeInfo& type = TypeOf(*each.object);
+            usedTypes.insert(&type);
+            Attempt(each.fields->place, [&] {
+                ContentReader(*this, each.place).ReadFields(*each.fields, type, dynamic_cast<void*>(each.object.Get()));
+            });
+        }
+        filled.insert(filled.end(), unfilled.begin(), unfilled.end());
+    }
+    if (fillDepth > 0) return;
+    if (postponed.empty()) return FinishLoading();
+    Fill(std::exchange(postponed, {}));
+}
+
+void ContentDatabase::FinishLoading() {
+    inPlaceCount = 0;
+    for (const Unfilled& each : std::exchange(filled, {})) {
+        Attempt(each.fields->place, [&] { each.object->OnAssetLoaded(); });
+        if (!checking) continue;
+        CheckLater(each.fields->place, [this, each] {
+            Validation validation(*this, *each.fields);
+            each.object->Validate(validation);
+        });
+    }
+}
+
+void ContentDatabase::Attempt(ContentPlace place, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ContentError& mistake) {
+        Report(mistake.place, mistake.what());
+    } catch (const std::exception& failure) {
+        Report(place, failure.what());
+    }
+}
+
+void ContentDatabase::Report(ContentPlace place, const std::string& message) {
+    // A mistake in a base is met again by everything that inherits it.
+    const bool isNew = reported.emplace(place.file ? *place.file : "content", place.line, message).second;
+    if (isNew && !checking) Log::Error("{}: {}", place.ToString(), message);
+}
+
+void ContentDatabase::ReportSourceMistakes() {
+    if (std::exchange(sourcesReported, true)) return;
+    for (const auto& source : Runtime::Settings().content) {
+        for (const ContentError& mistake : source->Mistakes()) Report(mistake.place, mistake.what());
+    }
+}
+
+void ContentDatabase::CheckLater(ContentPlace place, std::function<void()> step) {
+    if (checking) laterChecks.emplace_back(place, std::move(step));
+}
+
+void ContentDatabase::Claim(std::string_view kind, const std::string& name, ContentPlace place) {
+    const auto [claim, added] = claims.try_emplace({std::string(kind), name}, place);
+    if (!added) Report(place, fmt::format("the {} '{}' is also used at {}", kind, name, claim->second.ToString()));
+}
+
+void ContentDatabase::Declare(std::string_view kind, const std::string& name) {
+    declared.emplace(kind, name);
+}
+
+void ContentDatabase::Expect(std::string_view kind, const std::string& name, ContentPlace place) {
+    if (checking) expected.push_back({{std::string(kind), name}, place});
+}
+
+std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
+    checking = true;
+    ReportSourceMistakes();
+    for (const std::string_view folder : {prefix, std::string_view("terms/")}) {
+        for (const std::string& name : Names(folder)) Load(name);
+    }
+    while (!laterChecks.empty()) {
+        for (const auto& [place, step] : std::exchange(laterChecks, {})) Attempt(place, step);
+    }
+    for (const auto& [wanted, place] : std::exchange(expected, {})) {
+        if (!declared.contains(wanted)) Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
+    }
+    checking = false;
+
+    std::vector<std::string> mistakes = prefix.empty() ? Types::Faults() : std::vector<std::string>();
+    for (const auto& [file, line, message] : reported) mistakes.push_back(fmt::format("{}:{}: {}", file, line, message));
+    return mistakes;
+}
+
+} // namespace Engine

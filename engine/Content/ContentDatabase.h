@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Content/ContentNode.h"
+#include "engine/Content/Inheritance.h"
+#include "engine/Core/Ref.h"
+#include "engine/Reflection/TypeInfo.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// Builds entries when they are first asked for. Objects are made first and filled second, so entries may refer to
+/// each other in a circle. The rest of the program reaches it through `Content` and `ContentReader`.
+class ContentDatabase {
+public:
+    /// An object that has been made, with what to fill it from.
+    struct Unfilled {
+        Ref<Object> object;
+        ContentNode::Ptr fields;
+        SceneObject* place = nullptr;
+    };
+
+    ContentDatabase();
+
+    /// As written, or null.
+    const ContentNode* FindEntry(std::string_view name) const;
+    std::vector<std::string> Names(std::string_view prefix) const;
+
+    /// The full name of the entry that `name` means in the file of `node`. Fails when there is none.
+    std::string FullName(const ContentNode& node, std::string_view name) const;
+
+    /// The asset, or the template's root. Null for an entry that is missing or cannot be made.
+    Object* Load(const std::string& name);
+
+    /// Builds an asset, record or template that is written in place. `fallback` is its class if it names none.
+    Object& BuildInPlace(const ContentNode& written, const TypeInfo* fallback);
+
+    const Inheritance& GetInheritance() const { return inheritance; }
+    void Report(ContentPlace place, const std::string& message);
+
+    /// Runs `step`, and reports what it throws, at `place` unless it is a `ContentError`.
+    void Attempt(ContentPlace place, const std::function<void()>& step);
+
+    // These only matter during a check.
+    bool IsChecking() const { return checking; }
+    void CheckLater(ContentPlace place, std::function<void()> step);
+    void Claim(std::string_view kind, const std::string& name, ContentPlace place);
+    void Declare(std::string_view kind, const std::string& name);
+    void Expect(std::string_view kind, const std::string& name, ContentPlace place);
+
+    std::vector<std::string> Check(std::string_view prefix);
+    bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
+
+private:
+    using KindAndName = std::pair<std::string, std::string>;
+
+    ContentNode::Ptr WorkedOut(const std::string& name, const ContentNode& referrer);
+    Ref<Object> Make(const ContentNode& entry, const std::string& name, const TypeInfo* fallback,
+                     std::vector<Unfilled>& unfilled);
+    void Fill(std::vector<Unfilled> unfilled);
+    void FinishLoading();
+    void ReportSourceMistakes();
+
+    Inheritance inheritance;
+    std::map<std::string, ContentNode::Ptr> workedOut;
+    std::vector<std::string> inheriting;
+    std::map<std::string, Ref<Object>> loaded;
+    std::set<const TypeInfo*> usedTypes;
+
+    int fillDepth = 0;
+    int inPlaceDepth = 0;
+    int inPlaceCount = 0;
+    std::vector<Unfilled> postponed;
+    std::vector<Unfilled> filled;
+
+    bool sourcesReported = false;
+    std::set<std::tuple<std::string, int, std::string>> reported;
+
+    bool checking = false;
+    std::vector<std::pair<ContentPlace, std::function<void()>>> laterChecks;
+    std::map<KindAndName, ContentPlace> claims;
+    std::set<KindAndName> declared;
+    std::vector<std::pair<KindAndName, ContentPlace>> expected;
+};
+
+} // namespace Engine

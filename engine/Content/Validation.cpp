@@ -1,0 +1,52 @@
+#include "engine/Content/Validation.h"
+
+#include <fmt/format.h>
+
+#include "engine/Content/ContentDatabase.h"
+
+namespace Engine {
+
+namespace {
+
+const ContentNode::Item* ItemAt(const ContentNode& node, std::string_view step) {
+    for (std::size_t index = 0; index < node.items.size(); ++index) {
+        if (step == (node.IsList() ? std::to_string(index) : node.items[index].key)) return &node.items[index];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ContentPlace Validation::PlaceOf(std::string_view field) const {
+    ContentPlace place = node.place;
+    const ContentNode* current = &node;
+    while (const ContentNode::Item* item = ItemAt(*current, field.substr(0, field.find('/')))) {
+        current = item->value.get();
+        place = current->items.empty() ? current->place : ContentPlace{current->place.file, item->keyLine};
+        if (field.find('/') == std::string_view::npos) break;
+        field.remove_prefix(field.find('/') + 1);
+    }
+    return place;
+}
+
+void Validation::Fail(std::string_view field, const std::string& message) {
+    database.Report(PlaceOf(field), message);
+}
+
+void Validation::Require(bool holds, std::string_view field, std::string_view message) {
+    if (!holds) Fail(field, fmt::format("{} {}", field, message));
+}
+
+void Validation::Claim(std::string_view kind, const std::string& name, std::string_view field) {
+    database.Claim(kind, name, PlaceOf(field));
+}
+
+void Validation::Expect(std::string_view kind, const std::string& name, std::string_view field) {
+    database.Expect(kind, name, PlaceOf(field));
+}
+
+void Validation::Declare(std::string_view kind, const std::string& name) {
+    database.Declare(kind, name);
+}
+
+} // namespace Engine
