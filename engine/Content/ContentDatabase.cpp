@@ -73,7 +73,8 @@ std::vector<std::string> ContentDatabase::Names(std::string_view prefix) const {
     std::set<std::string> names;
     for (const auto& source : Runtime::Settings().content) {
         const auto& entries = source->GetEntries();
-        for (auto each = entries.lower_bound(prefix); each != entries.end() && each->first.starts_with(prefix); ++each) {
+        for (auto each = entries.lower_bound(prefix); each != entries.end() && each->first.starts_with(prefix);
+             ++each) {
             if (!IsAbstractEntry(*FindEntry(each->first))) names.insert(each->first);
         }
     }
@@ -238,7 +239,8 @@ std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     checking = false;
 
     std::vector<std::string> mistakes = prefix.empty() ? Types::Faults() : std::vector<std::string>();
-    for (const auto& [file, line, message] : reported) mistakes.push_back(fmt::format("{}:{}: {}", file, line, message));
+    for (const auto& [file, line, message] : reported)
+        mistakes.push_back(fmt::format("{}:{}: {}", file, line, message));
     return mistakes;
 }
 

@@ -84,7 +84,10 @@ void ContentNode::Fail(const std::string& message) const {
 }
 
 void ContentNode::Expected(std::string_view what) const {
-    const std::string found = IsScalar() ? fmt::format("'{}'", text) : IsList() ? "a list" : IsMap() ? "a map" : "nothing";
+    const std::string found = IsScalar() ? fmt::format("'{}'", text)
+                              : IsList() ? "a list"
+                              : IsMap()  ? "a map"
+                                         : "nothing";
     Fail(fmt::format("expected {}, found {}", what, found));
 }
 

@@ -140,7 +140,8 @@ void ContentReader::ReadReference(const ContentNode& node, const ValueType& type
     } else if (node.IsMap()) {
         Object& built = database.BuildInPlace(node, Types::Find(*type.cppType));
         object = FirstAccepted(built, type.accepts);
-        if (!object) node.Fail(fmt::format("expected {}, found {}", Types::ShortName(*type.cppType), TypeOf(built).name));
+        if (!object)
+            node.Fail(fmt::format("expected {}, found {}", Types::ShortName(*type.cppType), TypeOf(built).name));
     }
     type.setObject(handle, object);
 }
@@ -149,7 +150,8 @@ Object& ContentReader::Resolve(const ContentNode& node, std::string_view name,
                                const std::function<bool(Object&)>& accepts, std::string_view wanted) {
     const std::size_t colon = name.find(':');
     const std::string_view path = name.substr(0, colon);
-    const TypeInfo* onlyClass = colon == std::string_view::npos ? &TypeOf<Object>() : Types::Find(name.substr(colon + 1));
+    const TypeInfo* onlyClass =
+        colon == std::string_view::npos ? &TypeOf<Object>() : Types::Find(name.substr(colon + 1));
     if (!onlyClass) node.Fail(fmt::format("unknown type '{}'", name.substr(colon + 1)));
     const auto suits = [&](Object& each) { return accepts(each) && TypeOf(each).DerivesFrom(*onlyClass); };
 
@@ -161,7 +163,8 @@ Object& ContentReader::Resolve(const ContentNode& node, std::string_view name,
     } else if (!place) {
         node.Fail(fmt::format("'{}' is a path, but this is not part of an object", path));
     } else if (path == "^") {
-        for (SceneObject* object = place; object && !found; object = object->Parent()) found = FirstAccepted(*object, suits);
+        for (SceneObject* object = place; object && !found; object = object->Parent())
+            found = FirstAccepted(*object, suits);
         if (!found) node.Fail(fmt::format("neither '{}' nor a parent has {}", place->Name(), wanted));
     } else {
         SceneObject* object = FollowPath(*place, path);
@@ -176,7 +179,8 @@ std::string ContentReader::ResolveLazily(const ContentNode& node, const ValueTyp
     std::string name = database.FullName(node, node.AsText());
     database.CheckLater(node.place, [name, &reference] {
         if (Content::Find(name, reference)) return;
-        throw std::runtime_error(fmt::format("'{}' is not, and has no, {}", name, Types::ShortName(*reference.cppType)));
+        throw std::runtime_error(
+            fmt::format("'{}' is not, and has no, {}", name, Types::ShortName(*reference.cppType)));
     });
     return name;
 }

@@ -92,7 +92,8 @@ void ContentSource::AddEntries(const ContentNode::Ptr& document, const std::stri
 void ContentSource::AddEntry(const std::string& name, ContentNode::Ptr node) {
     const auto [entry, added] = entries.try_emplace(name, node);
     if (!added) {
-        mistakes.emplace_back(node->place, fmt::format("'{}' is also defined at {}", name, entry->second->place.ToString()));
+        mistakes.emplace_back(node->place,
+                              fmt::format("'{}' is also defined at {}", name, entry->second->place.ToString()));
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 /// A map to write into, starting from what `inherited` holds if that is a map.
 std::shared_ptr<ContentNode> OpenMap(const ContentNode* inherited, ContentPlace place) {
-    auto map = inherited && inherited->IsMap() ? std::make_shared<ContentNode>(*inherited)
-                                               : std::make_shared<ContentNode>();
+    auto map =
+        inherited && inherited->IsMap() ? std::make_shared<ContentNode>(*inherited) : std::make_shared<ContentNode>();
     map->kind = ContentNode::Kind::Map;
     map->place = place;
     return map;
@@ -120,7 +120,8 @@ void Inheritance::ApplyChild(ContentNode& children, std::string_view path, const
     } else if (IsRemoval(*written.value)) {
         children.Erase(name);
     } else {
-        children.Set({name, Apply(inherited ? inherited->shared_from_this() : nullptr, *written.value), written.keyLine});
+        children.Set(
+            {name, Apply(inherited ? inherited->shared_from_this() : nullptr, *written.value), written.keyLine});
     }
 }
 

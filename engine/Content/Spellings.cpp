@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-ENGINE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuint,
-            OutQuint, InBack, OutBack, InOutBack, OutElastic, OutBounce);
+ENGINE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+            InQuint, OutQuint, InBack, OutBack, InOutBack, OutElastic, OutBounce);
 
 ENGINE_TYPE(Bounds) {
     FIELD(center);

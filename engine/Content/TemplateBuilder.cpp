@@ -40,14 +40,15 @@ SceneObject& TemplateBuilder::Build(const ContentNode& entry, const std::string&
 }
 
 SceneObject& TemplateBuilder::BuildObject(const ContentNode& node, const std::string& name, Position position) {
-    if (++objectCount > MaxObjectsInTemplate || position.depth > MaxTemplateDepth) node.Fail("the template is too large");
+    if (++objectCount > MaxObjectsInTemplate || position.depth > MaxTemplateDepth)
+        node.Fail("the template is too large");
     const ContentParameters parameters(node.Find("with"), position.parameters);
     SceneObject& object = Hierarchy::MakeObject(name, TransformTypeOf(node));
     if (position.parent) Hierarchy::Link(object, &position.parent->GetTransform(), nullptr);
 
     for (const ContentNode::Item& item : node.items) {
-        const bool readElsewhere = item.key == "children" || item.key == "with" ||
-                                   item.key == (position.parent ? "repeat" : "type");
+        const bool readElsewhere =
+            item.key == "children" || item.key == "with" || item.key == (position.parent ? "repeat" : "type");
         if (readElsewhere) continue;
         database.Attempt(item.value->place, [&] {
             if (IsComponentKey(item.key)) return BuildComponent(object, item, parameters);

@@ -43,7 +43,8 @@ std::string Object::ToString() const {
 }
 
 void Detail::ThrowBadHandle(bool wasSet) {
-    throw std::runtime_error(wasSet ? "used a reference to an object that no longer exists" : "used an empty reference");
+    throw std::runtime_error(wasSet ? "used a reference to an object that no longer exists"
+                                    : "used an empty reference");
 }
 
 void Lifetime::Adopt(Object& object, bool counted) {

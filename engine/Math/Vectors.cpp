@@ -84,7 +84,9 @@ Vec3 EulerAngles(const Quat& rotation) {
     const Vec3 radians(std::atan2(-axes[2].y, level),
                        vertical ? std::atan2(-axes[0].z, axes[0].x) : std::atan2(axes[2].x, axes[2].z),
                        vertical ? 0 : std::atan2(axes[0].y, axes[1].y));
-    const auto wrapped = [](float angle) { return angle < -1e-6f ? angle * RadToDeg + 360 : std::abs(angle) * RadToDeg; };
+    const auto wrapped = [](float angle) {
+        return angle < -1e-6f ? angle * RadToDeg + 360 : std::abs(angle) * RadToDeg;
+    };
     return {wrapped(radians.x), wrapped(radians.y), wrapped(radians.z)};
 }
 

@@ -19,7 +19,8 @@ bool IsShared(Object& object) {
 
 Ref<Object> NewLike(const Object& source) {
     const TypeInfo& type = TypeOf(source);
-    if (!type.create) throw std::logic_error(fmt::format("{} cannot be copied: it has no plain constructor", type.name));
+    if (!type.create)
+        throw std::logic_error(fmt::format("{} cannot be copied: it has no plain constructor", type.name));
     Object* copy = type.create();
     Lifetime::Adopt(*copy, true);
     return copy;

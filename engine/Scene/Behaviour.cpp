@@ -16,7 +16,8 @@ public:
         Frame::On(Phase::Fixed).Add(this, [this] { Run(fixedUpdated, &Behaviour::FixedUpdate); });
         Frame::On(Phase::Update).Add(this, [this] { Run(updated, &Behaviour::Update); });
         Frame::On(Phase::Late).Add(this, [this] { Run(lateUpdated, &Behaviour::LateUpdate); });
-        Frame::OnFocus().Add(this, [](bool focused) { TellAll([&](Behaviour& each) { each.OnApplicationFocus(focused); }); });
+        Frame::OnFocus().Add(this,
+                             [](bool focused) { TellAll([&](Behaviour& each) { each.OnApplicationFocus(focused); }); });
         Frame::OnQuit().Add(this, [] { TellAll([](Behaviour& each) { each.OnApplicationQuit(); }); });
     }
 

@@ -121,7 +121,8 @@ void Hierarchy::NotifyLayerChanged(const SceneObject& object) {
 void Hierarchy::NotifyParentChanged(const SceneObject& object) {
     Notify(object, &Component::OnParentChanged);
     const std::vector<Transform*>& children = object.transform->children;
-    for (std::size_t index = 0; index < children.size(); ++index) NotifyParentChanged(children[index]->GetSceneObject());
+    for (std::size_t index = 0; index < children.size(); ++index)
+        NotifyParentChanged(children[index]->GetSceneObject());
 }
 
 void Hierarchy::UpdateActivity(SceneObject& object) {

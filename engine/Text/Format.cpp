@@ -115,7 +115,8 @@ std::string FormatArgument(const Any& value, std::string_view picture) {
     if (const auto* number = value.TryGet<float>()) return FormatNumber(*number, picture);
     if (const auto* number = value.TryGet<double>()) return FormatNumber(*number, picture);
     if (const auto* number = value.TryGet<int>()) return FormatNumber(static_cast<double>(*number), picture);
-    if (const auto* number = value.TryGet<std::int64_t>()) return FormatDigits(static_cast<double>(*number), 19, picture);
+    if (const auto* number = value.TryGet<std::int64_t>())
+        return FormatDigits(static_cast<double>(*number), 19, picture);
     return value.ToString();
 }
 
