@@ -23,6 +23,7 @@ add_compile_options(
     -Wall -Wextra -Werror
     -Wno-missing-field-initializers # designated initialisers leave out what has a default
     -Wno-invalid-offsetof           # type descriptions locate fields by offset
+    -Wno-deprecated-declarations    # std::stable_sort of libstdc++ 12 trips over itself
     -ffp-contract=off               # formulas are float32, left to right, on every machine
     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
     "SHELL:-Xclang -fno-pch-timestamp")

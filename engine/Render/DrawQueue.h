@@ -13,7 +13,6 @@ namespace Engine {
 
 class Camera;
 class Mesh;
-class Renderer;
 
 struct QuadVertex {
     Vec3 position; ///< In the world, or for the overlay in screen pixels.

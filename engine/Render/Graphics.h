@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Core/Signal.h"
 #include "engine/Math/Shapes.h"
 #include "engine/Render/Picture.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Content/Asset.h"
 #include "engine/Render/ShaderValues.h"
@@ -17,6 +18,8 @@ public:
 
 private:
     DESCRIBED(Shader);
+
+    void Expand(std::string& into, std::vector<const Shader*>& included) const;
 
     std::string file;
     std::string text;

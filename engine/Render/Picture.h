@@ -10,11 +10,17 @@ namespace Engine {
 
 /// Pixels in memory, not premultiplied. As on the screen and in texture coordinates, row 0 is at the bottom.
 struct Picture {
+    /// The longest side of a texture that every device can hold.
+    static constexpr int MaxSide = 4096;
+
     Vec2Int size;
     std::vector<Color32> pixels;
 
     Picture() = default;
     explicit Picture(Vec2Int pictureSize, Color32 fill = {0, 0, 0, 0});
+
+    /// The `width` and `height` that an SVG states; 0 for one that it does not.
+    static Vec2Int SvgSize(std::string_view svg);
 
     /// Draws an SVG at `scale` pixels to its unit. Throws when it cannot be read.
     static Picture FromSvg(std::string_view svg, float scale = 1);

@@ -27,6 +27,8 @@ protected:
 private:
     DESCRIBED(Sprite);
 
+    std::string Svg() const;
+
     std::string file;
     std::string svg;
     Vec4 border;

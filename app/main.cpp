@@ -1,0 +1,74 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/Audio/AudioDevice.h"
+#include "engine/Content/Content.h"
+#include "engine/Content/ContentSource.h"
+#include "engine/Core/Device.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Platform/Window.h"
+#include "engine/Scene/Scene.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int FailureExit = 1;
+constexpr int UsageExit = 2;
+
+struct Options {
+    WindowSettings window{.title = "Quorvane"};
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
+    bool offline = false;
+};
+
+void DeclareOptions(CLI::App& program, Options& options) {
+    const auto readSize = [&options](const std::string& text) {
+        const std::optional<Vec2Int> size = ParseWindowSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected a width and a height, such as 1280x720");
+        options.window.size = *size;
+    };
+    program.set_version_flag("--version", "Quorvane " QUORVANE_VERSION, "Print the version and exit");
+    program.add_option_function<std::string>("--size", readSize, "The size of the window")->option_text("WxH");
+    program.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    program.add_option("--data-dir", options.dataFolder, "Where saves are kept (default: the XDG data folder)")
+        ->option_text("DIR");
+    program.add_option("--content", options.contentFolder, "The content folder (default: the game's own)")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    program.add_flag("--offline", options.offline, "Play as if there were no network");
+}
+
+void Play(const Options& options) {
+    const auto contentFolder = options.contentFolder.empty() ? Device::FindContentFolder() : options.contentFolder;
+    if (contentFolder.empty()) throw std::runtime_error("The game's content was not found; name it with --content.");
+
+    Window window(options.window);
+    const Runtime runtime({.content = {ContentSource::FromFolder(contentFolder)},
+                           .dataFolder = options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder,
+                           .offline = options.offline,
+                           .headless = false});
+    const AudioDevice loudspeakers;
+    window.Attach();
+    Scenes::Load(Content::Get<SceneAsset>("scenes/first"));
+    window.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Quorvane, an action role-playing game.", "quorvane");
+    Options options;
+    DeclareOptions(program, options);
+    try {
+        program.parse(argc, argv);
+        Play(options);
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error) == 0 ? 0 : UsageExit;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return FailureExit;
+    }
+}

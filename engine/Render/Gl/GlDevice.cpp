@@ -1,0 +1,64 @@
+#include "engine/Render/Gl/GlDevice.h"
+
+#include <algorithm>
+
+#include "engine/Core/LiveList.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Compute.h"
+#include "engine/Render/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+void ReportGlError(std::string_view during) {
+    if (const GLenum error = glGetError()) Log::Error("OpenGL error {:#x} while {}", error, during);
+}
+
+} // namespace
+
+void GlDevice::DrawFrame(GlTarget* output) {
+    context.statistics = {};
+    context.resources.DropAbandoned();
+    DrawTextureCameras();
+
+    const Vec2Int size = Screen::Size();
+    if (const Camera* camera = Camera::Main()) {
+        painter.PaintCamera(*camera, Sized(scene, size, GL_RGBA8, GL_DEPTH_COMPONENT24));
+        postProcess.Apply(*scene, PostProcessVolume::OfScene(), output);
+    } else {
+        BeginOutput(output, size);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    overlay.Begin(nullptr);
+    Graphics::OnOverlay().InvokeGuarded(overlay);
+    painter.PaintOverlay(overlay, size);
+    ReportGlError("drawing a frame");
+}
+
+void GlDevice::DrawTextureCameras() {
+    std::vector<const Camera*> cameras;
+    Running<Camera>().ForEach([&](const Camera& camera) {
+        if (camera.targetTexture) cameras.push_back(&camera);
+    });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (const Camera* camera : cameras) painter.PaintCamera(*camera, Resources().TargetOf(*camera->targetTexture));
+}
+
+Picture GlDevice::Capture() {
+    DrawFrame(&Sized(captured, Screen::Size()));
+    return captured->Read();
+}
+
+void GlDevice::Dispatch(const ComputeProgram& compute, Vec2Int groups) {
+    const GlProgram* program = context.programs.Get(compute);
+    if (!program) return;
+    program->Use({{&compute.values}}, Resources());
+    glDispatchCompute(groups.x, groups.y, 1);
+    glMemoryBarrier(GL_ALL_BARRIER_BITS);
+    ReportGlError("dispatching a kernel");
+}
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Render/Gl/GlPostProcess.h"
+
+namespace Engine {
+
+/// The service that draws. It exists once a window has attached itself, and that window's context must outlive it.
+class GlDevice {
+public:
+    /// Draws the scene as it is now into `output`, or into the window when that is null.
+    void DrawFrame(GlTarget* output = nullptr);
+
+    Picture Capture();
+    void Dispatch(const ComputeProgram& compute, Vec2Int groups);
+
+    GlResources& Resources() { return context.resources; }
+    const DrawStatistics& Statistics() const { return context.statistics; }
+
+private:
+    void DrawTextureCameras();
+
+    GlContext context;
+    GlPainter painter{context};
+    GlPostProcess postProcess{context};
+    DrawQueue overlay;
+    std::optional<GlTarget> scene;
+    std::optional<GlTarget> captured;
+};
+
+} // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Reflection/Described.h"
+#include "engine/Render/Gl/GlName.h"
+#include "engine/Render/ShaderValues.h"
+
+namespace Engine {
+
+class ComputeProgram;
+class GlResources;
+class Shader;
+
+/// Each is a macro that a shader is compiled with. A software device runs both sides of every branch, so what is
+/// optional and costly is left out of the program altogether.
+enum class ShaderOptions {
+    None = 0,
+    ShadowPass = 1,
+    SoftShadows = 2,
+    Textured = 4,
+    Blended = 8,
+    Dissolve = 16,
+    Snow = 32
+};
+FLAG_OPERATORS(ShaderOptions);
+
+constexpr ShaderOptions When(bool wanted, ShaderOptions option) {
+    return wanted ? option : ShaderOptions::None;
+}
+
+/// Where a draw's uniforms come from: the first of these that has a name, else the globals.
+struct ValueChain {
+    std::array<const ShaderValues*, 3> links{};
+
+    const ShaderValues::Value* Find(ShaderProperty name) const;
+    float GetFloat(ShaderProperty name) const;
+};
+
+/// A linked shader, which knows its uniforms by name.
+class GlProgram {
+public:
+    struct Stage {
+        GLenum kind;
+        std::string source;
+    };
+
+    /// Throws with the driver's message when a stage does not compile or link.
+    explicit GlProgram(const std::vector<Stage>& stages);
+
+    /// Makes it current, with every uniform, texture and buffer that it reads.
+    void Use(const ValueChain& values, GlResources& resources) const;
+
+    /// After `Use`: puts a texture of the device's own behind a sampler, if the program has that sampler.
+    void BindTexture(ShaderProperty sampler, GLuint texture) const;
+
+private:
+    struct Input {
+        ShaderProperty name;
+        GLenum type;
+        GLint slot; ///< A uniform's location, a sampler's or image's unit, or a storage block's binding.
+    };
+
+    struct Name {
+        Name() = default;
+        Name(const Name&) = delete;
+        Name& operator=(const Name&) = delete;
+        ~Name() { glDeleteProgram(value); }
+
+        GLuint value = glCreateProgram();
+    };
+
+    void FindUniforms();
+    void FindStorageBlocks();
+    static void Feed(const Input& input, const ShaderValues::Value* value, GlResources& resources);
+
+    Name program;
+    std::vector<Input> inputs;
+};
+
+/// Every program made so far. One that fails is logged once, and is null from then on.
+class GlPrograms {
+public:
+    const GlProgram* Get(const Shader& shader, ShaderOptions options);
+    const GlProgram* Get(const ComputeProgram& compute);
+
+private:
+    std::map<std::pair<std::uint64_t, ShaderOptions>, std::unique_ptr<GlProgram>> drawing;
+    std::map<std::pair<std::uint64_t, std::string>, std::unique_ptr<GlProgram>> computing;
+};
+
+} // namespace Engine

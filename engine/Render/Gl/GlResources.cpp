@@ -1,0 +1,113 @@
+#include "engine/Render/Gl/GlResources.h"
+
+#include <cstring>
+
+#include "engine/Core/Log.h"
+#include "engine/Render/Compute.h"
+#include "engine/Render/Mesh.h"
+#include "engine/Render/Texture.h"
+
+namespace Engine {
+
+namespace {
+
+GLenum GlFormat(ColorFormat format) {
+    constexpr GLenum Formats[] = {GL_RGBA8, GL_RGB565, GL_RGB10_A2};
+    return Formats[static_cast<int>(format)];
+}
+
+GLenum GlFormat(DepthFormat format) {
+    constexpr GLenum Formats[] = {GL_NONE, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT24, GL_DEPTH24_STENCIL8};
+    return Formats[static_cast<int>(format)];
+}
+
+/// Premultiplies, so that filtering never bleeds the colour of a clear texel into its neighbours.
+void UploadPixels(GLuint name, Picture picture) {
+    for (Color32& pixel : picture.pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+}
+
+void UploadTexture(GLuint name, const Texture& texture) {
+    Picture picture;
+    Guarded(&texture, [&] { picture = texture.Pixels(); });
+    UploadPixels(name, picture.pixels.empty() ? Picture({1, 1}) : std::move(picture));
+
+    const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
+    const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    GlSampling(mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace
+
+GlResources::GlResources() {
+    UploadPixels(white, Picture({1, 1}, Color::White()));
+    GlSampling(GL_NEAREST, GL_NEAREST);
+}
+
+void GlResources::BindMesh(const Mesh& mesh) {
+    const auto upload = [&](std::optional<MeshCopy>& copy) {
+        glBindVertexArray(copy.emplace().layout);
+        GlUpload(GL_ARRAY_BUFFER, copy->vertices, mesh.Data().vertices, GL_STATIC_DRAW);
+        GlUpload(GL_ELEMENT_ARRAY_BUFFER, copy->indices, mesh.Data().indices, GL_STATIC_DRAW);
+        GlAttribute<MeshVertex>(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
+        GlAttribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+        GlAttribute<MeshVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+        GlAttribute<MeshVertex>(3, 2, GL_FLOAT, offsetof(MeshVertex, uv));
+        GlAttribute<MeshVertex>(4, 1, GL_UNSIGNED_SHORT, offsetof(MeshVertex, bone));
+        GlAttribute<MeshVertex>(5, 2, GL_FLOAT, offsetof(MeshVertex, uv2));
+    };
+    glBindVertexArray(meshes.Get(mesh.Ticket(), upload).layout);
+}
+
+GLuint GlResources::TextureName(const Texture* texture) {
+    if (!texture) return white;
+    if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) return TargetOf(*target).TextureName();
+    return textures.Get(texture->Ticket(), [&](auto& copy) { UploadTexture(copy.emplace(), *texture); });
+}
+
+GlTarget& GlResources::TargetOf(const RenderTexture& texture) {
+    return targets.Get(texture.Ticket(), [&](auto& copy) {
+        copy.emplace(texture.Size(), GlFormat(texture.GetColorFormat()), GlFormat(texture.GetDepthFormat()));
+    });
+}
+
+GLuint GlResources::BufferName(const GpuBuffer& buffer) {
+    return buffers.Get(buffer.Ticket(), [&](auto& copy) {
+        GlUpload(GL_COPY_WRITE_BUFFER, copy.emplace(), buffer.Bytes(), GL_DYNAMIC_DRAW);
+    });
+}
+
+void GlResources::Write(const GpuBuffer& buffer, std::size_t offset, std::span<const std::byte> source) {
+    glBindBuffer(GL_COPY_WRITE_BUFFER, BufferName(buffer));
+    glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(offset), std::ssize(source), source.data());
+}
+
+void GlResources::Read(const GpuBuffer& buffer, std::size_t offset, std::span<std::byte> target) {
+    glBindBuffer(GL_COPY_READ_BUFFER, BufferName(buffer));
+    const auto start = static_cast<GLintptr>(offset);
+    if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, start, std::ssize(target), GL_MAP_READ_BIT)) {
+        std::memcpy(target.data(), mapped, target.size());
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+    }
+}
+
+void GlResources::Copy(const GpuBuffer& source, std::size_t length, const GpuBuffer& target, std::size_t offset) {
+    glBindBuffer(GL_COPY_READ_BUFFER, BufferName(source));
+    glBindBuffer(GL_COPY_WRITE_BUFFER, BufferName(target));
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, static_cast<GLintptr>(offset),
+                        static_cast<GLsizeiptr>(length));
+}
+
+void GlResources::DropAbandoned() {
+    meshes.DropAbandoned();
+    textures.DropAbandoned();
+    targets.DropAbandoned();
+    buffers.DropAbandoned();
+}
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/Render/Graphics.h"
+
+#include <stdexcept>
+
+#include "engine/Core/Device.h"
+#include "engine/Core/Service.h"
+#include "engine/Core/Time.h"
+#include "engine/Render/Compute.h"
+#include "engine/Render/Gl/GlDevice.h"
+#include "engine/Render/Mesh.h"
+
+namespace Engine::Graphics {
+
+namespace {
+
+constexpr int BestQuality = 2;
+
+struct GraphicsState {
+    int qualityLevel = BestQuality;
+    Signal<DrawQueue&> onOverlay;
+    Signal<const ComputeProgram&, Vec2Int> onDispatch;
+    std::vector<IndirectDraw> indirectDraws;
+    std::int64_t frameOfDraws = 0;
+};
+
+std::vector<IndirectDraw>& DrawsOfThisFrame() {
+    GraphicsState& state = Service<GraphicsState>();
+    if (std::exchange(state.frameOfDraws, Time::FrameCount()) != Time::FrameCount()) state.indirectDraws.clear();
+    return state.indirectDraws;
+}
+
+} // namespace
+
+int QualityLevel() {
+    return Service<GraphicsState>().qualityLevel;
+}
+
+void SetQualityLevel(int level) {
+    Service<GraphicsState>().qualityLevel = Clamp(level, 0, BestQuality);
+}
+
+bool HasDevice() {
+    return ExistingService<GlDevice>() != nullptr;
+}
+
+int MemoryMegabytes() {
+    // OpenGL ES has no way to ask.
+    return HasDevice() ? Device::MemoryMegabytes() / 4 : 0;
+}
+
+Signal<DrawQueue&>& OnOverlay() {
+    return Service<GraphicsState>().onOverlay;
+}
+
+Signal<const ComputeProgram&, Vec2Int>& OnDispatch() {
+    return Service<GraphicsState>().onDispatch;
+}
+
+void DrawIndirect(IndirectDraw draw) {
+    if (!draw.mesh || !draw.material || !draw.arguments) {
+        throw std::invalid_argument("an indirect draw needs a mesh, a material and arguments");
+    }
+    DrawsOfThisFrame().push_back(std::move(draw));
+}
+
+const std::vector<IndirectDraw>& IndirectDraws() {
+    return DrawsOfThisFrame();
+}
+
+Picture Capture() {
+    if (!HasDevice()) throw std::logic_error("there is no graphics device to draw with");
+    return Service<GlDevice>().Capture();
+}
+
+DrawStatistics Statistics() {
+    return HasDevice() ? Service<GlDevice>().Statistics() : DrawStatistics();
+}
+
+} // namespace Engine::Graphics

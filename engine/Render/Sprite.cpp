@@ -1,0 +1,38 @@
+#include "engine/Render/Sprite.h"
+
+#include "engine/Content/Content.h"
+#include "engine/Reflection/Describe.h"
+
+namespace Engine {
+
+ENGINE_TYPE(Sprite, Texture) {
+    type.Imports(".svg");
+    FIELD(file);
+    FIELD(svg);
+    FIELD(border);
+    FIELD(resolution);
+}
+
+void Sprite::OnAssetLoaded() {
+    size = Picture::SvgSize(Svg());
+}
+
+void Sprite::Validate(Validation& check) const {
+    const char* const drawing = svg.empty() ? "file" : "svg";
+    if (size.x <= 0 || size.y <= 0)
+        return check.Fail(drawing, "a sprite needs an SVG that states its width and height");
+    check.Require(resolution > 0 && std::max(size.x, size.y) * resolution <= Picture::MaxSide, "resolution",
+                  fmt::format("must be above 0, and give no more than {} pixels a side", Picture::MaxSide));
+    check.Require(border.x + border.z <= size.x && border.y + border.w <= size.y, "border",
+                  "must fit inside the drawing");
+}
+
+Picture Sprite::Paint() const {
+    return Picture::FromSvg(Svg(), resolution);
+}
+
+std::string Sprite::Svg() const {
+    return svg.empty() && Content::HasFile(file) ? Content::ReadFile(file) : svg;
+}
+
+} // namespace Engine

@@ -1,0 +1,136 @@
+#include "tools/view/Stage.h"
+
+#include <stdexcept>
+
+#include "engine/Content/Content.h"
+#include "engine/Core/LiveList.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Lighting.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/Scene/Scene.h"
+
+using namespace Engine;
+
+namespace Viewer {
+
+namespace {
+
+/// Things wider than this are landscapes: they bring their own ground, and are seen as the game sees them.
+constexpr float LandscapeWidth = 18;
+
+/// Around all the meshes at rest under `roots`; a figure's room where there are none.
+Bounds BoundsOf(const std::vector<SceneObject*>& roots) {
+    std::optional<Bounds> all;
+    for (const SceneObject* root : roots) {
+        for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->mesh) continue;
+            const Bounds box = renderer->MeshRenderer::WorldBounds();
+            all ? all->Encapsulate(box) : void(all = box);
+        }
+    }
+    return all.value_or(Bounds{{0, 1, 0}, {4, 3, 4}});
+}
+
+/// Null when the entry is nothing that can stand on the stage.
+SceneObject* Place(const std::string& name) {
+    if (const auto* original = Content::Find<SceneObject>(name)) return &Instantiate(*original);
+    Mesh* mesh = Content::Find<Mesh>(name);
+    if (!mesh) return nullptr;
+    SceneObject& holder = SceneObject::Create(name);
+    holder.AddComponent<MeshRenderer>().mesh = mesh;
+    return &holder;
+}
+
+/// In reading order, as seen from in front.
+void SetOutInRows(const std::vector<SceneObject*>& things) {
+    float spacing = 0;
+    for (SceneObject* thing : things) {
+        const Vec3 size = BoundsOf({thing}).size;
+        spacing = std::max({spacing, size.x * 1.2f, size.z * 1.2f});
+    }
+    const int count = static_cast<int>(things.size());
+    const int columns = std::max(CeilToInt(std::sqrt(count * 2.0f)), 5);
+    for (int index = 1; index < count; ++index) {
+        const Vec3 place(index % columns, 0, 1.6f * static_cast<float>(index / columns));
+        things[index]->GetTransform().SetPosition(place * Vec3(-spacing, 0, spacing));
+    }
+}
+
+void AddFloor(float height) {
+    MeshData floor{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        floor.vertices.push_back({.position = {corner.x * 200, height, corner.y * 200}, .color = {118, 142, 96, 0}});
+    }
+    MeshRenderer& renderer = SceneObject::Create("Floor").AddComponent<MeshRenderer>();
+    renderer.mesh = New<Mesh>(floor);
+    renderer.castShadows = false;
+}
+
+/// How far back along its axis the camera must stand from `target` to see all of `box`.
+float DistanceToFit(const Camera& camera, const Quat& rotation, const Vec3& target, const Bounds& box) {
+    const float slope = std::tan(camera.fieldOfView * DegToRad / 2) * 0.95f;
+    float distance = 0.5f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = box.Min() + box.size * Vec3(corner & 1, corner >> 1 & 1, corner >> 2);
+        const Vec3 local = Inverse(rotation) * (point - target);
+        distance =
+            std::max(distance, std::max(std::abs(local.x) / camera.Aspect(), std::abs(local.y)) / slope - local.z);
+    }
+    return distance;
+}
+
+} // namespace
+
+void SetStage(const std::vector<std::string>& names) {
+    std::vector<SceneObject*> things;
+    for (const std::string& name : names) {
+        if (name.ends_with('/')) {
+            for (const std::string& each : Content::Names(name)) {
+                if (SceneObject* thing = Place(each)) things.push_back(thing);
+            }
+        } else if (const auto* scene = Content::Find<SceneAsset>(name)) {
+            Scenes::Load(*scene, SceneMode::Additive);
+        } else if (SceneObject* thing = Place(name)) {
+            things.push_back(thing);
+        } else {
+            throw std::runtime_error(fmt::format("There is no scene, template or mesh named \"{}\".", name));
+        }
+    }
+    SetOutInRows(things);
+}
+
+void FrameStage(const Framing& framing) {
+    const Camera* own = Camera::Main();
+    if (own && !framing.IsGiven()) return;
+
+    std::vector<SceneObject*> roots;
+    for (const Scene* scene : Scenes::All()) roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
+    const Bounds box = BoundsOf(roots);
+    const bool isLandscape = own || (std::min(box.size.x, box.size.z) > LandscapeWidth && box.Min().y < -0.5f);
+    if (!isLandscape) AddFloor(std::min(box.Min().y, 0.0f) - 0.01f);
+
+    Camera& camera = SceneObject::Create("Viewer").AddComponent<Camera>();
+    if (own) camera.CopyFrom(*own);
+    camera.depth += 1;
+    camera.farClip = 1000;
+    camera.fieldOfView = framing.fieldOfView.value_or(isLandscape ? camera.fieldOfView : 25);
+
+    const Vec3 target = framing.target.value_or(box.center);
+    const Quat rotation =
+        Euler(framing.pitch.value_or(isLandscape ? 50 : 25), framing.yaw.value_or(isLandscape ? 0 : 165), 0);
+    const float distance =
+        framing.distance.value_or(isLandscape && framing.target ? 19 : DistanceToFit(camera, rotation, target, box));
+    camera.GetTransform().SetPosition(framing.camera.value_or(target - rotation * Axis::Forward * distance));
+    camera.GetTransform().LookAt(target);
+
+    // From far off, the haze would hide everything and the shadows would not reach.
+    Lighting& light = camera.GetSceneObject().AddComponent<Lighting>(
+        [&](Lighting& added) { static_cast<LightSettings&>(added) = Lighting::OfScene(); });
+    const float standOff = std::max(Distance(camera.GetTransform().Position(), target) - 19, 0.0f);
+    light.hazeRange += 2 * standOff;
+    light.shadowDistance += 2 * standOff;
+    if (!isLandscape) light.sunAngles.y += camera.GetTransform().EulerAngles().y;
+}
+
+} // namespace Viewer

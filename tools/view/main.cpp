@@ -1,0 +1,121 @@
+// Draws any scene, template or mesh of the content into a PNG, with no display.
+
+#include <array>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/Content/ContentSource.h"
+#include "engine/Core/Device.h"
+#include "engine/Core/Frame.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Platform/Window.h"
+#include "engine/Render/Graphics.h"
+#include "engine/Render/Screen.h"
+#include "tools/view/Stage.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+struct ViewOptions {
+    std::vector<std::string> names;
+    std::filesystem::path output = "view.png";
+    std::filesystem::path contentFolder = Device::FindContentFolder();
+    std::filesystem::path extraFile;
+    Vec2Int size{1280, 720};
+    int frames = 2;
+    int shots = 1;
+    int every = 6;
+    int quality = 2;
+    Viewer::Framing framing;
+};
+
+void DeclarePoint(CLI::App& program, const std::string& name, std::optional<Vec3>& point, const std::string& help) {
+    const auto read = [&point](const std::array<float, 3>& given) { point = Vec3(given[0], given[1], given[2]); };
+    program.add_option_function<std::array<float, 3>>(name, read, help)->delimiter(',')->option_text("X,Y,Z");
+}
+
+void DeclareOptions(CLI::App& program, ViewOptions& options) {
+    const auto readSize = [&options](const std::string& text) {
+        const std::optional<Vec2Int> size = ParseWindowSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected a width and a height, such as 1280x720");
+        options.size = *size;
+    };
+    program.add_option("names", options.names, "Scenes, templates or meshes; \"props/\" means all below it")
+        ->required();
+    program.add_option("-o,--output", options.output, "The picture to write (view.png)");
+    program.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
+    program.add_option("--yaml", options.extraFile, "One more content file; its entries are named view/<key>")
+        ->check(CLI::ExistingFile);
+    program.add_option_function<std::string>("--size", readSize, "Of one shot (1280x720)")->option_text("WxH");
+    program.add_option("--frames", options.frames, "Frames to run first, 60 to a second")
+        ->check(CLI::NonNegativeNumber);
+    program.add_option("--shots", options.shots, "Makes a sheet of this many shots")->check(CLI::Range(1, 64));
+    program.add_option("--every", options.every, "Frames between two shots (6)")->check(CLI::PositiveNumber);
+    program.add_option("--quality", options.quality, "The quality level (2)")->check(CLI::Range(0, 2));
+    DeclarePoint(program, "--camera", options.framing.camera, "Where the camera stands");
+    DeclarePoint(program, "--target", options.framing.target, "What it looks at");
+    program.add_option("--distance", options.framing.distance, "How far from the target it stands");
+    program.add_option("--pitch", options.framing.pitch, "Degrees that it looks down");
+    program.add_option("--yaw", options.framing.yaw,
+                       "0 looks along +z as the game does; 180 looks a figure in the face");
+    program.add_option("--fov", options.framing.fieldOfView, "Its field of view")->check(CLI::Range(1, 179));
+}
+
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Frame::Run(FrameSeconds);
+}
+
+Picture TakeShots(const ViewOptions& options) {
+    const int columns = CeilToInt(std::sqrt(options.shots));
+    const int rows = (options.shots + columns - 1) / columns;
+    Picture sheet(options.size * Vec2Int(columns, rows), Color::Black());
+    for (int index = 0; index < options.shots; ++index) {
+        if (index > 0) RunFrames(options.every);
+        const Picture shot = Graphics::Capture();
+        const Vec2Int corner = shot.size * Vec2Int(index % columns, rows - 1 - index / columns);
+        for (int y = 0; y < shot.size.y; ++y)
+            std::copy_n(&shot.At(0, y), shot.size.x, &sheet.At(corner.x, corner.y + y));
+    }
+    return sheet;
+}
+
+void View(const ViewOptions& options) {
+    RuntimeSettings settings{.content = {ContentSource::FromFolder(options.contentFolder)}, .seed = 1};
+    if (!options.extraFile.empty()) {
+        settings.content.push_back(ContentSource::FromText({{"view.yaml", Disk().Read(options.extraFile)}}));
+    }
+    Window window({.size = {1, 1}, .offscreen = true});
+    const Runtime runtime(settings);
+    window.Attach();
+    Screen::SetSize(options.size);
+    Graphics::SetQualityLevel(options.quality);
+
+    Viewer::SetStage(options.names);
+    Viewer::FrameStage(options.framing);
+    RunFrames(options.frames);
+    TakeShots(options).SavePng(options.output);
+    const DrawStatistics cost = Graphics::Statistics();
+    fmt::print("{}: {} draw calls, {} triangles with shadows\n", options.output.string(), cost.drawCalls,
+               cost.triangles);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Draws content into a picture.", "quorvane-view");
+    ViewOptions options;
+    DeclareOptions(program, options);
+    try {
+        program.parse(argc, argv);
+        View(options);
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error) == 0 ? 0 : 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
