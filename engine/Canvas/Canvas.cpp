@@ -52,13 +52,15 @@ void Canvas::SetWorldCamera(Camera* camera) {
 }
 
 void Canvas::FitScreen() {
-    if (fittedScreen == Screen::Size() || !IsRoot()) return;
-    fittedScreen = Screen::Size();
+    if (!IsRoot()) return;
+    fitsScreen = true;
     RectTransform& rect = GetRectTransform();
-    const float scale = ScaleFactor();
-    rect.SetSize(Vec2(Screen::Size()) / scale);
-    rect.SetLocalScale(Vec3(scale));
-    rect.SetPosition({Vec2(Screen::Size()) * rect.Pivot(), 0});
+    const Vec2 screen = glm::max(Screen::Size(), 1);
+    const Vec3 scale(ScaleFactor());
+    const Vec3 origin(screen * rect.Pivot(), 0);
+    rect.SetSize(screen / scale.x);
+    if (rect.LocalScale() != scale) rect.SetLocalScale(scale);
+    if (rect.Position() != origin) rect.SetPosition(origin);
 }
 
 void Canvas::Validate(Validation& check) const {
@@ -77,7 +79,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnParentChanged() {
-    if (!std::exchange(fittedScreen, std::nullopt) || IsRoot()) return;
+    if (IsRoot() || !std::exchange(fitsScreen, false)) return;
     // It covered the screen, and now covers its parent.
     RectTransform& rect = GetRectTransform();
     rect.SetLocalScale(Vec3(1));

@@ -55,7 +55,7 @@ private:
     int sortingOrder = 0;
     bool overrideSorting = false;
 
-    std::optional<Vec2Int> fittedScreen;
+    bool fitsScreen = false;
 };
 
 /// Lets the canvas on its object take touches.
