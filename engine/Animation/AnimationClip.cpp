@@ -37,6 +37,7 @@ ENGINE_TYPE(AnimationClip, Asset) {
     FIELD(mirrorSecondHalf);
     FIELD(stance);
     FIELD(poses);
+    FIELD(held);
     FIELD(keys);
     FIELD(events);
     FIELD(tracks);
@@ -94,6 +95,7 @@ bool AnyClassHasMethod(std::string_view name) {
 } // namespace
 
 void AnimationClip::OnAssetLoaded() {
+    travels = std::ranges::any_of(keys, [](const ClipKey& key) { return key.travel.has_value(); });
     timedEvents.clear();
     for (const ClipCalls& written : events) {
         const float time = written.frame / frameRate;
@@ -117,12 +119,14 @@ LocalPose AnimationClip::Sample(int partId, float time) const {
     const auto [index, t] = StretchAt(whole, Wrapped(time));
     const WholeKey &from = whole[index], &to = whole[index + 1];
     const Offsets change = to.bones[bone] - from.bones[bone];
-    Offsets offsets = from.bones[bone] + change * (flowing ? t * t * (3 - 2 * t) : Eased(to.ease, t));
+    Offsets offsets = from.bones[bone];
+    if (change != Offsets(0)) offsets += change * (flowing ? t * t * (3 - 2 * t) : Eased(to.ease, t));
     if (flowing) {
         const float reach = (to.time - from.time) * t * (1 - t);
         offsets += (SlopeAt(whole, index, bone, loop) * (1 - t) - SlopeAt(whole, index + 1, bone, loop) * t) * reach;
     }
-    return {offsets[MoveColumn], Euler(offsets[TurnColumn]), offsets[ScaleColumn]};
+    const Vec3& turn = offsets[TurnColumn];
+    return {offsets[MoveColumn], turn == Vec3() ? Quat() : Euler(turn), offsets[ScaleColumn]};
 }
 
 Vec3 AnimationClip::Travel(float time) const {
@@ -168,6 +172,7 @@ AnimationClip::Timeline AnimationClip::MakeTimeline() const {
         made.keys.push_back(std::move(key));
     }
     if (loop) CloseLoop(bones, made.keys);
+    for (WholeKey& key : made.keys) Impose(held, bones, key.bones);
     if (made.keys.size() == 1) made.keys.push_back(made.keys.front());
     return made;
 }
@@ -191,6 +196,7 @@ void AnimationClip::Validate(Validation& check) const {
     check.Require(frameRate > 0, "frameRate", "must be above 0");
     check.Require(loop || !mirrorSecondHalf, "mirrorSecondHalf", "is only for a clip that loops");
     ValidatePose(check, stance, "stance");
+    ValidatePose(check, held, "held");
     for (const auto& [name, pose] : poses) ValidatePose(check, pose, "poses/" + name);
     ValidateKeys(check);
 

@@ -59,6 +59,8 @@ public:
     /// How the part with this `NameId` is offset from rest. Past its end a clip loops or holds.
     LocalPose Sample(int partId, float time) const;
 
+    bool HasRootMotion() const { return travels; }
+
     /// Root motion from the start until `time`, over however many loops.
     Vec3 Travel(float time) const;
 
@@ -102,11 +104,13 @@ private:
     bool mirrorSecondHalf = false; ///< The keys give one step of a cycle, and the other is its mirror image.
     ClipPose stance;
     std::map<std::string, ClipPose> poses; ///< Each on top of the stance.
+    ClipPose held;                         ///< Laid over every key: the arm that carries something.
     std::vector<ClipKey> keys;
     std::vector<ClipCalls> events;
     std::vector<PropertyTrack> tracks;
 
     std::vector<AnimationEvent> timedEvents;
+    bool travels = false;
     mutable std::optional<Timeline> timeline;
 };
 

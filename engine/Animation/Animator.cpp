@@ -113,6 +113,7 @@ void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
 
 void Animator::OnEnable() {
     model = GetComponentInChildren<Model>(Inactive::Include);
+    if (model && model->GetComponentInParent<Animator>() != this) model = nullptr; // it has an animator of its own
     rootMotionReceiver = GetComponent<IRootMotionReceiver>();
     Service<AnimationLoop>().animators.Add(*this);
     EnsureStarted();
@@ -171,6 +172,7 @@ void Animator::Advance(int layer, float deltaTime) {
     const bool begun = std::exchange(playing.back().begun, true);
     if (layer == 0) {
         ForEachClip(state, [&](const AnimationClip& clip, float weight) {
+            if (!clip.HasRootMotion()) return;
             const auto travel = [&](double progress) {
                 return clip.Travel(static_cast<float>(progress * clip.Length()));
             };

@@ -129,6 +129,7 @@ gait:
   loop: true
   mirrorSecondHalf: true
   stance: {move: {trunk: [0, 1, 0]}}
+  held: {move: {handR: [0, 0, 7]}}
   poses: {reach: {move: {armR: [1, 0, 4]}}}
   keys:
     - {frame: 0, from: reach}
@@ -136,9 +137,9 @@ gait:
     - {frame: 45, from: stance}
 )");
     const std::vector<std::tuple<const char*, float, Vec3>> cases{
-        {"trunk", 0, {0, 1, 0}},      {"armR", 1, {1, 0, 4}},   {"armR", 1.5f, {}},
-        {"trunk", 1, {3, 0, 0}},      {"trunk", 3, {-3, 0, 0}}, {"armL", 2, {-1, 0, 4}},
-        {"armR", 3.75f, {0.5, 0, 2}}, {"trunk", 5, {3, 0, 0}},  {"stranger", 1, {}},
+        {"trunk", 0, {0, 1, 0}},    {"armR", 1, {1, 0, 4}},  {"armR", 1.5f, {}},           {"trunk", 1, {3, 0, 0}},
+        {"trunk", 3, {-3, 0, 0}},   {"armL", 2, {-1, 0, 4}}, {"armR", 3.75f, {0.5, 0, 2}}, {"trunk", 5, {3, 0, 0}},
+        {"handR", 2.5f, {0, 0, 7}}, {"handL", 2.5f, {}},     {"stranger", 1, {}},
     };
     for (const auto& [part, time, move] : cases) {
         EXPECT_THAT(Get<AnimationClip>("gait").Sample(NameId(part), time).position, IsNear(move)) << part << time;
