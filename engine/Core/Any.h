@@ -85,7 +85,7 @@ private:
 
     template <class T>
     void HoldValue(T given) {
-        value = std::make_shared<const T>(std::move(given));
+        value = std::make_shared<T>(std::move(given));
         type = &typeid(T);
         if constexpr (requires(const T& held) { std::string(held.ToString()); }) {
             printer = [](const void* held) { return std::string(static_cast<const T*>(held)->ToString()); };

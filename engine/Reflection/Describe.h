@@ -105,10 +105,9 @@ public:
     /// It may be stored in the save, under this full name, which must never change.
     void Saved(std::string_view fullName) {
         info.savedName = fullName;
-        if constexpr (!std::is_base_of_v<Object, T>) {
-            info.valueType = &ValueTypeOf<T>();
-            info.createValue = [] { return Any(T()); };
-        }
+        using Held = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T>;
+        info.boxed = Box::Of<Held>();
+        info.boxedList = Box::Of<std::vector<Held>>();
     }
 
     /// Content may write just this field's value in place of the whole record or component.
@@ -136,7 +135,8 @@ public:
     EnumBuilder(std::string_view name, std::string_view names, const std::vector<Enum>& values)
         : info(Detail::RegisterEnum(typeid(Enum), name)) {
         static_assert(sizeof(Enum) == sizeof(int), "a described enumeration is 32 bits wide");
-        info.box = [](int value) { return Any(static_cast<Enum>(value)); };
+        info.boxed = Box::Of<Enum>();
+        info.boxedList = Box::Of<std::vector<Enum>>();
         for (const Enum value : values) AddItem(names, static_cast<int>(value));
     }
 

@@ -28,6 +28,7 @@ struct TypeRegistry {
     std::unordered_map<std::string_view, const TypeInfo*> byName;
     std::unordered_map<std::string_view, const TypeInfo*> bySavedName;
     std::unordered_map<std::string_view, const EnumInfo*> enumsBySavedName;
+    std::unordered_map<const std::type_info*, const Box*> boxes;
     std::vector<std::string> faults;
 
     void Link() {
@@ -35,12 +36,20 @@ struct TypeRegistry {
         for (auto& [cppType, type] : types) LinkType(type);
         for (const auto& [cppType, info] : enums) {
             if (!info.savedName.empty()) enumsBySavedName.emplace(info.savedName, &info);
+            AddBoxes(info.boxed, info.boxedList);
         }
         std::ranges::sort(sorted, {}, &TypeInfo::name);
         std::ranges::sort(faults);
     }
 
+    void AddBoxes(const Box& one, const Box& list) {
+        if (!one.type) return;
+        boxes.emplace(one.type->cppType, &one);
+        boxes.emplace(list.type->cppType, &list);
+    }
+
     void LinkType(TypeInfo& type) {
+        AddBoxes(type.boxed, type.boxedList);
         if (const auto base = types.find(type.cppBase); base != types.end()) {
             type.base = &base->second;
         } else if (type.cppBase) {
@@ -153,6 +162,12 @@ const EnumInfo::Item* EnumInfo::Find(std::string_view itemName) const {
     return found == items.end() ? nullptr : &*found;
 }
 
+Any EnumInfo::Boxed(int value) const {
+    Any box = boxed.create();
+    WriteEnumValue(const_cast<void*>(box.Data()), value);
+    return box;
+}
+
 std::string EnumInfo::NameOf(int value) const {
     const auto found = std::ranges::find(items, value, &Item::value);
     return found == items.end() ? std::to_string(value) : std::string(found->name);
@@ -180,6 +195,11 @@ const EnumInfo* Types::FindEnum(const std::type_info& cppType) {
 
 const EnumInfo* Types::FindSavedEnum(std::string_view savedName) {
     return FindByName(Registry().enumsBySavedName, savedName);
+}
+
+const Box* Types::FindBox(const std::type_info& cppType) {
+    const auto found = FindIn(Registry().boxes, &cppType);
+    return found ? *found : nullptr;
 }
 
 const std::vector<std::string>& Types::Faults() {

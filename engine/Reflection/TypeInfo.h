@@ -47,6 +47,17 @@ struct MethodInfo {
     Any (*readArgument)(ContentReader&, const ContentNode&) = nullptr;
 };
 
+/// How to make an `Any` that holds one C++ type, and what is then in it.
+struct Box {
+    const ValueType* type = nullptr;
+    Any (*create)() = nullptr;
+
+    template <class T>
+    static Box Of() {
+        return {&ValueTypeOf<T>(), [] { return Any(T()); }};
+    }
+};
+
 /// The description of a class or record: all that loading, copying, binding and saving know of it.
 struct TypeInfo {
     std::string_view name; ///< As content writes it. Empty for a generic base.
@@ -62,9 +73,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields; ///< Its own, without those of its bases.
     std::vector<MethodInfo> methods;
 
-    // For a value that is saved on its own.
-    const ValueType* valueType = nullptr;
-    Any (*createValue)() = nullptr;
+    // Set for a saved type. An object is boxed as a `Ref`.
+    Box boxed;
+    Box boxedList;
 
     /// True for the type itself as well.
     bool DerivesFrom(const TypeInfo& other) const;
@@ -94,9 +105,12 @@ struct EnumInfo {
     const std::type_info* cppType = nullptr;
     std::vector<Item> items;
     bool flags = false;
-    Any (*box)(int value) = nullptr;
+    Box boxed;
+    Box boxedList;
 
     const Item* Find(std::string_view itemName) const;
+
+    Any Boxed(int value) const;
 
     /// The number, as text, for a value that has no name.
     std::string NameOf(int value) const;
@@ -112,6 +126,9 @@ std::span<const TypeInfo* const> All();
 
 const EnumInfo* FindEnum(const std::type_info& cppType);
 const EnumInfo* FindSavedEnum(std::string_view savedName);
+
+/// The saved record, enumeration or list of them that is boxed as this C++ type, or null.
+const Box* FindBox(const std::type_info& cppType);
 
 /// Mistakes in the descriptions themselves: two types of one name, or a base that has no description.
 const std::vector<std::string>& Faults();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/DataStorage/PersistentData.h"
+
+/// The bytes of a save, on disk and in the cloud: one MS-NRBF graph, written and read through the type descriptions.
+namespace Velmora::inline DataStorageSystem::SaveFormat {
+
+/// Throws for a value that a save cannot hold, and so never writes what it could not read.
+std::string Serialize(const PersistentData& data);
+
+/// The root of the graph, whatever that is. Only types marked as saved are ever made. Throws for anything unsound.
+Any Deserialize(std::string_view bytes);
+
+} // namespace Velmora::inline DataStorageSystem::SaveFormat
