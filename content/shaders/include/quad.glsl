@@ -27,7 +27,7 @@ out vec4 outColor;
 
 vec4 MainTexel() {
 #ifdef TEXTURED
-    return texture(_MainTex, uv);
+    return texture(_MainTex, uv, -0.5); // the finer of two mipmaps: a picture is never enlarged from a small one
 #else
     return vec4(1.0);
 #endif

@@ -134,7 +134,7 @@ std::vector<TextBlock::Placed> TextBlock::Place(const TextBox& box) const {
 void TextBlock::AddLetters(CanvasMesh& mesh, std::span<const Placed> placed, const Color& color, float spread,
                            float drop, bool face) const {
     Font& font = *style->font;
-    const Vec4 edge{0.5f - spread / Font::FieldReach / 2, 0, 0, 0};
+    const Vec4 edge{0.5f - spread / Font::FieldReach / 2, face ? 0 : 1, 0, 0};
     for (const Placed& each : placed) {
         if (each.symbol->sprite >= 0) continue;
         const Font::Glyph& glyph = font.GetGlyph(each.symbol->letter);

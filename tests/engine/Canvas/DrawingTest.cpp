@@ -3,6 +3,7 @@
 #include "engine/Canvas/Widgets/InterfaceParticles.h"
 #include "engine/Render/Camera.h"
 #include "tests/engine/Canvas/CanvasTest.h"
+#include "tests/support/Screenshot.h"
 
 namespace Testing {
 namespace {
@@ -90,6 +91,23 @@ TEST_F(CanvasDrawingTest, BatchesMergeOnlyWhereTheOrderCannotShow) {
     FindWidget("Grid").Parent()->Find("Cover")->GetSceneObject().SetActive(true);
     ASSERT_EQ(Drawn().Quads().size(), 3u);
     EXPECT_EQ(Drawn().Quads().back().style.texture, &Get<Sprite>("ui/skin/card"));
+}
+
+TEST_F(CanvasDrawingTest, PixelsAreClippedGreyedAndLettered) {
+    Show(R"(
+    Paper: {RectTransform: Fill, Image: {color: "#0000ff"}},
+    Window: {RectTransform: {anchor: BottomLeft, size: 100}, Clipper: {}, children: {
+      Wide: {RectTransform: {size: 400}, Image: {color: "#ff0000"}}}},
+    Locked: {RectTransform: {anchor: TopLeft, size: 100}, Image: {color: "#ff0000", material: ui/styles/grey}},
+    Letter: {RectTransform: {}, Label: {text: I, size: 300, color: "#00ff00", style: ui/styles/outlined}})");
+    const Picture screen = Screenshot();
+    const Color32 paper(0, 0, 255);
+    EXPECT_EQ(screen.At(99, 50), Color32(255, 0, 0));
+    EXPECT_EQ(screen.At(100, 50), paper);
+    EXPECT_EQ(screen.At(50, 670), Color32(61, 61, 61));
+    EXPECT_EQ(screen.At(636, 360), Color32(0, 255, 0));
+    EXPECT_EQ(screen.At(680, 360), Color32(Get<TextStyle>("ui/styles/outlined").outlineColor));
+    EXPECT_EQ(screen.At(710, 360), paper);
 }
 
 class CountingGraphic : public Graphic {
