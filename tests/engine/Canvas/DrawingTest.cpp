@@ -168,5 +168,16 @@ enemy: {position: [10, 2, 0], rotation: 33, children: {Bar: {base: ui/kit/world_
     }
 }
 
+TEST_F(CanvasDrawingTest, ARawImageShowsNothingWithoutATexture) {
+    Show("Map: {RectTransform: {}, RawImage: {}}");
+    RawImage& map = The<RawImage>("Map");
+    map.SetTexture(New<RenderTexture>(Vec2Int(200, 100)).Get());
+    map.SetNativeSize();
+    Step();
+    EXPECT_THAT(DrawnRect(), Covers(540, 310, 200, 100));
+    map.SetTexture(nullptr);
+    EXPECT_EQ(DrawnArea(), 0);
+}
+
 } // namespace
 } // namespace Testing

@@ -1,5 +1,6 @@
 #include "engine/Canvas/Pointer/PointerRouter.h"
 #include "engine/Canvas/Widgets/Button.h"
+#include "engine/Render/Camera.h"
 #include "tests/engine/Canvas/CanvasTest.h"
 
 namespace Testing {
@@ -149,6 +150,27 @@ TEST_F(PointerTest, AButtonKeepsItsAuthoredCallsAndMayDestroyItself) {
     second.Release();
     EXPECT_EQ(TextOf("Lamp"), "lit");
     EXPECT_FALSE(CanTouch("Ok"));
+}
+
+TEST_F(PointerTest, ATriggerPassesOnDownAndUp) {
+    Show(R"(Pad: {RectTransform: {size: 100}, Label: {},
+      PointerTrigger: {onDown: {on: ".:Label", call: SetText, arg: down}, onUp: {on: ".:Label", call: SetText, arg: up}}})");
+    finger.Press("Pad");
+    EXPECT_EQ(TextOf("Pad"), "down");
+    finger.Release();
+    EXPECT_EQ(TextOf("Pad"), "up");
+}
+
+TEST_F(PointerTest, ACamerasCanvasLiesUnderOverlaysAndGoesOffWithIt) {
+    Show("Overlay: {RectTransform: {size: 100}, Image: {}}", R"(
+lower: {base: ui/kit/screen, Canvas: {mode: Camera, sortingOrder: 5}, Image: {}}
+camera: {Camera: {}})");
+    Camera& camera = Spawn<Camera>("camera");
+    Spawn<Canvas>("lower").SetWorldCamera(&camera);
+    EXPECT_EQ(HitAt(middle), "Overlay");
+    EXPECT_EQ(HitAt({10, 10}), "lower");
+    camera.SetEnabled(false);
+    EXPECT_EQ(HitAt({10, 10}), "");
 }
 
 } // namespace

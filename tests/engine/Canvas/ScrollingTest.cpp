@@ -170,5 +170,17 @@ TEST_F(ScrollingTest, ACarouselSnapsAndAnnouncesOnlyThePlayersChoice) {
     EXPECT_THAT(chosen, ElementsAre(3, 7));
 }
 
+TEST_F(ScrollingTest, AListAlsoRunsSideways) {
+    Show(R"(List: {RectTransform: {anchor: BottomLeft, size: [180, 50]}, children: {Content: {RectTransform: {}}},
+      NumberList: {content: ./Content, horizontal: true, vertical: false, inertia: false}})",
+         cellTemplate);
+    NumberList& list = The<NumberList>("List");
+    list.UpdateData(Numbers(6));
+    finger.Drag("List", {-135, 20}, 5);
+    EXPECT_FLOAT_EQ(list.NormalizedPosition().x, 0.375f);
+    EXPECT_THAT(NumbersShown(list), ElementsAre(1, 2, 3));
+    EXPECT_THAT(RectTransform::Of(*list.CellAt(2)).ScreenRect(), Covers(45, 0, 90, 50));
+}
+
 } // namespace
 } // namespace Testing
