@@ -5,6 +5,7 @@
 
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/Camera.h"
 #include "framework/Utils/CryptoRandom.h"
 
 namespace Velmora::inline Utils {
@@ -227,6 +228,10 @@ Vec2 EllipseIntersection(float a, float b, Vec2 input, bool& inside, float& degA
     degAngle = angle * RadToDeg;
     inside = SqrLength(input) <= SqrLength(edge);
     return inside ? input : edge;
+}
+
+Vec4 WorldToHClip(const Camera& mainCamera, const Vec3& worldPosition) {
+    return mainCamera.WorldToClip() * Vec4(worldPosition, 1);
 }
 
 Color DotColor(const Color& a, const Color& b) {

@@ -1,5 +1,6 @@
 #include "framework/Utils/Extensions/TransformExtensions.h"
 
+#include "engine/Effects/ParticleSystem.h"
 #include "framework/Utils/SimpleMath.h"
 
 namespace Velmora::inline Utils {
@@ -42,6 +43,19 @@ Vec2 Position2D(const Transform& transform) {
 
 Vec2 LocalPosition2D(const Transform& transform) {
     return transform.LocalPosition();
+}
+
+Bounds GetBounds(const Transform& transform) {
+    std::optional<Bounds> bounds;
+    for (const Renderer* renderer : transform.GetComponentsInChildren<Renderer>()) {
+        if (dynamic_cast<const ParticleSystem*>(renderer)) continue;
+        if (bounds) {
+            bounds->Encapsulate(renderer->WorldBounds());
+        } else {
+            bounds = renderer->WorldBounds();
+        }
+    }
+    return bounds.value_or(Bounds());
 }
 
 } // namespace TransformExtensions
