@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/DataStorage/GameData.h"
 #include "framework/Events/BaseEvent.h"
 
 namespace Velmora::inline Variables {
@@ -16,18 +17,8 @@ protected:
     ~IVariable() = default;
 };
 
-/// A variable's dealings with the save, kept out of the template.
-namespace SavedValues {
-
-bool Contains(const std::string& id);
-
-/// The entry, converted to `wanted` by the store's rule where that is a number, a flag, a text or an enumeration.
-Any Read(const std::string& id, const ValueType& wanted);
-void Store(const std::string& id, Any value);
-void Write();
-void ValidateId(const std::string& id, Validation& check);
-
-} // namespace SavedValues
+/// Reports an id that is empty, or that other content saves under as well.
+void ValidateSaveId(const std::string& id, Validation& check);
 
 /// A value that components share, and a channel of its changes. A savable one lives in the save under its `id`; a
 /// record is then the very object that the save holds, so it is changed in place and followed by `Save`.
@@ -37,7 +28,7 @@ public:
     /// A savable variable reads the save every time, and so follows a restored one.
     T Value() const override {
         if (isSavable) {
-            if (!SavedValues::Contains(this->id)) SavedValues::Store(this->id, CreateCopyInitializeValue());
+            if (!IsStored()) GameData::Set(this->id, CreateCopyInitializeValue());
             Load();
         }
         return runtimeValue;
@@ -46,7 +37,7 @@ public:
     /// With `isRaiseEvent` every set is raised, changed or not. No file is written.
     void SetValue(T value) override {
         runtimeValue = value;
-        if (isSavable) SavedValues::Store(this->id, value);
+        if (isSavable) GameData::Set(this->id, value);
         if (isRaiseEvent) this->Raise(std::move(value));
     }
 
@@ -54,8 +45,8 @@ public:
     virtual void Save(bool write) {
         if (!isSavable) return;
         if (!loaded) Load();
-        SavedValues::Store(this->id, runtimeValue);
-        if (write) SavedValues::Write();
+        GameData::Set(this->id, runtimeValue);
+        if (write) GameData::Write();
     }
 
     const T& InitializeValue() const { return initializeValue; }
@@ -69,7 +60,7 @@ public:
     }
 
     void Validate(Validation& check) const override {
-        if (isSavable) SavedValues::ValidateId(this->id, check);
+        if (isSavable) ValidateSaveId(this->id, check);
     }
 
     std::string ToString() const override { return Any(Value()).ToString(); }
@@ -93,9 +84,10 @@ protected:
     mutable bool loaded = false;
 
 private:
+    bool IsStored() const { return GameData::Contents().ContainsKey(this->id); }
+
     void Load() const {
-        runtimeValue = SavedValues::Contains(this->id) ? SavedValues::Read(this->id, ValueTypeOf<T>()).template Get<T>()
-                                                       : CreateCopyInitializeValue();
+        runtimeValue = IsStored() ? GameData::Get<T>(this->id) : CreateCopyInitializeValue();
         loaded = true;
     }
 };
