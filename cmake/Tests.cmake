@@ -12,3 +12,4 @@ foreach(number RANGE 1 ${TEST_SHARDS})
 endforeach()
 
 add_test(NAME content COMMAND quorvane-check)
+add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:quorvane>)

@@ -94,6 +94,8 @@ Window::Window(const WindowSettings& settings)
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     KeepFreedMemory();
+    if (offscreen) return;
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { toldToEnd = 1; });
 }
 
 void Window::Attach() {
@@ -103,7 +105,6 @@ void Window::Attach() {
 
 void Window::Run() {
     Attach();
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { toldToEnd = 1; });
     const Delegate<> present(nullptr, [this] { Present(); });
     Frame::On(Phase::Render).Add(present);
 

@@ -47,6 +47,11 @@ void GpuBuffer::CopyCounterTo(GpuBuffer& target, int byteOffset) const {
     if (auto* device = ExistingService<GlDevice>()) device->Resources().Copy(*this, HeaderBytes(), target, byteOffset);
 }
 
+std::size_t GpuBuffer::OffsetOf(int element) const {
+    if (element < 0) throw std::out_of_range("a buffer has no element before its first");
+    return HeaderBytes() + static_cast<std::size_t>(element) * stride;
+}
+
 void GpuBuffer::Write(std::size_t offset, std::span<const std::byte> source) {
     RequireInside(offset, source.size(), bytes.size());
     std::ranges::copy(source, bytes.begin() + static_cast<std::ptrdiff_t>(offset));

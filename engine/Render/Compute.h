@@ -29,7 +29,7 @@ public:
     /// Throws when the elements do not fit.
     template <class T>
     void SetData(const std::vector<T>& elements, int firstElement = 0) {
-        Write(HeaderBytes() + static_cast<std::size_t>(firstElement) * stride, std::as_bytes(std::span(elements)));
+        Write(OffsetOf(firstElement), std::as_bytes(std::span(elements)));
     }
 
     /// Waits for the device: for tools and tests.
@@ -50,6 +50,7 @@ public:
 
 private:
     std::size_t HeaderBytes() const { return kind == GpuBufferKind::Append ? sizeof(std::uint32_t) : 0; }
+    std::size_t OffsetOf(int element) const;
     void Write(std::size_t offset, std::span<const std::byte> source);
     void Read(std::size_t offset, std::span<std::byte> target) const;
 

@@ -7,9 +7,9 @@ namespace Engine {
 
 /// The light of a place. The defaults are a clear afternoon, and are what a scene without a `Lighting` gets.
 struct LightSettings {
-    Vec2 sunAngles{52, 48}; ///< The pitch and yaw that the light travels along.
+    Vec2 sunAngles{54, 42}; ///< The pitch and yaw that the light travels along.
     Color sunColor{1, 0.92f, 0.74f};
-    float sunIntensity = 0.88f;
+    float sunIntensity = 0.85f;
     Color skyColor{0.62f, 0.68f, 0.82f};    ///< Lights what faces up, and so colours the shadows.
     Color groundColor{0.50f, 0.44f, 0.44f}; ///< Lights what faces down.
     Color rimColor{0.90f, 0.92f, 1};

@@ -39,7 +39,8 @@ void EmitSurface(vec3 world, vec3 normal, vec4 color) {
     vec3 ambient = mix(groundColor, skyColor, 0.5 + 0.5 * normal.y) * (0.85 + 0.15 * facingSun + 0.3 * facingCamera);
     vec3 rim = rimColor * (0.25 + albedo) * (edge * edge * Saturate(0.7 + normal.y));
     vec3 inShade = albedo * ambient * (1.0 + 0.25 * _Rim) + rim * _Rim;
-    vec3 inSun = inShade + albedo * sunColor * Saturate(facingSun);
+    float sunShare = Saturate(facingSun) * (1.45 - 0.55 * facingSun); // walls and faces catch more than their due
+    vec3 inSun = inShade + albedo * sunColor * sunShare;
     inShade = mix(inShade, albedo * _ShadowColor.rgb, _ShadowColor.a * Saturate(facingSun * 4.0));
 
     float flash = 0.85 * _GetHitEmissionRate;

@@ -14,6 +14,8 @@ void main() {
     color = (color - 0.5) * _Grade.w + 0.5;
     vec2 fromCentre = uv - 0.5;
     float corner = smoothstep(0.08, 0.6, dot(fromCentre, fromCentre));
-    outColor = vec4(color * (1.0 - _Grade.y * corner * vec3(1.0, 0.95, 0.8)), 1.0);
+    // Less than one step of noise keeps the gradient from showing rings.
+    float dither = (fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5) / 280.0;
+    outColor = vec4(color * (1.0 - _Grade.y * corner * vec3(1.0, 0.95, 0.8)) + dither, 1.0);
 }
 #endif

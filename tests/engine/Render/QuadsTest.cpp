@@ -1,0 +1,142 @@
+#include "engine/Render/DrawQueue.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "tests/engine/Render/RenderTest.h"
+
+namespace Testing {
+using namespace Engine;
+
+class QuadsTest : public RenderTest {
+protected:
+    /// Covers the screen with one quad, over whatever was added before.
+    static void Overlay(const QuadStyle& style, Color32 color = {}) {
+        Graphics::OnOverlay().Add(nullptr, [=](DrawQueue& queue) {
+            const std::span<QuadVertex> quad = queue.AddQuads(style, 1);
+            const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (int at = 0; at < 4; ++at) quad[at] = {{corners[at] * float{Side}, 0}, corners[at], color};
+        });
+    }
+
+    static SpriteRenderer& Patch(const Vec3& position, Color color) {
+        SpriteRenderer& patch = SceneObject::Create("Patch").AddComponent<SpriteRenderer>();
+        patch.GetTransform().SetPositionAndRotation(position, Euler(90, 0, 0));
+        patch.color = color;
+        return patch;
+    }
+
+    static constexpr Color PureRed{1, 0, 0};
+    static constexpr Color PureGreen{0, 1, 0};
+};
+
+TEST_F(QuadsTest, TheOverlayKeepsItsOrderBlendsAndClips) {
+    SetStage();
+    camera->SetEnabled(false);
+    Overlay({}, {255, 0, 0});
+    Overlay({.clip = Rect{0, 0, 30, 60}}, {0, 255, 0, 128});
+    Overlay({.blend = BlendMode::Additive, .clip = Rect{70, 0, 30, 100}}, {0, 0, 255});
+    Overlay({.clip = Rect{50, 50, -5, 10}}, Black);
+
+    const Picture picture = Screenshot();
+    EXPECT_EQ(picture.At(29, 59), Color32(127, 128, 0));
+    EXPECT_EQ(picture.At(30, 59), Color32(255, 0, 0));
+    EXPECT_EQ(picture.At(29, 60), Color32(255, 0, 0));
+    EXPECT_EQ(picture.At(80, 50), Color32(255, 0, 255));
+}
+
+TEST_F(QuadsTest, WorldQuadsSortByOrderThenDistanceAndHideBehindSolids) {
+    SetStage();
+    Patch({-3, 2, 0}, PureRed);
+    Patch({-3, 1, 0}, PureGreen);
+    Patch({0, 1, 0}, PureGreen).sortingOrder = 1;
+    Patch({0, 2, 0}, PureRed);
+    Place(Tile(Red), {3, 3, 0});
+    Patch({3, 0, -0.5f}, PureGreen);
+    Patch({3, 0, 0.5f}, PureGreen).onTop = true;
+
+    const Picture picture = Screenshot();
+    EXPECT_THAT(Over(picture, -3, 0), IsRed());
+    EXPECT_THAT(Over(picture, 0, 0), IsGreen());
+    EXPECT_THAT(Over(picture, 3, -0.5f), IsRed());
+    EXPECT_THAT(Over(picture, 3, 0.5f), IsGreen());
+}
+
+TEST_F(QuadsTest, ASpriteStandsUprightAndKeepsItsBorderWhenStretched) {
+    SetStage(R"(
+flag:
+  type: Sprite
+  border: [0, 0, 0, 10]
+  svg: <svg width="20" height="20"><rect width="20" height="20" fill="#0f0"/><rect width="20" height="10" fill="#f00"/></svg>
+)");
+    SpriteRenderer& patch = Patch({}, Color::White());
+    patch.sprite = Get<Sprite>("flag");
+    patch.size = {8, 8};
+    patch.borderScale = 0.1f;
+    EXPECT_EQ(patch.sprite->Size(), Vec2Int(20, 20));
+
+    const Picture picture = Screenshot();
+    EXPECT_THAT(Over(picture, 0, 3.5f), IsRed());
+    EXPECT_THAT(Over(picture, 0, 2), IsGreen());
+}
+
+TEST_F(QuadsTest, EditedPixelsReachTheScreen) {
+    SetStage();
+    const Ref<Texture> texture = New<Texture>(Picture({1, 2}, PureRed), TextureFilter::Point);
+    Overlay({.texture = texture.Get()});
+    EXPECT_THAT(Screenshot().At(50, 90), IsRed());
+    texture->EditPixels().At(0, 1) = PureGreen;
+    EXPECT_THAT(Screenshot().At(50, 90), IsGreen());
+}
+
+TEST_F(QuadsTest, ARenderTextureShowsItsOwnCamerasLayersOnAClearGround) {
+    SetStage();
+    Camera& preview = Spawn<Camera>("camera");
+    preview.cullingMask = LayerMask::Of(3);
+    preview.backgroundColor = Color::Clear();
+    camera->cullingMask = ~preview.cullingMask;
+    Place(Tile(Red), {}, 5);
+    Place(Tile(Green), {3, 1, 3}).GetSceneObject().SetLayer(3);
+
+    for (const ColorFormat format : {ColorFormat::Rgba8, ColorFormat::Rgb10A2}) {
+        preview.targetTexture = New<RenderTexture>(Vec2Int(64), format, DepthFormat::Depth24Stencil8);
+        Overlay({.texture = preview.targetTexture.Get()});
+        const Picture picture = Screenshot();
+        EXPECT_THAT(Over(picture, 3, 3), IsGreen());
+        EXPECT_THAT(Over(picture, -3, -3), IsRed());
+    }
+    EXPECT_EQ(Camera::Main(), camera.Get());
+}
+
+TEST_F(QuadsTest, AGlowDissolveBurnsASpriteInOrAway) {
+    SetStage("burning: {type: Material, shader: shaders/glow_dissolve}");
+    SpriteRenderer& patch = Patch({}, PureGreen);
+    patch.material = Get<Material>("burning");
+    for (const int invert : {0, 1}) {
+        for (const int fade : {0, 1}) {
+            patch.Values().SetInt("_SourceGlowDissolveInvert", invert);
+            patch.Values().SetInt("_SourceGlowDissolveFade", fade);
+            EXPECT_EQ(Over(Screenshot(), 0, 0), fade != invert ? Color32(PureGreen) : Black);
+        }
+    }
+}
+
+TEST_F(QuadsTest, APictureSurvivesAFileAndBadOnesAreErrors) {
+    Picture picture({3, 2});
+    picture.At(2, 1) = {10, 20, 30, 40};
+    picture.SavePng(DataFolder() / "picture.png");
+    EXPECT_EQ(Picture::Decode(Disk().Read(DataFolder() / "picture.png")).pixels, picture.pixels);
+
+    EXPECT_THROW(picture.SavePng(DataFolder() / "missing/picture.png"), std::runtime_error);
+    EXPECT_THROW(Picture::Decode("not a picture"), std::runtime_error);
+    EXPECT_THROW(Picture::FromSvg(R"(<svg width="99999" height="99999"/>)"), std::runtime_error);
+}
+
+TEST_F(QuadsTest, MistakesInDrawingsAndShadersAreFoundWithoutADevice) {
+    Load(R"(
+sizeless: {type: Sprite, svg: '<svg stroke-width="3" height="4"/>'}
+lost: {type: Shader, text: '#include "shaders/nowhere"'}
+)");
+    EXPECT_THAT(Mistakes(), testing::UnorderedElementsAre(testing::HasSubstr("test.yaml:2: a sprite needs"),
+                                                          testing::HasSubstr("shaders/nowhere")));
+}
+
+} // namespace Testing
