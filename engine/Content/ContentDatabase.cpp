@@ -122,7 +122,7 @@ Object* ContentDatabase::Load(const std::string& name) {
     return object.Get();
 }
 
-Object& ContentDatabase::BuildInPlace(const ContentNode& written, const TypeInfo* fallback) {
+Object& ContentDatabase::BuildInPlace(const ContentNode& written, const TypeInfo* fallback, SceneObject* holder) {
     const Nesting nesting(inPlaceDepth);
     if (inPlaceDepth > MaxInPlaceDepth || ++inPlaceCount > MaxInPlaceCount) written.Fail("this contains itself");
 
@@ -131,6 +131,7 @@ Object& ContentDatabase::BuildInPlace(const ContentNode& written, const TypeInfo
     const ContentNode::Ptr entry = plain ? written.shared_from_this() : inheritance.Apply(nullptr, written);
     std::vector<Unfilled> unfilled;
     const Ref<Object> object = Make(*entry, written.place.ToString(), fallback, unfilled);
+    if (!object.As<Asset>() && !object.As<SceneObject>()) unfilled.back().place = holder;
     Fill(std::move(unfilled));
     return *object;
 }

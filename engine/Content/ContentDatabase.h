@@ -39,7 +39,8 @@ public:
     Object* Load(const std::string& name);
 
     /// Builds an asset, record or template that is written in place. `fallback` is its class if it names none.
-    Object& BuildInPlace(const ContentNode& written, const TypeInfo* fallback);
+    /// A record is a part of what holds it, so its paths start from that `holder`, which may be null.
+    Object& BuildInPlace(const ContentNode& written, const TypeInfo* fallback, SceneObject* holder);
 
     const Inheritance& GetInheritance() const { return inheritance; }
     void Report(ContentPlace place, const std::string& message);

@@ -138,7 +138,7 @@ void ContentReader::ReadReference(const ContentNode& node, const ValueType& type
     if (node.IsScalar()) {
         object = &Resolve(node, node.text, type.accepts, Types::ShortName(*type.cppType));
     } else if (node.IsMap()) {
-        Object& built = database.BuildInPlace(node, Types::Find(*type.cppType));
+        Object& built = database.BuildInPlace(node, Types::Find(*type.cppType), place);
         object = FirstAccepted(built, type.accepts);
         if (!object)
             node.Fail(fmt::format("expected {}, found {}", Types::ShortName(*type.cppType), TypeOf(built).name));

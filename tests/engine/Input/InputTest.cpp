@@ -1,0 +1,140 @@
+#include "engine/Input/Input.h"
+
+#include "engine/Core/Frame.h"
+#include "engine/Input/InputAction.h"
+#include "engine/Input/OnScreenControl.h"
+#include "engine/Reflection/Describe.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+
+class ProbeControl : public OnScreenControl {
+public:
+    using OnScreenControl::SendValueToControl;
+};
+
+ENGINE_TYPE(ProbeControl, OnScreenControl) {}
+
+namespace {
+
+class InputTest : public Testing::EngineTest {
+protected:
+    InputTest() {
+        Load("button: {ProbeControl: screen/attack}");
+        Attack().started.Add(nullptr, [this] { heard += "started "; });
+        Attack().performed.Add(nullptr, [this] { heard += "performed "; });
+        Attack().canceled.Add(nullptr, [this] { heard += "canceled "; });
+    }
+
+    InputAction& Attack() { return Get<InputAction>("input/attack"); }
+
+    /// What the attack action raises up to the end of the next frame.
+    std::string NextFrame() {
+        Step();
+        return std::exchange(heard, {});
+    }
+
+    std::string heard;
+};
+
+TEST_F(InputTest, APressAndReleaseInOneFrameIsHeldForThatFrame) {
+    for (const bool down : {true, false, true, false}) Input::SetKey("J", down);
+    EXPECT_EQ(NextFrame(), "started performed ");
+    EXPECT_TRUE(Attack().IsPressed());
+    EXPECT_EQ(NextFrame(), "canceled started performed ");
+    EXPECT_EQ(NextFrame(), "canceled ");
+    EXPECT_EQ(NextFrame(), "");
+}
+
+TEST_F(InputTest, AReleaseAndPressInOneFrameFiresAgain) {
+    Input::SetControl("screen/attack", 1.0f);
+    NextFrame();
+    Input::SetControl("screen/attack", 0.0f);
+    Input::SetControl("screen/attack", 1.0f);
+    EXPECT_EQ(NextFrame(), "canceled started performed ");
+}
+
+TEST_F(InputTest, AButtonIsHeldWhileAnyOfItsControlsIs) {
+    Input::SetKey("J", true);
+    Input::SetControl("screen/attack", 1.0f);
+    EXPECT_EQ(NextFrame(), "started performed ");
+    Input::SetKey("J", false);
+    EXPECT_EQ(NextFrame(), "");
+    Input::SetControl("screen/attack", 0.0f);
+    EXPECT_EQ(NextFrame(), "canceled ");
+}
+
+TEST_F(InputTest, KeysAddUpToAStickNoLongerThanOne) {
+    const InputAction& move = Get<InputAction>("input/move");
+    Input::SetKey("W", true);
+    Input::SetKey("Right", true);
+    Step();
+    EXPECT_THAT(move.ReadValue(), Testing::IsNear(Vec2(0.7071f), 1e-3f));
+    Input::SetKey("S", true);
+    Step();
+    EXPECT_EQ(move.ReadValue(), Vec2(1, 0));
+}
+
+TEST_F(InputTest, ADisabledActionIsCanceledAndDeaf) {
+    Input::SetKey("J", true);
+    NextFrame();
+    Attack().Disable();
+    Input::SetKey("J", false);
+    Input::SetKey("J", true);
+    EXPECT_EQ(NextFrame(), "canceled ");
+    Attack().Enable();
+    EXPECT_EQ(NextFrame(), "started performed ");
+}
+
+TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeys) {
+    auto& button = Spawn<ProbeControl>("button");
+    button.SendValueToControl(1.0f);
+    EXPECT_EQ(NextFrame(), "started performed ");
+    button.GetSceneObject().SetActive(false);
+    EXPECT_EQ(NextFrame(), "canceled ");
+    Input::SetKey("J", true);
+    EXPECT_EQ(NextFrame(), "");
+    button.GetSceneObject().SetActive(true);
+    EXPECT_EQ(NextFrame(), "started performed ");
+}
+
+TEST_F(InputTest, ATouchReachesItsActionInTheSameFrame) {
+    Input::OnPointersRead().Add(nullptr, [] {
+        if (!Input::PointerEvents().empty()) Input::SetControl("screen/attack", 1.0f);
+    });
+    Input::Pointer({0, PointerPhase::Down, {5, 5}});
+    EXPECT_EQ(NextFrame(), "started performed ");
+}
+
+TEST_F(InputTest, LosingTheFocusReleasesEverything) {
+    Input::SetKey("J", true);
+    Input::Pointer({3, PointerPhase::Down, {5, 5}});
+    NextFrame();
+    Input::Pointer({4, PointerPhase::Down, {9, 9}});
+    Frame::OnFocus().Invoke(false);
+    EXPECT_EQ(NextFrame(), "canceled ");
+    ASSERT_EQ(Input::Fingers().size(), 2u);
+    for (const Finger& finger : Input::Fingers()) EXPECT_TRUE(finger.up && !finger.tap && !finger.touching);
+    Step();
+    EXPECT_TRUE(Input::Fingers().empty());
+}
+
+TEST_F(InputTest, FingersKnowWhereTheyBeganAndWhetherTheyTapped) {
+    Input::SetInterfaceTest([](Vec2 point) { return point.x < 100; });
+    Input::Pointer({1, PointerPhase::Down, {50, 0}});
+    Input::Pointer({2, PointerPhase::Down, {500, 0}});
+    Input::Pointer({2, PointerPhase::Up, {503, 0}});
+    Step();
+    ASSERT_EQ(Input::Fingers().size(), 2u);
+    EXPECT_TRUE(Input::PrimaryWentDown());
+    EXPECT_TRUE(Input::Fingers()[1].down && Input::Fingers()[1].tap && !Input::Fingers()[1].startedOverInterface);
+
+    Input::Pointer({1, PointerPhase::Up, {400, 0}});
+    Step();
+    ASSERT_EQ(Input::Fingers().size(), 1u);
+    EXPECT_FALSE(Input::PrimaryWentDown());
+    EXPECT_TRUE(Input::Fingers()[0].up && !Input::Fingers()[0].tap && Input::Fingers()[0].startedOverInterface);
+}
+
+} // namespace
+} // namespace Engine
