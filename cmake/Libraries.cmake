@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_ttf SDL2_image SDL2_mixer glesv2 bullet yaml-0.1 zlib libcurl)
+    sdl2 SDL2_ttf SDL2_image glesv2 bullet yaml-0.1 zlib libcurl)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 add_library(EngineLibraries INTERFACE)

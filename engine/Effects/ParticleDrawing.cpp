@@ -74,10 +74,17 @@ void ParticleSystem::Submit(DrawQueue& queue) {
     if (!drawnInWorld || particles.empty()) return;
     std::vector<Quad>& quads = Service<ParticleQuadBuffer>().quads;
     quads.clear();
-    CollectQuads(queue.GetCamera().GetTransform().Rotation(), quads);
+    const Transform& camera = queue.GetCamera().GetTransform();
+    CollectQuads(camera.Rotation(), quads);
+
+    // Along the line of sight, so that the picture stays where it is on the screen.
+    const float bias = depthBias * MeanScale(GetTransform().LocalToWorld());
+    const Vec3 eye = camera.Position();
+    const auto nearer = [&](const Vec3& point) { return bias == 0 ? point : point + Normalized(eye - point) * bias; };
     auto vertex = queue.AddQuads(Style(), ParticleCount()).begin();
     for (const Quad& quad : quads) {
-        for (int corner = 0; corner < 4; ++corner) *vertex++ = {quad.corners[corner], CornerUvs[corner], quad.color};
+        for (int corner = 0; corner < 4; ++corner)
+            *vertex++ = {nearer(quad.corners[corner]), CornerUvs[corner], quad.color};
     }
 }
 

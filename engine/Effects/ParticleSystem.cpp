@@ -36,6 +36,7 @@ ENGINE_TYPE(ParticleSystem, EffectRenderer) {
     FIELD(stretch);
     FIELD(roll);
     FIELD(spin);
+    FIELD(depthBias);
     FIELD(sizeOverLife);
     FIELD(alphaOverLife);
     METHOD(Play);

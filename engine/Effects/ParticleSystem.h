@@ -124,11 +124,12 @@ private:
     float orbit = 0;   ///< Degrees a second about the system's y axis.
 
     ParticleFacing facing = ParticleFacing::Camera;
-    Vec2 size{0.3f};   ///< A range of widths.
-    float aspect = 1;  ///< Height over width.
-    float stretch = 0; ///< Seconds of travel that `Velocity` adds to the height.
-    Vec2 roll;         ///< A range of degrees, anticlockwise.
-    Vec2 spin;         ///< A range of degrees a second.
+    Vec2 size{0.3f};     ///< A range of widths.
+    float aspect = 1;    ///< Height over width.
+    float stretch = 0;   ///< Seconds of travel that `Velocity` adds to the height.
+    Vec2 roll;           ///< A range of degrees, anticlockwise.
+    Vec2 spin;           ///< A range of degrees a second.
+    float depthBias = 0; ///< Drawn as if this much nearer, so that the body or ground it is in does not cut it.
     Curve sizeOverLife = Curve::Constant(1);
     Curve alphaOverLife = Curve::Constant(1);
 

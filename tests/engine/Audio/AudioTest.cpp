@@ -18,7 +18,8 @@ float PeakOf(const Samples& samples) {
 
 float LargestJump(const Samples& samples) {
     float jump = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) jump = std::max(jump, std::abs(samples[i].left - samples[i - 1].left));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        jump = std::max(jump, std::abs(samples[i].left - samples[i - 1].left));
     return jump;
 }
 
@@ -53,7 +54,8 @@ speaker: {AudioSource: {clip: tone, playOnEnable: false}}
 
 TEST_F(AudioTest, NotesAreInTune) {
     for (const Waveform wave : {Waveform::Sine, Waveform::Triangle, Waveform::Saw, Waveform::Square, Waveform::Pluck}) {
-        const Samples samples = Synthesise({.layers = {{.wave = wave, .notes = "F#4:8", .release = 0, .lowPass = 300}}});
+        const Samples samples =
+            Synthesise({.layers = {{.wave = wave, .notes = "F#4:8", .release = 0, .lowPass = 300}}});
         EXPECT_NEAR(FrequencyIn(samples), 370, 2) << "waveform " << static_cast<int>(wave);
     }
 }

@@ -24,8 +24,10 @@ namespace {
 class ParticleSystemTest : public Testing::EngineTest {
 protected:
     ParticleSystem& Played(const std::string& fields, const std::string& rest = "") {
-        Load("camera: {Camera: {}, position: [0, 0, -10]}\n"
-             "effect: {StopCounter: {}, ParticleSystem: {" + fields + "}, " + rest + "}");
+        Load(
+            "camera: {Camera: {}, position: [0, 0, -10]}\n"
+            "effect: {StopCounter: {}, ParticleSystem: {" +
+            fields + "}, " + rest + "}");
         auto& system = Spawn<ParticleSystem>("effect");
         system.Play();
         return system;
@@ -41,8 +43,8 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, AnEffectReportsOnceWhenItsLastChildHasRunOut) {
-    auto& root = Played("stopAction: Callback",
-                        "children: {Late: {ParticleSystem: {delay: 0.5, burst: 3, lifetime: 0.5}}}");
+    auto& root =
+        Played("stopAction: Callback", "children: {Late: {ParticleSystem: {delay: 0.5, burst: 3, lifetime: 0.5}}}");
     StepSeconds(0.9);
     EXPECT_TRUE(root.IsPlaying());
     EXPECT_EQ(root.GetComponent<StopCounter>()->stops, 0);
@@ -81,8 +83,8 @@ TEST_F(ParticleSystemTest, EmissionIsTheSameAtAnyFrameRateAndWithinItsLimit) {
 }
 
 TEST_F(ParticleSystemTest, FollowsItsClockSpeedAndEmissionSwitch) {
-    for (const auto& [fields, alive] : {std::pair("", 1), std::pair("unscaledTime: true", 0), std::pair("simulationSpeed: 4", 0),
-                                        std::pair("emissionEnabled: false", 0)}) {
+    for (const auto& [fields, alive] : {std::pair("", 1), std::pair("unscaledTime: true", 0),
+                                        std::pair("simulationSpeed: 4", 0), std::pair("emissionEnabled: false", 0)}) {
         auto& system = Played(std::string("burst: 1, lifetime: 0.5, ") + fields);
         Time::SetScale(0.25f);
         StepSeconds(1);
@@ -92,8 +94,9 @@ TEST_F(ParticleSystemTest, FollowsItsClockSpeedAndEmissionSwitch) {
 
 TEST_F(ParticleSystemTest, ParticlesTakeTheSystemsPoseAndStayBehindOnlyInWorldSpace) {
     for (const bool worldSpace : {false, true}) {
-        auto& system = Played(fmt::format("burst: 1, lifetime: 5, size: 1, drift: [0, 0, 1], worldSpace: {}", worldSpace),
-                              "rotation: 90, scale: 2");
+        auto& system =
+            Played(fmt::format("burst: 1, lifetime: 5, size: 1, drift: [0, 0, 1], worldSpace: {}", worldSpace),
+                   "rotation: 90, scale: 2");
         Step();
         system.GetTransform().SetPosition({0, 7, 0});
         Step(60);
@@ -162,7 +165,8 @@ TEST_F(ParticleSystemTest, EveryShippedEffectShowsSomethingAndEnds) {
         effect->Play();
         EXPECT_TRUE(StepUntil([&] {
             effect->GetTransform().SetPosition({Time::Now(), 0, 0});
-            return std::ranges::any_of(effect->GetComponentsInChildren<ParticleSystem>(), &ParticleSystem::ParticleCount);
+            return std::ranges::any_of(effect->GetComponentsInChildren<ParticleSystem>(),
+                                       &ParticleSystem::ParticleCount);
         }));
         effect->Stop();
         EXPECT_TRUE(StepUntil([&] { return effect->IsStopped(); }));
