@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/Content/Spellings.h" // with every use, or one type could get two different descriptions
 #include "engine/Core/Any.h"
 #include "engine/Core/Ref.h"
 
