@@ -92,7 +92,7 @@ public:
     Signal<IActor&>& OnDespawnEvent() final { return onDespawnEvent; }
 
     const ActorConfig& Config() const { return *config; }
-    ActorType Type() const final { return config ? config->type : ActorType::None; }
+    ActorType Type() const override { return config ? config->type : ActorType::None; }
     TeamConfig* GetTeamConfig() const final;
     Parameters* GetParameters() const final;
     virtual bool IsPlayer() const { return false; }
@@ -180,7 +180,7 @@ public:
     void TriggerHpChanged(float oldValue, float newValue) const { onHpChanged.Invoke(oldValue, newValue); }
 
     HitType GetHitType() const { return config->hitType; }
-    HitType TakeDamage(const CombinedDamageData& combinedDamage) final;
+    HitType TakeDamage(const CombinedDamageData& combinedDamage) override;
     void ApplyTrueDamage(float damage, ActorType attackerType) final;
 
     /// Capped by the configuration, and negative when the actor takes extra damage.
@@ -202,7 +202,7 @@ public:
 
     /// From the fatal hit until the next spawn or a revive.
     virtual bool IsDying() const { return isDying; }
-    void InstantDead(const CombinedDamageForceData& force) final;
+    void InstantDead(const CombinedDamageForceData& force) override;
     void ToDeadState(const CombinedDamageForceData& force) override;
     void OnRevive() override;
 
