@@ -137,8 +137,12 @@ class AIPatrolState : public AIState {
 public:
     explicit AIPatrolState(AIEnemy& owner, bool stopWhenClose = true, bool run = false, float maxDistance = 5,
                            bool byRootMotion = false, float motionMult = 1)
-        : AIState(owner), stopIfEnemyClose(stopWhenClose), runWhilePatrol(run), patrolMaxDistance(maxDistance),
-          rootMotion(byRootMotion), rootMotionMult(motionMult) {}
+        : AIState(owner),
+          stopIfEnemyClose(stopWhenClose),
+          runWhilePatrol(run),
+          patrolMaxDistance(maxDistance),
+          rootMotion(byRootMotion),
+          rootMotionMult(motionMult) {}
 
     /// Heads for another point, which may be off the navigation mesh.
     void RandomTargetPatrol();
