@@ -23,6 +23,7 @@ public:
 class Budget {
 public:
     static constexpr int MaxDepth = 64;
+    static constexpr std::size_t MaxMembers = 256;
     static constexpr std::size_t MaxValues = 1 << 19;
 
     void SpendValues(std::size_t count) { Spend(valuesLeft, count); }

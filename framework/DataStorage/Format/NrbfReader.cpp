@@ -95,7 +95,7 @@ private:
     const Class& TakeClass(bool isSystem) {
         Class& type = graph.classes.emplace_back(TakeText(), std::vector<Member>(), isSystem);
         const std::size_t count = TakeCount();
-        budget.SpendValues(count);
+        if (count > Budget::MaxMembers) throw FormatError("a class has too many members");
         while (type.members.size() < count) type.members.emplace_back(TakeText());
         for (Member& member : type.members) member.type.kind = Take<BinaryType>();
         for (Member& member : type.members) TakeTypeDetail(member.type);
