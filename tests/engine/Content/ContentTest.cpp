@@ -10,6 +10,7 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 using namespace testing;
+using Engine::Ref;
 
 enum class Metal { Tin = 1, Iron = 2, Gold = 4 };
 ENGINE_ENUM(Metal, Tin, Iron, Gold).Flags();
@@ -229,7 +230,8 @@ TEST_F(ContentTest, EachMistakeIsReportedOnceAtItsLine) {
         {"{LockedLatch: {}}", "LockedLatch needs its 'master'"},
         {"{Latch: {next: ./Gone}}", "unknown reference './Gone': there is no such object"},
         {"{Latch: {onOpened: Latch.Sing}}", "neither 'wrong' nor a parent has method Latch.Sing"},
-        {"{Latch: {onTurned: Latch.Follow}}", "Latch.Follow takes Latch, which this event does not carry: give it an 'arg'"},
+        {"{Latch: {onTurned: Latch.Follow}}",
+         "Latch.Follow takes Latch, which this event does not carry: give it an 'arg'"},
         {"{layer: Cellar}", "unknown layer 'Cellar'"},
         {"{active: true, active: false}", "'active' is given twice"},
     };
@@ -241,12 +243,14 @@ TEST_F(ContentTest, EachMistakeIsReportedOnceAtItsLine) {
 
 TEST_F(ContentTest, OnePassFindsAllMistakes) {
     Load("a: {type: DoorKey, weight: x,\n  metal: y}\nb: {base: a}\nc: {Latch: {turns: 1.5}}\n");
-    EXPECT_THAT(Mistakes(), ElementsAre(StartsWith("test.yaml:1:"), StartsWith("test.yaml:2:"), StartsWith("test.yaml:4:")));
+    EXPECT_THAT(Mistakes(),
+                ElementsAre(StartsWith("test.yaml:1:"), StartsWith("test.yaml:2:"), StartsWith("test.yaml:4:")));
 }
 
 TEST_F(ContentTest, ALongChainOfReferencesDoesNotExhaustTheStack) {
     std::string chain;
-    for (int link = 0; link < 5000; ++link) chain += fmt::format("k{}: {{type: DoorKey, twin: k{}}}\n", link, (link + 1) % 5000);
+    for (int link = 0; link < 5000; ++link)
+        chain += fmt::format("k{}: {{type: DoorKey, twin: k{}}}\n", link, (link + 1) % 5000);
     Load(chain);
     EXPECT_TRUE(Get<DoorKey>("k0").twin);
     EXPECT_EQ(Get<DoorKey>("k4999").twin, &Get<DoorKey>("k0"));

@@ -8,6 +8,7 @@ namespace {
 
 using namespace Engine;
 using namespace testing;
+using Engine::Ref;
 
 struct INamed {
     virtual ~INamed() = default;

@@ -5,6 +5,7 @@ namespace {
 
 using namespace Engine;
 using namespace testing;
+using Engine::Ref;
 
 struct Host : Behaviour {};
 
@@ -41,8 +42,9 @@ protected:
 TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
     Time::SetScale(0.5f);
     const std::vector<std::pair<Wait, int>> cases{
-        {NextFrame(), 1},           {WaitSeconds(0), 1},   {WaitSeconds(0.5f), 60},
-        {WaitRealSeconds(0.5f), 30}, {WaitEndOfFrame(), 1}, {WaitUntil([] { return true; }), 1},
+        {NextFrame(), 1},        {WaitSeconds(0), 1},
+        {WaitSeconds(0.5f), 60}, {WaitRealSeconds(0.5f), 30},
+        {WaitEndOfFrame(), 1},   {WaitUntil([] { return true; }), 1},
     };
     for (const auto& [wait, frames] : cases) {
         const std::int64_t start = Time::FrameCount();

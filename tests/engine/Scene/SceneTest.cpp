@@ -11,6 +11,7 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 using namespace testing;
+using Engine::Ref;
 
 class SceneTest : public EngineTest {
 protected:
@@ -100,7 +101,8 @@ TEST_F(SceneTest, ASingleLoadReplacesAllButThePersistentObjects) {
     Scenes::Active().Roots()[1]->KeepAcrossScenes();
 
     Scene* loaded = nullptr;
-    Scenes::LoadAsync(AssetRef<SceneAsset>("test/second"), SceneMode::Single, {nullptr, [&](Scene* scene) { loaded = scene; }});
+    Scenes::LoadAsync(AssetRef<SceneAsset>("test/second"), SceneMode::Single,
+                      {nullptr, [&](Scene* scene) { loaded = scene; }});
     EXPECT_EQ(loaded, nullptr);
     Step();
     EXPECT_EQ(loaded, &Scenes::Active());

@@ -39,7 +39,8 @@ TEST_F(LocalizationTest, TheChosenLanguageFallsBackAndIsRemembered) {
     Load(R"(
 one: {type: TermTable, terms: {T_HELLO: Hello, T_BYE: Goodbye}}
 two: {type: TermTable, language: Pirate, terms: {T_HELLO: Ahoy}}
-)", "terms/test.yaml");
+)",
+         "terms/test.yaml");
     int refreshes = 0;
     Localization::OnRefresh().Add(nullptr, [&] { ++refreshes; });
     EXPECT_EQ(Localization::Translate("T_HELLO"), "Hello");

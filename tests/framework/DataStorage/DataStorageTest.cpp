@@ -16,6 +16,7 @@ namespace {
 
 using namespace Velmora;
 using namespace testing;
+using Engine::Ref;
 
 /// Stands still until the test lets the sleeper through.
 class HeldClock : public WriterClock {

@@ -10,6 +10,7 @@ namespace {
 
 using namespace Velmora;
 using namespace testing;
+using Engine::Ref;
 
 enum class Season { Spring, Autumn = 7 };
 ENGINE_ENUM(Season, Spring, Autumn).Saved("Test.Season");
@@ -130,7 +131,8 @@ TEST_F(SaveFormatTest, DamagedBytesAreRefusedOrReadButNeverTrusted) {
     EXPECT_THAT([&] { ReadBack(foreign); }, ThrowsMessage<std::runtime_error>(HasSubstr("Test.Other")));
 
     // A header, then an array of two thousand million nulls in fourteen bytes.
-    const std::string bomb = bytes.substr(0, 17) + std::string("\x10\1\0\0\0\xff\xff\xff\x7f\x0e\xff\xff\xff\x7f\x0b", 15);
+    const std::string bomb =
+        bytes.substr(0, 17) + std::string("\x10\1\0\0\0\xff\xff\xff\x7f\x0e\xff\xff\xff\x7f\x0b", 15);
     EXPECT_THAT([&] { ReadBack(bomb); }, ThrowsMessage<std::runtime_error>(HasSubstr("too large")));
 }
 

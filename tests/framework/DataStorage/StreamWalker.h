@@ -42,7 +42,8 @@ private:
 
     std::string Text() {
         std::size_t length = 0;
-        for (int shift = 0, byte = 0x80; byte & 0x80; shift += 7) length |= std::size_t((byte = Byte()) & 0x7f) << shift;
+        for (int shift = 0, byte = 0x80; byte & 0x80; shift += 7)
+            length |= std::size_t((byte = Byte()) & 0x7f) << shift;
         return bytes.substr((at += length) - length, length);
     }
 
