@@ -30,7 +30,11 @@ ContentPlace Validation::PlaceOf(std::string_view field) const {
 }
 
 void Validation::Fail(std::string_view field, const std::string& message) {
-    database.Report(PlaceOf(field), message);
+    Fail(PlaceOf(field), message);
+}
+
+void Validation::Fail(ContentPlace place, const std::string& message) {
+    database.Report(place, message);
 }
 
 void Validation::Require(bool holds, std::string_view field, std::string_view message) {

@@ -15,6 +15,7 @@ public:
     Validation(ContentDatabase& database, const ContentNode& node) : database(database), node(node) {}
 
     void Fail(std::string_view field, const std::string& message);
+    void Fail(ContentPlace place, const std::string& message);
 
     /// Reports "`field` `message`" unless `holds`: `check.Require(radius > 0, "radius", "must be above 0")`.
     void Require(bool holds, std::string_view field, std::string_view message);

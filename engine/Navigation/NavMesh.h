@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Navigation/NavGeometry.h"
+#include "engine/Math/Vectors.h"
 
 namespace Engine {
 
@@ -34,10 +34,6 @@ NavMeshPath CalculatePath(const Vec3& from, const Vec3& to, int areaMask = AllAr
 /// How many seconds ahead agents look for others in their way.
 float AvoidancePredictionTime();
 void SetAvoidancePredictionTime(float seconds);
-
-/// For the components that make up the mesh.
-NavSourceId AddSource(NavGeometry geometry);
-void RemoveSource(NavSourceId source);
 
 } // namespace NavMesh
 
