@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr float SmallestCaster = 0.6f; ///< Lower props throw no shadow.
+constexpr float SmallestCaster = 0.6f;            ///< Lower props throw no shadow.
 constexpr Color CreaseColor{0.52f, 0.58f, 0.68f}; ///< Darkening also cools, or it would look like dirt.
 
 Color Darkened(const Color& color, float amount) {
@@ -30,7 +30,8 @@ void AddFacet(MeshData& mesh, std::span<const ColoredPoint> corners) {
     const auto first = std::uint32_t(mesh.vertices.size());
     for (const ColoredPoint& corner : corners)
         mesh.vertices.push_back({corner.position, cross / Length(cross), corner.color.WithAlpha(0)});
-    for (std::uint32_t i = 2; i < corners.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
 
 class ChunkMesher {
@@ -41,18 +42,21 @@ public:
         const Vec2Int end = first + LevelGrid::ChunkCells;
         for (const PlacedProp& prop : PlaceProps(grid, first - 1, end + 2, PropChoice::All)) {
             if (prop.Height() >= SmallestCaster)
-                blots.push_back({{prop.position.x, prop.position.z}, std::min(prop.Radius() + 0.8f, LevelGrid::CellSize)});
+                blots.push_back(
+                    {{prop.position.x, prop.position.z}, std::min(prop.Radius() + 0.8f, LevelGrid::CellSize)});
             const Vec2Int cell = grid.CellAt({prop.position.x, prop.position.z});
             if (cell == glm::clamp(cell, first, end - 1)) AddProp(prop);
         }
         const GroundCut cut = CutGround(grid, chunk);
-        for (const GroundPatch& patch : cut.patches) patch.surface->Is(GroundRole::Water) ? AddWater(patch) : AddGround(patch);
+        for (const GroundPatch& patch : cut.patches)
+            patch.surface->Is(GroundRole::Water) ? AddWater(patch) : AddGround(patch);
         for (const GroundOutline& outline : cut.outlines) AddBank(outline);
         ForEachCell(first, end, [&](Vec2Int cell) {
             if (grid.SurfaceOf(cell).IsRamp() && grid.SurfaceOf(cell).ground->paving.cover > 0) AddSteps(cell);
         });
         for (const auto& named : grid.Theme().grounds)
-            if (named.second.paving.cover > 0) Pave(named.second, Rect::FromCorners(grid.CornerOf(first), grid.CornerOf(end)));
+            if (named.second.paving.cover > 0)
+                Pave(named.second, Rect::FromCorners(grid.CornerOf(first), grid.CornerOf(end)));
     }
 
     ChunkMeshes meshes;
@@ -64,7 +68,9 @@ private:
         float radius;
     };
 
-    float Gloom(Vec2 point) const { return grid.Theme().gloom * 2 * InverseLerp(1.5f, 11, grid.DistanceToFloor(point)); }
+    float Gloom(Vec2 point) const {
+        return grid.Theme().gloom * 2 * InverseLerp(1.5f, 11, grid.DistanceToFloor(point));
+    }
 
     Color Shaded(const Color& color, const LevelSample& sample, Vec2 point) const {
         float light = 1 - Clamp01(1.7f * sample.higherShare);
@@ -92,7 +98,8 @@ private:
         const float sparkle = Sparkle(AtHeight(patch.corners[0] + patch.corners[1] + patch.corners[2], 0), 0.012f);
         std::array<ColoredPoint, 3> corners;
         std::ranges::transform(patch.corners, corners.begin(), [&](Vec2 point) {
-            return ColoredPoint{AtHeight(point, grid.HeightAt(*patch.surface, point)), GroundColor(*patch.surface, point) * sparkle};
+            return ColoredPoint{AtHeight(point, grid.HeightAt(*patch.surface, point)),
+                                GroundColor(*patch.surface, point) * sparkle};
         });
         AddFacet(meshes.flat, corners);
     }
@@ -104,8 +111,11 @@ private:
             const float shore = Clamp01(2 * (1 - grid.Sample(*patch.surface, point).levelShare));
             const Color color = Lerp(water.color, water.tint, 0.85f * shore + 0.15f * tones.Smooth(point, 3));
             meshes.water.indices.push_back(std::uint32_t(meshes.water.vertices.size()));
-            meshes.water.vertices.push_back({AtHeight(point, patch.surface->HeightAt(point)), Axis::Up,
-                                             (Darkened(color, Gloom(point) / 2) * sparkle).WithAlpha(0), point, {shore, 0}});
+            meshes.water.vertices.push_back({AtHeight(point, patch.surface->HeightAt(point)),
+                                             Axis::Up,
+                                             (Darkened(color, Gloom(point) / 2) * sparkle).WithAlpha(0),
+                                             point,
+                                             {shore, 0}});
         }
     }
 
@@ -137,7 +147,8 @@ private:
         const auto left = BankProfile(outline, outline.from);
         const auto right = BankProfile(outline, outline.to);
         for (const size_t row : {0u, 2u, 3u, 4u}) {
-            for (std::array facet : {std::array{left[row], right[row], right[row + 1]}, std::array{left[row], right[row + 1], left[row + 1]}}) {
+            for (std::array facet : {std::array{left[row], right[row], right[row + 1]},
+                                     std::array{left[row], right[row + 1], left[row + 1]}}) {
                 const float sparkle = Sparkle(facet[1].position + facet[2].position, row == 0 ? 0 : 0.025f);
                 for (ColoredPoint& corner : facet) corner.color = corner.color * sparkle;
                 AddFacet(meshes.tall, facet);
@@ -148,15 +159,18 @@ private:
     /// Lays the stones whose middle is in `area`, in staggered rows.
     void Pave(const GroundKind& ground, const Rect& area) {
         const Vec2 size = Vec2(1.3f, 1) * std::max(ground.paving.size, 0.4f);
-        ForEachCell(Vec2Int(glm::floor(area.Min() / size)) - 1, Vec2Int(glm::ceil(area.Max() / size)), [&](Vec2Int stone) {
-            const Vec2 center = (Vec2(stone) + Vec2(stone.y % 2 ? 0.75f : 0.25f, 0.5f)) * size;
-            if (!area.Contains(center)) return;
-            const LevelSample sample = grid.Sample(center);
-            PlaceNoise dice = crags.Fork(stone);
-            const float wear = 0.7f * tones.Smooth(center + 50.0f, 4) + 0.3f * dice.Next() + 0.5f * (1 - sample.ownShare);
-            if (sample.surface->ground == &ground && !sample.surface->IsRamp() && sample.levelShare > 0.72f && wear < ground.paving.cover)
-                AddFlagstone(sample, center, size, dice);
-        });
+        ForEachCell(Vec2Int(glm::floor(area.Min() / size)) - 1, Vec2Int(glm::ceil(area.Max() / size)),
+                    [&](Vec2Int stone) {
+                        const Vec2 center = (Vec2(stone) + Vec2(stone.y % 2 ? 0.75f : 0.25f, 0.5f)) * size;
+                        if (!area.Contains(center)) return;
+                        const LevelSample sample = grid.Sample(center);
+                        PlaceNoise dice = crags.Fork(stone);
+                        const float wear =
+                            0.7f * tones.Smooth(center + 50.0f, 4) + 0.3f * dice.Next() + 0.5f * (1 - sample.ownShare);
+                        if (sample.surface->ground == &ground && !sample.surface->IsRamp() &&
+                            sample.levelShare > 0.72f && wear < ground.paving.cover)
+                            AddFlagstone(sample, center, size, dice);
+                    });
     }
 
     void AddFlagstone(const LevelSample& sample, Vec2 center, Vec2 size, PlaceNoise& dice) {
@@ -168,7 +182,8 @@ private:
         const Color color = Lerp(surface.ground->paving.color * dice.Next(0.9f, 1.07f), surface.ground->tint, moss);
         std::vector<ColoredPoint> outline;
         const auto add = [&](Vec2 point) {
-            outline.push_back({AtHeight(point, grid.HeightAt(surface, point) + Lift), Shaded(color, grid.Sample(surface, point), point)});
+            outline.push_back({AtHeight(point, grid.HeightAt(surface, point) + Lift),
+                               Shaded(color, grid.Sample(surface, point), point)});
         };
         for (size_t i = 0; i < 4; ++i) {
             const Vec2 corner = center + Corners[i] * (size / 2.0f - Joint - Vec2{dice.Next(), dice.Next()} * Joint);
@@ -204,8 +219,10 @@ private:
                                              at(back + right, top, 0.35f), at(front + right, top, 0)});
             AddFacet(meshes.flat, std::array{at(front - right, foot, 0.5f), at(front - right, top, 0),
                                              at(front + right, top, 0), at(front + right, foot, 0.5f)});
-            AddFacet(meshes.flat, std::array{at(front - right, foot, 0.5f), at(back - right, top, 0), at(front - right, top, 0)});
-            AddFacet(meshes.flat, std::array{at(front + right, foot, 0.5f), at(front + right, top, 0), at(back + right, top, 0)});
+            AddFacet(meshes.flat,
+                     std::array{at(front - right, foot, 0.5f), at(back - right, top, 0), at(front - right, top, 0)});
+            AddFacet(meshes.flat,
+                     std::array{at(front + right, foot, 0.5f), at(front + right, top, 0), at(back + right, top, 0)});
         }
     }
 
@@ -224,7 +241,8 @@ private:
         }
         for (size_t i = 0; i < model.indices.size(); i += 3) {
             const auto corners = std::span(model.indices).subspan(i, 3);
-            if (std::ranges::all_of(corners, [&](std::uint32_t index) { return model.vertices[index].normal.y < -0.8f; }))
+            if (std::ranges::all_of(corners,
+                                    [&](std::uint32_t index) { return model.vertices[index].normal.y < -0.8f; }))
                 continue; // Neither the camera nor the sun ever sees an underside.
             for (const std::uint32_t index : corners) mesh.indices.push_back(first + index);
         }

@@ -52,7 +52,8 @@ private:
     }
 
     void Split(const Knot& a, const Knot& b, const Knot& c) {
-        if (a.surface == b.surface && b.surface == c.surface) return cut.patches.push_back({a.surface, {a.point, b.point, c.point}});
+        if (a.surface == b.surface && b.surface == c.surface)
+            return cut.patches.push_back({a.surface, {a.point, b.point, c.point}});
         if (b.surface == c.surface) return CutCorner(a, b, c);
         if (c.surface == a.surface) return CutCorner(b, c, a);
         if (a.surface == b.surface) return CutCorner(c, a, b);

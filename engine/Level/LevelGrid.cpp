@@ -18,7 +18,8 @@ const GroundKind BareGround{.role = GroundRole::Wall};
 /// The shares of three neighbouring cells at `offset` from the middle one's centre: a quadratic spline, which rounds
 /// corners and turns steps into diagonals.
 std::array<float, 3> SplineShares(float offset) {
-    return {0.5f * (0.5f - offset) * (0.5f - offset), 0.75f - offset * offset, 0.5f * (0.5f + offset) * (0.5f + offset)};
+    return {0.5f * (0.5f - offset) * (0.5f - offset), 0.75f - offset * offset,
+            0.5f * (0.5f + offset) * (0.5f + offset)};
 }
 
 } // namespace
@@ -71,17 +72,20 @@ void LevelGrid::SpreadGround() {
             std::map<int, int> votes;
             for (const Vec2Int& side : CellSides) {
                 const Cell& beside = Edit(place + side);
-                if (beside.surface >= 0 && !beside.straight && (!floorsOnly || SurfaceOf(place + side).Is(GroundRole::Floor)))
+                if (beside.surface >= 0 && !beside.straight &&
+                    (!floorsOnly || SurfaceOf(place + side).Is(GroundRole::Floor)))
                     ++votes[beside.surface];
             }
             if (!votes.empty())
-                found.emplace_back(place, std::ranges::max_element(votes, {}, [](auto& vote) { return vote.second; })->first);
+                found.emplace_back(place,
+                                   std::ranges::max_element(votes, {}, [](auto& vote) { return vote.second; })->first);
         });
         for (const auto& [place, surface] : found) Edit(place).surface = surface;
         return !found.empty();
     };
     for (const bool floorsOnly : {true, false})
-        while (spread(floorsOnly)) {}
+        while (spread(floorsOnly)) {
+        }
     for (Cell& cell : cells) cell.surface = std::max(cell.surface, 0);
 }
 
@@ -97,11 +101,14 @@ void LevelGrid::SlopeRamps() {
             const Vec2Int last = endOfRamp(place, axis);
             const float from = SurfaceOf(first).height;
             const float to = SurfaceOf(last).height;
-            if (from == to || !SurfaceOf(first).Is(GroundRole::Floor) || !SurfaceOf(last).Is(GroundRole::Floor)) continue;
+            if (from == to || !SurfaceOf(first).Is(GroundRole::Floor) || !SurfaceOf(last).Is(GroundRole::Floor))
+                continue;
             const float start = Dot(CenterOf(first), Vec2(axis)) + CellSize / 2;
             const float grade = (to - from) / (Dot(CenterOf(last), Vec2(axis)) - CellSize / 2 - start);
             if (std::abs(grade) > 1) Report(place, "the ramp is steeper than 45 degrees");
-            Edit(place).surface = SurfaceIndex({SurfaceOf(place).ground, from - grade * start, Vec2(axis) * grade,
+            Edit(place).surface = SurfaceIndex({SurfaceOf(place).ground,
+                                                from - grade * start,
+                                                Vec2(axis) * grade,
                                                 {std::min(from, to), std::max(from, to)}});
             return;
         }
@@ -177,7 +184,9 @@ float LevelGrid::Interpolate(Vec2 point, Value value) const {
     const float v = point.y / CellSize + float(size.y - 1) / 2;
     const int x = int(std::floor(u));
     const int z = int(std::floor(v));
-    const auto alongRow = [&](int row) { return LerpUnclamped<float>(value(At(x, row)), value(At(x + 1, row)), u - float(x)); };
+    const auto alongRow = [&](int row) {
+        return LerpUnclamped<float>(value(At(x, row)), value(At(x + 1, row)), u - float(x));
+    };
     return LerpUnclamped(alongRow(z), alongRow(z + 1), v - float(z));
 }
 
@@ -189,8 +198,10 @@ LevelGrid::Blend LevelGrid::BlendAt(Vec2 point) const {
     constexpr float WanderSize = 3.3f;
     const float straightness = Interpolate(point, [](const Cell& cell) { return cell.straight ? 2.0f : 0.0f; });
     const float wander = 2 * theme.wander * Clamp01(1 - straightness);
-    const float u = (point.x + wander * (shapeNoise[0].Smooth(point, WanderSize) - 0.5f)) / CellSize + float(size.x) / 2;
-    const float v = (point.y + wander * (shapeNoise[1].Smooth(point, WanderSize) - 0.5f)) / CellSize + float(size.y) / 2;
+    const float u =
+        (point.x + wander * (shapeNoise[0].Smooth(point, WanderSize) - 0.5f)) / CellSize + float(size.x) / 2;
+    const float v =
+        (point.y + wander * (shapeNoise[1].Smooth(point, WanderSize) - 0.5f)) / CellSize + float(size.y) / 2;
     const int x = int(std::floor(u));
     const int z = int(std::floor(v));
     const auto across = SplineShares(u - float(x) - 0.5f);

@@ -17,7 +17,8 @@ Color MapColor(const LevelGrid& grid, Vec2 point) {
     const LevelSample sample = grid.Sample(point);
     const GroundKind& ground = *sample.surface->ground;
     if (ground.role == GroundRole::Water)
-        return ground.color.WithAlpha(InverseLerp(3 * LevelGrid::CellSize, 2 * LevelGrid::CellSize, grid.DistanceToFloor(point)));
+        return ground.color.WithAlpha(
+            InverseLerp(3 * LevelGrid::CellSize, 2 * LevelGrid::CellSize, grid.DistanceToFloor(point)));
     if (ground.role != GroundRole::Floor) return MapRim.WithAlpha(0);
 
     const Color floor = ground.paving.cover > 0.5f ? ground.paving.color : Lerp(ground.color, ground.tint, 0.5f);

@@ -32,7 +32,8 @@ public:
         const int y = int(std::floor(point.y / size));
         const float u = Ease(point.x / size - float(x));
         const float v = Ease(point.y / size - float(y));
-        return LerpUnclamped(LerpUnclamped(At(x, y), At(x + 1, y), u), LerpUnclamped(At(x, y + 1), At(x + 1, y + 1), u), v);
+        return LerpUnclamped(LerpUnclamped(At(x, y), At(x + 1, y), u), LerpUnclamped(At(x, y + 1), At(x + 1, y + 1), u),
+                             v);
     }
 
 private:

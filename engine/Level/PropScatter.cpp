@@ -29,7 +29,9 @@ public:
     std::vector<PlacedProp> props;
 
 private:
-    bool Wants(const PropRule& rule) const { return !rule.models.empty() && (choice == PropChoice::All || rule.IsSolid()); }
+    bool Wants(const PropRule& rule) const {
+        return !rule.models.empty() && (choice == PropChoice::All || rule.IsSolid());
+    }
 
     void Scatter(const PropRule& rule, Vec2Int cell, int salt) {
         if (!Wants(rule)) return;
@@ -61,7 +63,8 @@ private:
         const auto run = [&](Vec2Int step) {
             int length = 0;
             for (const int way : {-1, 1})
-                for (int i = 1; i <= 4 && grid.EntryOf(cell + step * (way * i)).prop.turn == PropTurn::Along; ++i) ++length;
+                for (int i = 1; i <= 4 && grid.EntryOf(cell + step * (way * i)).prop.turn == PropTurn::Along; ++i)
+                    ++length;
             return length;
         };
         return run({0, 1}) > run({1, 0});

@@ -40,7 +40,8 @@ void TerrainChunk::Build() {
 void TerrainChunk::Submit(DrawQueue& queue) {
     if (!flat) Build();
     const auto draw = [&](const Mesh& mesh, const Material* surface, bool castShadows) {
-        if (!mesh.Data().indices.empty()) queue.AddMesh({&mesh, surface, {}, GetTransform().LocalToWorld(), castShadows});
+        if (!mesh.Data().indices.empty())
+            queue.AddMesh({&mesh, surface, {}, GetTransform().LocalToWorld(), castShadows});
     };
     draw(*tall, nullptr, true);
     draw(*flat, nullptr, false);

@@ -13,7 +13,7 @@ constexpr int SearchesPerFrame = 24;
 constexpr int ImprovementsPerFrame = 4;
 constexpr float CrowdCell = 1.5f;
 constexpr float GiantRadius = 0.6f;
-constexpr float SwerveRange = 0.5f;    ///< The widest gap to another at which a walker starts to go round it.
+constexpr float SwerveRange = 0.5f; ///< The widest gap to another at which a walker starts to go round it.
 constexpr float SwerveStrength = 0.6f;
 constexpr float Squeeze = 0.15f;
 constexpr float SeparationRate = 20;   ///< The share of an overlap that is undone in a second.
@@ -56,9 +56,14 @@ void NavCrowd::Gather(float deltaTime) {
         const NavMeshAgent& agent = walker->agent;
         const Vec3 position = walker->Position();
         const int priority = Clamp(agent.avoidancePriority, 0, 99);
-        members.push_back({position, walker->velocity, walker->progress, std::max(agent.radius, 0.0f), priority,
+        members.push_back({position,
+                           walker->velocity,
+                           walker->progress,
+                           std::max(agent.radius, 0.0f),
+                           priority,
                            priority > 0 && agent.obstacleAvoidance != ObstacleAvoidance::None,
-                           {FloorToInt(position.x / CrowdCell), FloorToInt(position.z / CrowdCell)}, walker});
+                           {FloorToInt(position.x / CrowdCell), FloorToInt(position.z / CrowdCell)},
+                           walker});
     }
 }
 
@@ -104,8 +109,8 @@ void NavCrowd::FindHindrances(const Member& member, float range) {
         const float squaredDistance = offset.x * offset.x + offset.z * offset.z;
         if (squaredDistance >= (room + range) * (room + range) || std::abs(offset.y) > NavMeasures::Headroom) return;
         const float distance = std::sqrt(squaredDistance);
-        const Vec3 towards =
-            distance > 1e-3f ? Flat(offset) / distance : PartingDirection(&member - sorted.data(), &other - sorted.data());
+        const Vec3 towards = distance > 1e-3f ? Flat(offset) / distance
+                                              : PartingDirection(&member - sorted.data(), &other - sorted.data());
         hindrances.push_back({towards, distance - room, Dot(other.progress, towards),
                               other.yields && other.priority == member.priority ? 0.5f : 1});
     });
@@ -127,7 +132,8 @@ Vec3 NavCrowd::Restrained(Vec3 step, float deltaTime) const {
     const auto leeway = [&](const Hindrance& other, float squeeze) {
         return std::max(other.gap + squeeze, 0.0f) * other.share + std::max(0.9f * other.retreat, 0.0f) * deltaTime;
     };
-    for (const Hindrance& other : hindrances) step -= other.towards * std::max(Dot(step, other.towards) - leeway(other, 0), 0.0f);
+    for (const Hindrance& other : hindrances)
+        step -= other.towards * std::max(Dot(step, other.towards) - leeway(other, 0), 0.0f);
 
     // Sliding off one may lead into another. It may squeeze between them a little, or a crowd would jam.
     for (const Hindrance& other : hindrances) {

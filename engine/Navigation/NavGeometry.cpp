@@ -27,7 +27,8 @@ NavBlocker NavBlocker::Cylinder(Vec3 center, float radius, float height) {
     NavBlocker blocker{{}, center.y - height / 2, center.y + height / 2};
     for (int side = 0; side < Sides; ++side) {
         const float angle = 2 * Pi * float(side) / Sides;
-        blocker.outline.push_back(center + std::max(radius, ThinnestBlocker / 2) * Vec3(std::sin(angle), 0, std::cos(angle)));
+        blocker.outline.push_back(center +
+                                  std::max(radius, ThinnestBlocker / 2) * Vec3(std::sin(angle), 0, std::cos(angle)));
     }
     return blocker;
 }

@@ -18,7 +18,8 @@ NavMeshPath CalculatePath(const Vec3& from, const Vec3& to, int areaMask) {
     if (!start || !end || !(areaMask & Walkable)) return {};
     const NavRoute route = tiles.Search(*start, *end, areaMask);
     const auto corners = tiles.Corners(start->position, route.end, route.polygons);
-    return {route.complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial, {corners.begin(), corners.end()}};
+    return {route.complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial,
+            {corners.begin(), corners.end()}};
 }
 
 float AvoidancePredictionTime() {

@@ -20,8 +20,8 @@ struct OffMeshLinkData {
 };
 
 /// Walks its object over the navigation mesh, after the frame's updates and routines. While it is disabled the object
-/// is free; once it is enabled, or the object's position is set, its next call or step seats it on the nearest point of the mesh within 5 m.
-/// Every call is harmless while it is disabled or off the mesh.
+/// is free; once it is enabled, or the object's position is set, its next call or step seats it on the nearest point of
+/// the mesh within 5 m. Every call is harmless while it is disabled or off the mesh.
 class NavMeshAgent : public Component {
 public:
     NavMeshAgent();

@@ -9,7 +9,9 @@ ENGINE_TYPE(NavMeshFloor, NavMeshSource) {
 }
 
 NavGeometry NavMeshFloor::BuildGeometry() const {
-    const auto corner = [&](float x, float z) { return GetTransform().TransformPoint({x * size.x / 2, 0, z * size.y / 2}); };
+    const auto corner = [&](float x, float z) {
+        return GetTransform().TransformPoint({x * size.x / 2, 0, z * size.y / 2});
+    };
     return {.floor = {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(1, -1)}};
 }
 

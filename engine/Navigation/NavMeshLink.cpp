@@ -16,7 +16,8 @@ ENGINE_TYPE(NavMeshLink, NavMeshSource) {
 void NavMeshLink::Validate(Validation& check) const {
     check.Require(area >= 0 && area < NavMesh::AreaCount, "area", "must be from 0 to 15");
     // A link can only join neighbouring tiles.
-    check.Require(Length(Flat(endPoint - startPoint)) <= NavMeasures::Tile, "endPoint", "must be within 12 m of the start");
+    check.Require(Length(Flat(endPoint - startPoint)) <= NavMeasures::Tile, "endPoint",
+                  "must be within 12 m of the start");
 }
 
 NavGeometry NavMeshLink::BuildGeometry() const {

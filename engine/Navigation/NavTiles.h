@@ -32,7 +32,7 @@ struct NavRoute {
 class NavTiles {
 public:
     static constexpr int MaxRoutePolygons = 256; ///< A longer way is cut short, and counts as partial.
-    static constexpr float SnapDistance = 5; ///< How far off the mesh a walker, or the end of a path, may be.
+    static constexpr float SnapDistance = 5;     ///< How far off the mesh a walker, or the end of a path, may be.
 
     NavTiles();
 

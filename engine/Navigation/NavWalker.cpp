@@ -185,7 +185,8 @@ Vec3 NavWalker::WantedVelocity(float deltaTime) {
         EnterLink(polygons[last]))
         return {};
 
-    // A search also bends at the corners of polygons in the open. Near one, or just past it, there may be a shorter way.
+    // A search also bends at the corners of polygons in the open. Near one, or just past it, there may be a shorter
+    // way.
     const Vec3 toCorner = Flat(points[1] - points[0]);
     if (count > 1 && Length(toCorner) < ShortcutRange && !(flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) {
         corridor.optimizePathVisibility(&points[2].x, Distance(points[0], points[2]), &tiles.Query(), &tiles.AnyArea());
@@ -233,7 +234,8 @@ void NavWalker::Advance(const Vec3& offset, float deltaTime) {
         if (to == link->endPos) CompleteLink();
     }
     if (agent.updateRotation && IsSteering())
-        transform.SetRotation(RotateTowards(transform.Rotation(), LookRotation(heading), agent.angularSpeed * deltaTime));
+        transform.SetRotation(
+            RotateTowards(transform.Rotation(), LookRotation(heading), agent.angularSpeed * deltaTime));
 }
 
 void NavWalker::Slide(const Vec3& offset) {

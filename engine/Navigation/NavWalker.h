@@ -62,7 +62,7 @@ private:
 
     dtPathCorridor corridor;
     std::optional<Vec3> placedAt; ///< Where it last put the object.
-    unsigned revision = 0; ///< Of the mesh, when the corridor was last checked.
+    unsigned revision = 0;        ///< Of the mesh, when the corridor was last checked.
     bool seated = false;
 
     std::optional<NavSpot> goal;
@@ -72,8 +72,8 @@ private:
     NavMeshPathStatus status = NavMeshPathStatus::Complete;
     std::optional<OffMeshLinkData> link;
 
-    Vec3 heading;           ///< Where its path leads in this step; zero when it is not following one.
-    bool driven = false;    ///< The velocity was set from outside, and no path has taken over since.
+    Vec3 heading;        ///< Where its path leads in this step; zero when it is not following one.
+    bool driven = false; ///< The velocity was set from outside, and no path has taken over since.
     bool justDriven = false;
 };
 

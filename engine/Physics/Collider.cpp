@@ -120,10 +120,13 @@ CollisionShape MeshCollider::WorldShape() const {
     if (!triangles) {
         std::vector<Vec3> corners;
         if (mesh)
-            for (const std::uint32_t index : mesh->Data().indices) corners.push_back(mesh->Data().vertices[index].position);
+            for (const std::uint32_t index : mesh->Data().indices)
+                corners.push_back(mesh->Data().vertices[index].position);
         triangles = std::make_shared<TriangleSet>(std::move(corners));
     }
-    return {.triangles = triangles.get(), .pose = GetTransform().LocalToWorld(), .convex = convex && !triangles->Corners().empty()};
+    return {.triangles = triangles.get(),
+            .pose = GetTransform().LocalToWorld(),
+            .convex = convex && !triangles->Corners().empty()};
 }
 
 ENGINE_TYPE(Rigidbody, Component) {

@@ -52,7 +52,8 @@ private:
     std::optional<std::pair<Vec3, Vec3>> Gap(const Hull& other) const {
         btGjkEpaSolver2::sResults result;
         const btTransform& identity = btTransform::getIdentity();
-        if (!btGjkEpaSolver2::Distance(&shape, identity, &other.shape, identity, {1, 0, 0}, result)) return std::nullopt;
+        if (!btGjkEpaSolver2::Distance(&shape, identity, &other.shape, identity, {1, 0, 0}, result))
+            return std::nullopt;
         return std::pair(FromBullet(result.witnesses[0]), FromBullet(result.witnesses[1]));
     }
 
@@ -114,7 +115,8 @@ Vec3 CollisionShape::ClosestPoint(const Vec3& point) const {
 }
 
 bool CollisionShape::TouchesSphere(const Vec3& center, float radius) const {
-    if (!triangles) return SqrLength(box.ClosestCorePoint(center) - center) <= (radius + box.skin) * (radius + box.skin);
+    if (!triangles)
+        return SqrLength(box.ClosestCorePoint(center) - center) <= (radius + box.skin) * (radius + box.skin);
     if (convex) return Distance(ClosestPoint(center), center) <= radius;
     return std::ranges::any_of(triangles->Near(SphereBounds(center, radius), pose), [&](const Triangle& triangle) {
         return Distance(ClosestPointOnTriangle(triangle, center), center) <= radius;
@@ -130,7 +132,8 @@ std::optional<SweepHit> CollisionShape::Cast(const Sweep& sweep) const {
     // Each triangle is a shape of its own, so a sphere that starts on one wall of a mesh still hits the next.
     std::optional<SweepHit> nearest;
     for (const Triangle& triangle : triangles->Near(sweep.WorldBounds(), pose)) {
-        const auto hit = SweepConvex(sweep, 0, [&](const Vec3& point) { return ClosestPointOnTriangle(triangle, point); });
+        const auto hit =
+            SweepConvex(sweep, 0, [&](const Vec3& point) { return ClosestPointOnTriangle(triangle, point); });
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     }
     return nearest;
@@ -145,8 +148,8 @@ std::optional<ShapeContact> CollisionShape::ContactWith(const CollisionShape& ot
     const Bounds bounds = WorldBounds();
     const Hull hull(*this);
     if (!other.IsLoose())
-        return hull.ContactWith(Hull(other), {other.ClosestPoint(bounds.center),
-                                              Normalized(bounds.center - other.WorldBounds().center)});
+        return hull.ContactWith(
+            Hull(other), {other.ClosestPoint(bounds.center), Normalized(bounds.center - other.WorldBounds().center)});
     for (const Triangle& triangle : other.triangles->Near(bounds, other.pose)) {
         const Vec3 point = ClosestPointOnTriangle(triangle, bounds.center);
         if (const auto contact = hull.ContactWith(Hull(triangle), {point, Normalized(bounds.center - point)}))

@@ -36,7 +36,8 @@ public:
     template <class Visit>
     void ForEachNear(const Bounds& region, LayerMask mask, Visit&& visit) {
         if (!stale.empty()) Refresh();
-        if (tree.m_root) Walk(*tree.m_root, btDbvtVolume::FromCE(ToBullet(region.center), ToBullet(region.Extents())), mask, visit);
+        if (tree.m_root)
+            Walk(*tree.m_root, btDbvtVolume::FromCE(ToBullet(region.center), ToBullet(region.Extents())), mask, visit);
     }
 
     /// Oldest first. Valid until the next call.

@@ -28,7 +28,8 @@ ENGINE_TYPE(LayerMatrix, Asset) {
 }
 
 void LayerMatrix::Validate(Validation& check) const {
-    for (const auto& entry : meets) check.Require(LayerByName(entry.first) >= 0, "meets/" + entry.first, "is not a layer");
+    for (const auto& entry : meets)
+        check.Require(LayerByName(entry.first) >= 0, "meets/" + entry.first, "is not a layer");
 }
 
 ContactReporter::ContactReporter() {
@@ -74,7 +75,10 @@ void ContactReporter::FindTouches() {
         world.ForEachNear(self->shape.WorldBounds(), meets[self->layer.FirstLayer()], [&](const CollisionBody& other) {
             if (&other.collider->GetSceneObject() == &self->collider->GetSceneObject()) return;
             if (const auto contact = self->shape.ContactWith(other.shape))
-                touches.push_back({{self->stint, other.stint}, self->collider, other.collider, *contact,
+                touches.push_back({{self->stint, other.stint},
+                                   self->collider,
+                                   other.collider,
+                                   *contact,
                                    self->collider->IsTrigger() || other.collider->IsTrigger()});
         });
     }
@@ -98,7 +102,8 @@ void ContactReporter::Tell(Component& listener, const Touch& touch, Stage stage)
                                                &ICollisionListener::OnCollisionStay,
                                                &ICollisionListener::OnCollisionExit};
     if (touch.trigger) {
-        if (auto* hearer = dynamic_cast<ITriggerListener*>(&listener)) (hearer->*TriggerCalls[size_t(stage)])(*touch.other);
+        if (auto* hearer = dynamic_cast<ITriggerListener*>(&listener))
+            (hearer->*TriggerCalls[size_t(stage)])(*touch.other);
     } else if (auto* hearer = dynamic_cast<ICollisionListener*>(&listener)) {
         (hearer->*CollisionCalls[size_t(stage)])({touch.other, touch.contact.point, touch.contact.normal});
     }

@@ -11,7 +11,9 @@ namespace Engine {
 /// Updates every group that is still held.
 class CullingGroups {
 public:
-    CullingGroups() { Frame::On(Phase::Effects).Add(nullptr, [this] { Update(); }); }
+    CullingGroups() {
+        Frame::On(Phase::Effects).Add(nullptr, [this] { Update(); });
+    }
 
     void Add(CullingGroup& group) { groups.emplace_back(group); }
 

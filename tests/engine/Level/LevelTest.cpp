@@ -79,7 +79,8 @@ TEST_F(LevelTest, CliffsAndSolidPropsStopMissilesButWaterDoesNot) {
     EXPECT_NEAR(Physics::SphereCast(start, 0.2f, Axis::Right, 50, solid).value().point.x, 107, 0.6f);
     EXPECT_NEAR(Physics::SphereCast(start + Axis::Up, 0.2f, Axis::Right, 50, solid).value().point.x, 107, 0.6f);
     EXPECT_NEAR(Physics::SphereCast(start, 0.2f, Axis::Left, 50, solid).value().point.x, 94.65f, 0.2f);
-    EXPECT_THAT(Physics::Raycast(start, Axis::Down, 10, LayerMask::Named({"Ground"})).value().point, IsNear(Flat(start)));
+    EXPECT_THAT(Physics::Raycast(start, Axis::Down, 10, LayerMask::Named({"Ground"})).value().point,
+                IsNear(Flat(start)));
     EXPECT_FALSE(NavMesh::SamplePosition({112, 1.2f, 0}, 3)) << "nothing may be spawned on top of a cliff";
 }
 
@@ -127,7 +128,8 @@ TEST_F(LevelTest, TheGroundIsCutWithNoGapOrOverlapAndBanksFaceDownhill) {
             area += std::abs(Cross(AtHeight(corners[1] - corners[0], 0), AtHeight(corners[2] - corners[0], 0)).y) / 2;
         for (const GroundOutline& outline : cut.outlines) {
             if (outline.upper->HeightAt(outline.from) - outline.lower->HeightAt(outline.from) < 1) continue;
-            facing += Dot(Cross(AtHeight(outline.to - outline.from, 0), Axis::Down), AtHeight(grid.Downhill(outline.from), 0));
+            facing += Dot(Cross(AtHeight(outline.to - outline.from, 0), Axis::Down),
+                          AtHeight(grid.Downhill(outline.from), 0));
             length += Distance(outline.from, outline.to);
         }
     });

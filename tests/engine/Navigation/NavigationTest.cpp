@@ -143,9 +143,9 @@ TEST_F(NavigationTest, WhoMakesWayDependsOnPriority) {
         bool bystanderMoves;
         bool keepsItsLine;
     };
-    for (const Case& each : {Case{90, ObstacleAvoidance::LowQuality, false, false},
-                             Case{0, ObstacleAvoidance::LowQuality, true, true},
-                             Case{999, ObstacleAvoidance::None, false, true}}) {
+    for (const Case& each :
+         {Case{90, ObstacleAvoidance::LowQuality, false, false}, Case{0, ObstacleAvoidance::LowQuality, true, true},
+          Case{999, ObstacleAvoidance::None, false, true}}) {
         SCOPED_TRACE(each.priority);
         NavMeshAgent& bystander = Agent({0, 0, 0.05f});
         NavMeshAgent& walker = Agent({-5, 0, 0});
@@ -153,10 +153,12 @@ TEST_F(NavigationTest, WhoMakesWayDependsOnPriority) {
         walker.obstacleAvoidance = each.avoidance;
         walker.SetDestination({5, 0, 0});
         float furthestAside = 0;
-        EXPECT_TRUE(StepUntil([&] {
-            furthestAside = std::max(furthestAside, std::abs(Where(walker).z));
-            return walker.RemainingDistance() < 0.1f;
-        }, 3));
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                furthestAside = std::max(furthestAside, std::abs(Where(walker).z));
+                return walker.RemainingDistance() < 0.1f;
+            },
+            3));
         EXPECT_EQ(Length(Where(bystander)) > 0.1f, each.bystanderMoves);
         EXPECT_EQ(furthestAside < 0.01f, each.keepsItsLine);
         bystander.GetSceneObject().Destroy();
@@ -180,7 +182,8 @@ TEST_F(NavigationTest, AHordeFromOneSpotFollowsItsPreyRoundAPillarAndSpreadsOut)
     float closest = Infinity;
     for (const NavMeshAgent* agent : horde) {
         EXPECT_LT(agent->RemainingDistance(), 8) << "left behind the pillar";
-        for (const NavMeshAgent* other : horde) if (other != agent) closest = std::min(closest, Distance(Where(*agent), Where(*other)));
+        for (const NavMeshAgent* other : horde)
+            if (other != agent) closest = std::min(closest, Distance(Where(*agent), Where(*other)));
     }
     EXPECT_GT(closest, 0.6f);
 }
