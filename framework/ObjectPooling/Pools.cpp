@@ -55,6 +55,7 @@ void Pools::Initialize() {
 SceneObject& Pools::Spawn(const SceneObject& objectTemplate, Transform* parent, bool initialize) {
     Initialize();
     PooledObjectId& pooled = TakeInstance(objectTemplate);
+    ++pooled.generation;
     SceneObject& instance = pooled.GetSceneObject();
     instance.GetTransform().SetParent(parent, Keep::LocalPose);
     instance.SetActive(true);
@@ -145,6 +146,7 @@ void Pools::Return(PooledObjectId& pooled, bool destroy) {
     if (instance.IsDestroyed()) return;
 
     instance.SetActive(false);
+    ++pooled.generation;
     if (container) instance.GetTransform().SetParent(container.Get(), Keep::LocalPose);
     Move(pooled, waitPool[pooled.objectTemplate.Serial()]);
 }

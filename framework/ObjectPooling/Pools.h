@@ -21,12 +21,16 @@ public:
     /// What the instance was made from.
     SceneObject* Template() const { return objectTemplate.Get(); }
 
+    /// Changes whenever the instance is spawned or parked.
+    int Generation() const { return generation; }
+
 private:
     friend class Pools;
 
     using List = std::list<Ref<PooledObjectId>>;
 
     Ref<SceneObject> objectTemplate;
+    int generation = 0;
 
     // The instance's one list node, which moves from list to list so that spawning allocates nothing.
     List* list = nullptr;

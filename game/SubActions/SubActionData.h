@@ -11,7 +11,7 @@ class Missile;
 /// What a missile is told when it is set up.
 struct MissileSetupData {
     Ref<IActor> actor;
-    DamageSourceData source;
+    Vec3 source; ///< The launch point.
     Vec3 direction;
     Ref<IDamageTaker> target;
     Vec3 targetPos;
