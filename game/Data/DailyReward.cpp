@@ -107,7 +107,7 @@ void DailyReward::OnEventRaised(const ActorData&) {
 
 void DailyReward::Validate(Validation& check) const {
     UnlockableFeature::Validate(check);
-    SavedValues::ValidateId(id, check);
+    ValidateSaveId(id, check);
     check.Require(!rewardConfigs.empty(), "rewardConfigs", "must not be empty");
 }
 
