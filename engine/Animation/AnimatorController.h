@@ -51,6 +51,7 @@ public:
     static constexpr int LayerCount = 2;
 
     const std::string& StartState() const { return start; }
+    const States& BaseStates() const { return states; }
 
     /// The state with its name, or null.
     const States::value_type* FindState(std::string_view name, int layer = 0) const;

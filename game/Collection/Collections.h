@@ -20,7 +20,7 @@ class Missile;
 }
 } // namespace Quorvane2
 
-// The lists of what is in play. Each is described beside the class of its items.
+// The lists of what is in play. Those of enemies, missiles and pickups are described beside the class of their items.
 namespace Quorvane2::inline Collections {
 
 /// The ground that a damage area covers while it lasts.

@@ -14,6 +14,12 @@ namespace Quorvane2::inline Combat {
 class IDamageSource;
 class IDamageTaker;
 
+/// To the nearest whole number, except that any damage at all is at least 1.
+inline int RoundDamage(float damage) {
+    const int rounded = RoundToInt(damage);
+    return rounded != 0 ? rounded : CeilToInt(damage);
+}
+
 /// The force that a hit carries, and that its target holds while it runs. All zero means none.
 struct CombinedDamageForceData {
     DamageForceType type = DamageForceType::None;

@@ -210,7 +210,8 @@ protected:
 private:
     DESCRIBED(Skill);
 
-    Routine IEDelay(int use);
+    Routine IEDelay();
+    void BeginPerform();
     void SpendCharge();
     void StopRoutines();
     void AnnounceStop();

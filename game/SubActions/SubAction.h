@@ -51,8 +51,8 @@ public:
     void StartPerformRoutine();
     void StopPerformRoutine() { performRoutine.Stop(); }
 
-    void TriggerEvent() const;
-    void StopEvent() const;
+    void TriggerEvent();
+    void StopEvent();
 
     /// Logs an error, and gives nothing, when `target` does not supply that record.
     template <class Record>

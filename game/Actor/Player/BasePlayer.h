@@ -15,7 +15,7 @@ inline namespace Events {
 class UsingSkillEvent;
 }
 inline namespace GamePlay {
-class DropConfigCommon;
+class IDropExecutor;
 }
 inline namespace Items {
 class ArmorData;
@@ -26,6 +26,13 @@ class ParameterModify;
 } // namespace Quorvane2
 
 namespace Quorvane2::inline Actors {
+
+/// The `attackId`s by which talents recognise particular attacks.
+namespace AttackIds {
+inline constexpr int TetheredBlades = 678;
+inline constexpr int Dagger = 1515;
+inline constexpr int Sword = 2200;
+} // namespace AttackIds
 
 /// What makes an actor the hero: stats from the profile's sheet and from timed buffs, the equipment of its class, a
 /// roll and a heal of its own. The controls are `Player`'s.
@@ -43,7 +50,7 @@ public:
     void StopListenEvents() override;
 
     PlayerConfig* GetPlayerConfig() const { return playerConfig.Get(); }
-    CharacterClassConfig& GetCharacterClassConfig() const;
+    CharacterClassConfig* GetCharacterClassConfig() const;
     IPlayerItemBridge* PlayerItemBridge() const { return playerItemBridge.Get(); }
     void SetPlayerItemBridge(Ref<IPlayerItemBridge> bridge) { playerItemBridge = std::move(bridge); }
     const Ref<ArmorData>& GetArmor() const { return armor; }
@@ -233,6 +240,7 @@ private:
     void OnMaxHpChanged(float oldValue, float newValue);
     void StopFollowingMaxHp();
     void HealShareOfMaxHp(float share);
+    void OnWeaponKill(DamageType damageType);
     void TryLifeStealByDeadEnemy(float enemyHpDie);
     void TryWeaponRefreshmentHealSkill(bool isRangeWeapon);
     void Flinch(const Vec3& hitDirection);
@@ -241,7 +249,7 @@ private:
     Ref<Skill> rollSkill;
     Ref<QuickActionSkill> healSkill;
     Ref<UsingSkillEvent> usingSkillEvent;
-    Ref<DropConfigCommon> dropConfigCommon;
+    Ref<IDropExecutor> dropConfigCommon;
     Ref<CharacterClassConfig> characterClassConfig;
 
     // All optional, and on the hero but for the template `bloodEchoAoeFx`.

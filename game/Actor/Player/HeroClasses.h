@@ -7,13 +7,6 @@
 // The three heroes. Their talents are stats of the sheet, so each rule here sleeps while its stat is 0.
 namespace Quorvane2::inline Actors {
 
-/// The `attackId`s by which talents recognise particular attacks.
-namespace AttackIds {
-inline constexpr int TetheredBlades = 678;
-inline constexpr int Dagger = 1515;
-inline constexpr int Sword = 2200;
-} // namespace AttackIds
-
 /// The hero of the class `VezaRozudora`: sturdy while healthy, quick to heal when not.
 class Huntress : public Player {
 public:

@@ -214,6 +214,7 @@ private:
     float rangeAttackCoolDown = 0;
     bool _canCoolDownRangeSkill = true;
     float _cachedMaxHp = 0;
+    RoutineHandle invisibleRevive;
 };
 
 } // namespace Quorvane2::inline Actors

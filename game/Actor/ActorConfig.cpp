@@ -1,0 +1,56 @@
+#include "game/Actor/ActorConfig.h"
+
+#include "engine/Effects/ParticleSystem.h"
+#include "engine/Reflection/Describe.h"
+
+namespace Quorvane2::inline Actors {
+
+ENGINE_ENUM(ActorType, Player, Creep, Elite, Boss, Pet, Ally, Enemy, None, Random).Flags();
+ENGINE_ENUM(ExtraType, Melee, Ranged);
+
+ENGINE_TYPE(ActorConfig, BaseSO) {
+    FIELD(title);
+    FIELD(title2);
+    FIELD(type).Named("actorType"); // in content, `type` names the class
+    FIELD(extraType);
+    FIELD(hitType);
+    FIELD(walkSpeed);
+    FIELD(runSpeed);
+    FIELD(rotateSpeed);
+    FIELD(acceleration);
+    FIELD(avoidancePriorityNormal);
+    FIELD(avoidancePriorityAttack);
+    FIELD(enemyCloseRange);
+    FIELD(deadDuration);
+    FIELD(canBeStagger);
+    FIELD(canBeCinch);
+    FIELD(riseAfterBreak);
+    FIELD(canGetHitAnim);
+    FIELD(canBeSlow);
+    FIELD(canBeKnockBack);
+    FIELD(canBeKnockDown);
+    FIELD(knockBackDeceleration);
+    FIELD(needSpawnAnimation);
+    FIELD(hasSpawnAnimation);
+    FIELD(appearFxTemplate);
+    FIELD(appearFxScale);
+    FIELD(maxDamageReduction);
+}
+
+ENGINE_TYPE(ActorFeedback, BaseSO) {
+    FIELD(appearFeedback);
+    FIELD(idleFeedback);
+    FIELD(footFeedback);
+    FIELD(jumpFeedback);
+    FIELD(jumpLandingFeedback);
+    FIELD(getHitFeedback);
+    FIELD(deadFeedback);
+    FIELD(staggerFeedback);
+    FIELD(rollFeedback);
+    FIELD(reviveFeedback);
+    FIELD(healFeedback);
+    FIELD(stealthEnterFeedback);
+    FIELD(stealthExitFeedback);
+}
+
+} // namespace Quorvane2::inline Actors
