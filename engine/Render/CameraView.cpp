@@ -77,10 +77,14 @@ void CameraView::Gather(const Camera& camera, int shadowMapSize) {
 
     const Frustum sunView(shadows ? shadows->worldToClip : Mat4());
     const Vec3 eye = camera.GetTransform().Position();
+    const auto shadowsView = [&](const Bounds& bounds) {
+        const float toLowest = (bounds.Max().y - LowestShadow) / std::max(-sunlight.y, 0.1f);
+        return sunView.Touches(bounds) && view.Touches(bounds, sunlight * std::max(toLowest, 0.0f));
+    };
     const auto sourceOf = [&](const Bounds& bounds, bool castsShadows) {
         return DrawQueue::Source{.distance = Distance(eye, bounds.center),
                                  .inView = view.Touches(bounds),
-                                 .inSunlight = shadows && castsShadows && sunView.Touches(bounds)};
+                                 .inSunlight = shadows && castsShadows && shadowsView(bounds)};
     };
 
     queue.Begin(&camera);

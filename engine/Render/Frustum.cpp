@@ -12,11 +12,12 @@ Frustum::Frustum(const Mat4& worldToClip) {
     }
 }
 
-bool Frustum::Touches(const Bounds& box) const {
+bool Frustum::Touches(const Bounds& box, const Vec3& sweep) const {
     const Vec3 extents = box.Extents();
     return std::ranges::none_of(planes, [&](const Vec4& plane) {
         const Vec3 normal(plane);
-        return Dot(normal, box.center) + Dot(glm::abs(normal), extents) + plane.w < 0;
+        return Dot(normal, box.center) + Dot(glm::abs(normal), extents) + std::max(Dot(normal, sweep), 0.0f) + plane.w <
+               0;
     });
 }
 

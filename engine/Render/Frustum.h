@@ -12,8 +12,8 @@ public:
     Frustum() = default;
     explicit Frustum(const Mat4& worldToClip);
 
-    /// True unless the box lies wholly outside one of the planes.
-    bool Touches(const Bounds& box) const;
+    /// True unless the box lies wholly outside one of the planes, and stays so as it is moved along `sweep`.
+    bool Touches(const Bounds& box, const Vec3& sweep = {}) const;
 
 private:
     std::array<Vec4, 6> planes;

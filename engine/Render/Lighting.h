@@ -8,9 +8,9 @@ namespace Engine {
 /// The light of a place. The defaults are a clear afternoon, and are what a scene without a `Lighting` gets.
 struct LightSettings {
     Vec2 sunAngles{54, 42}; ///< The pitch and yaw that the light travels along.
-    Color sunColor{1, 0.92f, 0.74f};
+    Color sunColor{1, 0.92f, 0.70f};
     float sunIntensity = 0.85f;
-    Color skyColor{0.62f, 0.68f, 0.82f};    ///< Lights what faces up, and so colours the shadows.
+    Color skyColor{0.61f, 0.68f, 0.86f};    ///< Lights what faces up, and so colours the shadows.
     Color groundColor{0.50f, 0.44f, 0.44f}; ///< Lights what faces down.
     Color rimColor{0.90f, 0.92f, 1};
     float shadowStrength = 1; ///< At 0 no shadows are drawn.

@@ -26,7 +26,8 @@ void DrawFiftyFigures(benchmark::State& state, const char* scene) {
 }
 
 void AtEveryQuality(benchmark::internal::Benchmark* cases) {
-    cases->ArgName("quality")->DenseRange(0, 2)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+    cases->ArgName("quality")->DenseRange(0, 2)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2)->Unit(
+        benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(DrawFiftyFigures, fight, "scenes/showcase/crowd")->Apply(AtEveryQuality);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Content/Content.h"
-#include "engine/Core/LiveList.h"
+#include "engine/Level/Terrain.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Lighting.h"
 #include "engine/Render/MeshRenderer.h"
@@ -16,17 +16,25 @@ namespace Viewer {
 
 namespace {
 
-/// Things wider than this are landscapes: they bring their own ground, and are seen as the game sees them.
-constexpr float LandscapeWidth = 18;
+/// How far the game's camera stands from the hero.
+constexpr float GameDistance = 19;
 
-/// Around all the meshes at rest under `roots`; a figure's room where there are none.
+/// None for particles, sprites and the like, whose reach says little about where to look.
+std::optional<Bounds> SolidBounds(const Renderer& renderer) {
+    const auto* model = dynamic_cast<const MeshRenderer*>(&renderer);
+    if (model && model->mesh) return model->MeshRenderer::WorldBounds(); // a figure at rest, not all it could reach
+    if (renderer.CastsShadows() && !model) return renderer.WorldBounds();
+    return {};
+}
+
+/// Around all that is solid under `roots`; a figure's room where nothing is.
 Bounds BoundsOf(const std::vector<SceneObject*>& roots) {
     std::optional<Bounds> all;
     for (const SceneObject* root : roots) {
-        for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>()) {
-            if (!renderer->mesh) continue;
-            const Bounds box = renderer->MeshRenderer::WorldBounds();
-            all ? all->Encapsulate(box) : void(all = box);
+        for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>()) {
+            const std::optional<Bounds> box = SolidBounds(*renderer);
+            if (!all) all = box;
+            if (box) all->Encapsulate(*box);
         }
     }
     return all.value_or(Bounds{{0, 1, 0}, {4, 3, 4}});
@@ -107,7 +115,8 @@ void FrameStage(const Framing& framing) {
     std::vector<SceneObject*> roots;
     for (const Scene* scene : Scenes::All()) roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
     const Bounds box = BoundsOf(roots);
-    const bool isLandscape = own || (std::min(box.size.x, box.size.z) > LandscapeWidth && box.Min().y < -0.5f);
+    // A landscape brings its own ground, and is seen as the game sees it.
+    const bool isLandscape = own || FindObjectOfType<Terrain>();
     if (!isLandscape) AddFloor(std::min(box.Min().y, 0.0f) - 0.01f);
 
     Camera& camera = SceneObject::Create("Viewer").AddComponent<Camera>();
@@ -119,18 +128,20 @@ void FrameStage(const Framing& framing) {
     const Vec3 target = framing.target.value_or(box.center);
     const Quat rotation =
         Euler(framing.pitch.value_or(isLandscape ? 50 : 25), framing.yaw.value_or(isLandscape ? 0 : 165), 0);
-    const float distance =
-        framing.distance.value_or(isLandscape && framing.target ? 19 : DistanceToFit(camera, rotation, target, box));
+    const float distance = framing.distance.value_or(
+        isLandscape && framing.target ? GameDistance : DistanceToFit(camera, rotation, target, box));
     camera.GetTransform().SetPosition(framing.camera.value_or(target - rotation * Axis::Forward * distance));
     camera.GetTransform().LookAt(target);
 
     // From far off, the haze would hide everything and the shadows would not reach.
     Lighting& light = camera.GetSceneObject().AddComponent<Lighting>(
         [&](Lighting& added) { static_cast<LightSettings&>(added) = Lighting::OfScene(); });
-    const float standOff = std::max(Distance(camera.GetTransform().Position(), target) - 19, 0.0f);
+    const float standOff = std::max(Distance(camera.GetTransform().Position(), target) - GameDistance, 0.0f);
     light.hazeRange += 2 * standOff;
     light.shadowDistance += 2 * standOff;
-    if (!isLandscape) light.sunAngles.y += camera.GetTransform().EulerAngles().y;
+    if (isLandscape) return;
+    light.sunAngles.y += camera.GetTransform().EulerAngles().y;
+    light.hazeColor.a = 0;
 }
 
 } // namespace Viewer

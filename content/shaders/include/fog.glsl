@@ -16,24 +16,31 @@ float FogBand(float value, float clear, float solid) {
     return (value - clear) * (solid == clear ? 0.0 : 1.0 / (solid - clear));
 }
 
-vec3 ApplyFakeLight(vec3 color, vec3 world) {
-    vec3 away = (world - _FakePointLightParam.xyz) * _FakePointLightParam.w;
-    float reach = Saturate(1.0 - dot(away, away));
-    vec3 lit = 1.0 + _FakePointLightColor.rgb * _FakePointLightColor.a;
-    return color * mix(vec3(1.0), mix(vec3(_FakePointLightUnlitMult), lit, reach * reach), fogAmount);
-}
+// What the air does to an sRGB colour at a point: it becomes `color * kept + added`.
+struct Air {
+    vec3 kept;
+    vec3 added;
+    float clearness;
+};
 
-// Takes and gives sRGB colour; alpha fades with the fog, so that hidden things do not bloom.
-vec4 ApplyFog(vec4 color, vec3 world) {
+Air AirAt(vec3 world) {
     float radius = distance(world.xz, _CenterFog.xz);
     float fog = max(FogBand(world.y, _HeightFog.x, _HeightFog.y), FogBand(radius, _RadiusFog.y, _RadiusFog.x));
     fog = max(fog, max(FogBand(world.x, _LeftFog.y, _LeftFog.x), FogBand(world.x, _RightFog.y, _RightFog.x)));
     fog = max(fog, max(FogBand(world.z, _BackFog.y, _BackFog.x), FogBand(world.z, _ForwardFog.y, _ForwardFog.x)));
     fog = smoothstep(0.0, 1.0, fog) * fogAmount;
-    float ring = Saturate(FogBand(abs(radius - _RadiusFog.y), _RadiusFog.z, 0.0)) * _RingColor.a * fogAmount;
     float haze = Saturate((distance(world, cameraPosition) - hazeStart) * hazePerMetre) * hazeLimit * fogAmount;
 
-    color = mix(color, vec4(hazeColor, 0.0), haze);
-    color = mix(color, vec4(ToGamma(_FogColor.rgb), 0.0), fog);
-    return vec4(mix(ApplyFakeLight(color.rgb, world), ToGamma(_RingColor.rgb), ring), color.a);
+    vec3 away = (world - _FakePointLightParam.xyz) * _FakePointLightParam.w;
+    float reach = Saturate(1.0 - dot(away, away));
+    vec3 inPool = 1.0 + _FakePointLightColor.rgb * _FakePointLightColor.a;
+    vec3 light = mix(vec3(1.0), mix(vec3(_FakePointLightUnlitMult), inPool, reach * reach), fogAmount);
+
+    float clearness = (1.0 - haze) * (1.0 - fog);
+    return Air(light * clearness, light * mix(hazeColor * haze, ToGamma(_FogColor.rgb), fog), clearness);
+}
+
+vec3 DrawFogRing(vec3 color, vec3 world) {
+    float fromRing = abs(distance(world.xz, _CenterFog.xz) - _RadiusFog.y);
+    return mix(color, ToGamma(_RingColor.rgb), Saturate(FogBand(fromRing, _RadiusFog.z, 0.0)) * _RingColor.a * fogAmount);
 }

@@ -1,15 +1,20 @@
 // Sun, sky, shadow and fog for a solid surface. The vertex stage calls EmitSurface, the fragment stage WriteSurface.
-// Faces are flat, so light is worked out once a vertex, in sun and in shade; a pixel only chooses between the two.
+// Triangles are small, so light and fog are worked out once a vertex, in sun and in shade, and a pixel only chooses
+// between the two. Those of a FIGURE are so small that its vertices choose as well.
 #include "shaders/include/fog"
 #include "shaders/include/mesh"
 #include "shaders/include/noise"
+#include "shaders/include/shadow"
 
-#if !defined(SHADOW_PASS) || defined(DISSOLVE)
+#if defined(DISSOLVE) || defined(FOG_RING)
 VARYING vec3 worldPosition;
 #endif
 #ifndef SHADOW_PASS
 VARYING vec4 sunlit; // alpha: glow
-VARYING vec4 shaded; // alpha: how obliquely the sun strikes
+#ifndef FIGURE
+VARYING vec3 shaded;
+VARYING vec3 shadowPoint;
+#endif
 #endif
 
 #ifdef VERTEX
@@ -26,7 +31,7 @@ vec3 Develop(vec3 light) {
 // The colour is sRGB, with glow in alpha.
 void EmitSurface(vec3 world, vec3 normal, vec4 color) {
     gl_Position = viewProjection * vec4(world, 1.0);
-#if !defined(SHADOW_PASS) || defined(DISSOLVE)
+#if defined(DISSOLVE) || defined(FOG_RING)
     worldPosition = world;
 #endif
 #ifndef SHADOW_PASS
@@ -43,11 +48,20 @@ void EmitSurface(vec3 world, vec3 normal, vec4 color) {
     vec3 inSun = inShade + albedo * sunColor * sunShare;
     inShade = mix(inShade, albedo * _ShadowColor.rgb, _ShadowColor.a * Saturate(facingSun * 4.0));
 
-    float flash = 0.85 * _GetHitEmissionRate;
+    float flash = 0.72 * _GetHitEmissionRate;
     vec3 own = mix(Develop(albedo * 1.5), vec3(1.0, 0.97, 0.92), step(0.001, flash));
     float emission = max(color.a, flash);
-    sunlit = vec4(mix(Develop(inSun), own, emission), max(color.a, 0.35 * flash));
-    shaded = vec4(mix(Develop(inShade), own, emission), 1.0 - Saturate(facingSun));
+    Air air = AirAt(world);
+    inSun = mix(Develop(inSun), own, emission) * air.kept + air.added;
+    inShade = mix(Develop(inShade), own, emission) * air.kept + air.added;
+
+    sunlit = vec4(inSun, max(color.a, 0.25 * flash) * air.clearness);
+#ifdef FIGURE
+    sunlit.rgb = mix(inShade, inSun, mix(0.3, 1.0, Sunlight(ShadowPoint(world + toSun * 0.15, normal))));
+#else
+    shaded = inShade;
+    shadowPoint = ShadowPoint(world, normal);
+#endif
 #endif
 }
 #endif
@@ -60,9 +74,9 @@ uniform vec4 _DissolveColor;
 // Discards what has burnt away; gives 1 at the burning edge and 0 on whole surface.
 float Dissolve() {
 #ifdef DISSOLVE
-    float left = Bumps(worldPosition * 1.7) - mix(0.05, 1.0, _CutOff);
+    float left = Bumps(worldPosition * 1.1) - mix(0.05, 1.0, _CutOff);
     if (left < 0.0) discard;
-    return 1.0 - smoothstep(0.03, 0.09, left);
+    return 1.0 - smoothstep(0.02, 0.06, left);
 #else
     return 0.0;
 #endif
@@ -71,29 +85,18 @@ float Dissolve() {
 #ifdef SHADOW_PASS
 void WriteSurface(vec4 tint) { Dissolve(); }
 #else
-uniform highp sampler2DShadow _ShadowMap;
 out vec4 outColor;
-
-float Sunlight() {
-    float slope = shaded.a * shaded.a;
-    vec3 point = (worldToShadow * vec4(worldPosition + toSun * shadowBias * (1.0 + 7.0 * slope), 1.0)).xyz;
-#ifdef SOFT_SHADOWS
-    vec3 along = vec3(0.9, 0.4, 0.0) * shadowTexel;
-    vec3 across = vec3(-along.y, along.x, 0.0);
-    float light = 0.25 * (texture(_ShadowMap, point + along) + texture(_ShadowMap, point - along) +
-                          texture(_ShadowMap, point + across) + texture(_ShadowMap, point - across));
-#else
-    float light = texture(_ShadowMap, point);
-#endif
-    vec2 fromCentre = abs(point.xy - 0.5);
-    float covered = Saturate((0.5 - max(fromCentre.x, fromCentre.y)) * 30.0);
-    return 1.0 - (1.0 - light) * covered * shadowStrength;
-}
 
 // The tint multiplies the lit colour; its alpha is the opacity of a blended material.
 void WriteSurface(vec4 tint) {
-    vec4 color = vec4(mix(shaded.rgb, sunlit.rgb, Sunlight()) * tint.rgb, sunlit.a);
-    color = ApplyFog(mix(color, vec4(_DissolveColor.rgb, 1.0), Dissolve()), worldPosition);
+    vec4 color = sunlit;
+#ifndef FIGURE
+    color.rgb = mix(shaded, sunlit.rgb, Sunlight(shadowPoint));
+#endif
+    color = mix(vec4(color.rgb * tint.rgb, color.a), vec4(_DissolveColor.rgb, 1.0), Dissolve());
+#ifdef FOG_RING
+    color.rgb = DrawFogRing(color.rgb, worldPosition);
+#endif
 #ifdef BLENDED
     vec3 ghost = mix(color.rgb, vec3(0.6, 0.85, 1.0), 0.45);
     outColor = vec4(mix(ghost, color.rgb, _GhostValue), 1.0) * (tint.a * mix(0.4, 1.0, _GhostValue));

@@ -9,7 +9,7 @@ layout(std140, binding = 0) uniform View {
     vec3 sunColor; // the four light colours are linear
     float shadowTexel; // in shadow-map coordinates
     vec3 skyColor;
-    float shadowBias; // in metres along the normal
+    float shadowBias; // in metres
     vec3 groundColor;
     float hazeStart;
     vec3 rimColor;

@@ -19,6 +19,7 @@ const ShaderProperty ShadowMapValue{"_ShadowMap"};
 const ShaderProperty BonesValue{"_BonesPerInstance"};
 const ShaderProperty CutOffValue{"_CutOff"};
 const ShaderProperty GhostValue{"_GhostValue"};
+const ShaderProperty RingColorValue{"_RingColor"};
 const ShaderProperty UseSnowValue{"_UseSnow"};
 
 constexpr GLuint ViewBinding = 0;
@@ -83,7 +84,7 @@ ViewBlock BlockOf(const Camera& camera, const CameraView& view) {
         block.worldToShadow = Compose(Vec3(0.5f), {}, Vec3(0.5f)) * shadows->worldToClip;
         block.shadowStrength = light.shadowStrength;
         block.shadowTexel = 1.0f / static_cast<float>(CurrentPreset().shadowMapSize);
-        block.shadowBias = shadows->texelMetres * (CurrentPreset().softShadows ? 2 : 1.2f);
+        block.shadowBias = shadows->texelMetres * (CurrentPreset().softShadows ? 1.6f : 1.2f);
     }
     return block;
 }
@@ -113,6 +114,15 @@ bool HaveSameValues(const DrawQueue::Source& a, const DrawQueue::Source& b) {
 bool CanShareDraw(const DrawQueue::MeshItem& a, const DrawQueue::MeshItem& b) {
     return a.mesh == b.mesh && a.material == b.material && a.boneCount == b.boneCount && a.mirrored == b.mirrored &&
            !a.indirectArguments && !b.indirectArguments && HaveSameValues(a.source, b.source);
+}
+
+ShaderOptions OptionsFor(const DrawQueue::MeshItem& item, const ValueChain& values, ShaderOptions pass) {
+    using enum ShaderOptions;
+    const ShaderOptions shape = pass | When(values.GetFloat(CutOffValue) > 0, Dissolve);
+    if (pass == ShadowPass) return shape;
+    return shape | When(item.boneCount > 1, Figure) | When(CurrentPreset().softShadows, SoftShadows) |
+           When(values.Find(MainTexValue), Textured) | When(values.GetFloat(UseSnowValue) != 0, Snow) |
+           When(ShaderGlobals().GetColor(RingColorValue).a > 0, FogRing);
 }
 
 void SetClip(const std::optional<Rect>& clip) {
@@ -189,7 +199,7 @@ void GlPainter::PaintSolids(const Camera& camera) {
         if (item.source.inView && BlendOf(item) == BlendMode::Opaque) entries.push_back({&item.source, &item});
     }
     SortForInstancing();
-    Flush(view.Queue(), When(CurrentPreset().softShadows, ShaderOptions::SoftShadows), camera.replacementShader.Get());
+    Flush(view.Queue(), ShaderOptions::None, camera.replacementShader.Get());
 }
 
 void GlPainter::PaintBlended() {
@@ -203,15 +213,15 @@ void GlPainter::PaintBlended() {
         const float distance = entry.source->distance;
         return std::pair(entry.source->sortingOrder, std::isnan(distance) ? 0 : -distance);
     });
-    Flush(view.Queue(), ShaderOptions::Blended | When(CurrentPreset().softShadows, ShaderOptions::SoftShadows));
+    Flush(view.Queue(), ShaderOptions::Blended);
 }
 
 void GlPainter::SortForInstancing() {
-    // Figures go first: the ground behind them is then never shaded.
+    // Figures go first, then whatever stands tall enough to cast a shadow: the ground behind is then never shaded.
     std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
         const MeshItem& item = *entry.mesh;
-        return std::tuple(-item.boneCount, item.material ? item.material->Serial() : 0, item.mesh->Serial(),
-                          item.mirrored);
+        return std::tuple(-item.boneCount, !item.source.inSunlight, item.material ? item.material->Serial() : 0,
+                          item.mesh->Serial(), item.mirrored);
     });
 }
 
@@ -264,13 +274,8 @@ void GlPainter::DrawMeshes(const Batch& batch, ShaderOptions pass, const Shader*
     drawValues.SetInt(BonesValue, item.boneCount);
     const ValueChain values = ChainOf(item.source, material, &drawValues);
 
-    ShaderOptions options = pass | When(values.GetFloat(CutOffValue) > 0, ShaderOptions::Dissolve);
-    if (pass != ShaderOptions::ShadowPass) {
-        options = options | When(values.Find(MainTexValue), ShaderOptions::Textured) |
-                  When(values.GetFloat(UseSnowValue) != 0, ShaderOptions::Snow);
-    }
     const Shader& own = material && material->shader ? *material->shader : *litShader;
-    const GlProgram* program = context.programs.Get(replacement ? *replacement : own, options);
+    const GlProgram* program = context.programs.Get(replacement ? *replacement : own, OptionsFor(item, values, pass));
     if (!program) return;
     program->Use(values, context.resources);
     program->BindTexture(ShadowMapValue, shadowMap->TextureName());

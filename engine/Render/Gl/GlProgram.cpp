@@ -21,7 +21,8 @@ constexpr std::string_view Preamble =
 constexpr std::pair<ShaderOptions, std::string_view> OptionMacros[] = {
     {ShaderOptions::ShadowPass, "SHADOW_PASS"}, {ShaderOptions::SoftShadows, "SOFT_SHADOWS"},
     {ShaderOptions::Textured, "TEXTURED"},      {ShaderOptions::Blended, "BLENDED"},
-    {ShaderOptions::Dissolve, "DISSOLVE"},      {ShaderOptions::Snow, "SNOW"}};
+    {ShaderOptions::Dissolve, "DISSOLVE"},      {ShaderOptions::Snow, "SNOW"},
+    {ShaderOptions::FogRing, "FOG_RING"},       {ShaderOptions::Figure, "FIGURE"}};
 
 /// Textures are uploaded on unit 0, so samplers start after it.
 constexpr GLint FirstSamplerUnit = 1;

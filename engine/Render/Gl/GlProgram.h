@@ -25,7 +25,9 @@ enum class ShaderOptions {
     Textured = 4,
     Blended = 8,
     Dissolve = 16,
-    Snow = 32
+    Snow = 32,
+    FogRing = 64,
+    Figure = 128
 };
 FLAG_OPERATORS(ShaderOptions);
 

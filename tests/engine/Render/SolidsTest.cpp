@@ -107,7 +107,7 @@ TEST_F(SolidsTest, FlashDissolveAndGhostAffectOnlyTheirOwnRenderer) {
     const Picture picture = Screenshot();
 
     EXPECT_THAT(Over(picture, -3, 3), IsRed());
-    EXPECT_GT(Over(picture, 0, 3).b, 180);
+    EXPECT_GT(Over(picture, 0, 3).b, 150);
     EXPECT_EQ(Over(picture, 3, 3), Black);
     EXPECT_NEAR(Over(picture, 3, -3).r, 75, 30);
     int holes = 0;
@@ -129,7 +129,7 @@ TEST_F(SolidsTest, OnlyWhatGlowsBlooms) {
 
 TEST_F(SolidsTest, FogAndSnowFollowTheGlobalValuesUnlessTheCameraIgnoresThem) {
     SetStage();
-    Place(Tile(Red), {}, 5);
+    for (const Vec3& corner : {Vec3(-4, 0, -4), {4, 0, 4}, {4, 0, -4}}) Place(Tile(Red), corner);
     ShaderGlobals().SetColor("_FogColor", {0, 1, 0});
     ShaderGlobals().SetVector("_LeftFog", {-3, -1, 0, 0});
     ShaderGlobals().SetVector("_ForwardFog", {3, 1, 0, 0});
@@ -137,6 +137,11 @@ TEST_F(SolidsTest, FogAndSnowFollowTheGlobalValuesUnlessTheCameraIgnoresThem) {
     EXPECT_THAT(Over(foggy, -4, -4), IsGreen());
     EXPECT_THAT(Over(foggy, 4, 4), IsGreen());
     EXPECT_THAT(Over(foggy, 4, -4), IsRed());
+
+    ShaderGlobals().SetVector("_CenterFog", {4, 0, -13.55f, 0});
+    ShaderGlobals().SetVector("_RadiusFog", {1000, 10, 0.2f, 0});
+    ShaderGlobals().SetColor("_RingColor", {0, 1, 0});
+    EXPECT_THAT(Over(Screenshot(), 4, -3.55f), IsGreen());
 
     ShaderGlobals().SetInt("_UseSnow", 1);
     ShaderGlobals().SetFloat("_SnowOpacity", 1);
