@@ -5,10 +5,26 @@
 
 namespace Engine {
 
+namespace {
+
+/// In one pass, so that two colours can change places.
+std::string Recolored(std::string drawing, const std::map<std::string, std::string>& swaps) {
+    for (std::size_t at = drawing.find('#'); at != std::string::npos; at = drawing.find('#', at + 1)) {
+        const std::size_t length = drawing.find_first_not_of("0123456789abcdefABCDEF", at + 1) - at;
+        if (const auto swap = swaps.find(drawing.substr(at, length)); swap != swaps.end()) {
+            drawing.replace(at, length, swap->second);
+        }
+    }
+    return drawing;
+}
+
+} // namespace
+
 ENGINE_TYPE(Sprite, Texture) {
     type.Imports(".svg");
     FIELD(file);
     FIELD(svg);
+    FIELD(recolor);
     FIELD(border);
     FIELD(resolution);
 }
@@ -28,7 +44,7 @@ void Sprite::Validate(Validation& check) const {
 }
 
 Picture Sprite::Paint() const {
-    return Picture::FromSvg(Svg(), resolution);
+    return Picture::FromSvg(Recolored(Svg(), recolor), resolution);
 }
 
 std::string Sprite::Svg() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/Render/Texture.h"
@@ -31,6 +32,7 @@ private:
 
     std::string file;
     std::string svg;
+    std::map<std::string, std::string> recolor; ///< Colours to swap, each written as the drawing writes it.
     Vec4 border;
     float resolution = 2; ///< Pixels painted to a unit.
     Vec2Int size;

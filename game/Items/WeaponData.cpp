@@ -153,7 +153,7 @@ void WeaponData::OnAttach() {
     if (animatorOverride) holder->OverrideAnimator(*animatorOverride);
 
     const auto* hero = dynamic_cast<BasePlayer*>(holder);
-    const auto heroClass = hero ? Ref<CharacterClassConfig>(hero->GetCharacterClassConfig()) : nullptr;
+    const CharacterClassConfig* heroClass = hero ? hero->GetCharacterClassConfig() : nullptr;
     const CharacterSkinData* skin =
         heroClass && GetOriginal() != heroClass->DefaultWeapon() ? heroClass->GetCurrenSkin() : nullptr;
     if (skin) {
