@@ -19,8 +19,10 @@ float ShadowDepth(vec3 point) {
 // 1 in the sun and 0 in shadow.
 float Sunlight(vec3 point) {
 #ifdef SOFT_SHADOWS
-    vec3 aside = vec3(0.5, 0.5, 0.0) * shadowTexel;
-    float light = 0.5 * (texture(_ShadowMap, point + aside) + texture(_ShadowMap, point - aside));
+    vec3 along = vec3(0.62, 0.48, 0.0) * shadowTexel;
+    vec3 across = vec3(-along.y, along.x, 0.0);
+    float light = 0.25 * (texture(_ShadowMap, point + along) + texture(_ShadowMap, point - along) +
+                          texture(_ShadowMap, point + across) + texture(_ShadowMap, point - across));
 #else
     float light = texture(_ShadowMap, point);
 #endif

@@ -120,7 +120,8 @@ ShaderOptions OptionsFor(const DrawQueue::MeshItem& item, const ValueChain& valu
     using enum ShaderOptions;
     const ShaderOptions shape = pass | When(values.GetFloat(CutOffValue) > 0, Dissolve);
     if (pass == ShadowPass) return shape;
-    return shape | When(item.boneCount > 1, Figure) | When(CurrentPreset().softShadows, SoftShadows) |
+    const bool isFigure = item.boneCount > 1;
+    return shape | When(isFigure, Figure) | When(!isFigure && CurrentPreset().softShadows, SoftShadows) |
            When(values.Find(MainTexValue), Textured) | When(values.GetFloat(UseSnowValue) != 0, Snow) |
            When(ShaderGlobals().GetColor(RingColorValue).a > 0, FogRing);
 }
