@@ -6,6 +6,7 @@ namespace Testing {
 
 ENGINE_TYPE(ProbeSkill, Quorvane2::Skill) {
     FIELD(clip);
+    FIELD(damageConfig);
 }
 
 Engine::Routine ProbeSkill::IEPerform() {

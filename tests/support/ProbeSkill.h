@@ -11,6 +11,7 @@ namespace Testing {
 class ProbeSkill : public Quorvane2::Skill {
 public:
     std::string clip;
+    Quorvane2::DamageConfig damageConfig; ///< Only for content to be checked.
     std::vector<std::string> log;
 
     bool IsStopConditionMet() const override { return !actor->IsPlayingAnim(); }

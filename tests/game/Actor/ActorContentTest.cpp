@@ -1,0 +1,34 @@
+#include "tests/support/ArenaTest.h"
+
+namespace Quorvane2 {
+namespace {
+
+class ActorContentTest : public Testing::ArenaTest {};
+
+TEST_F(ActorContentTest, SettingsThatWouldHangAnActorAreRejected) {
+    const auto figure = [](const std::string& states) {
+        return "{Animator: {controller: {base: clips/controllers/hero, states: " + states +
+               "}}, AnimatorEventListener: {}}";
+    };
+    const auto attack = [](const std::string& config) { return "{type: ProbeSkill, damageConfig: " + config + "}"; };
+    const std::pair<std::string, std::string> cases[] = {
+        {figure("{locomotion: {behaviours: []}}"), "needs an EnterLocomotionStateEventListener"},
+        {figure("{appear: {next: remove}}"), "'appear' must lead to 'locomotion'"},
+        {figure("{rise: {next: die}}"), "'rise' must lead to 'locomotion'"},
+        {figure("{sword_1: {next: sword_1}}"), "'sword_1' must lead to 'locomotion'"},
+        {attack("{damageForceData: {type: Pull}}"), "duration must be above 0"},
+        {attack("{statusDamageEffectDatas: [{type: Burn}]}"), "tickInterval must be above 0"},
+        {attack("{slowValue: 1.5}"), "slowValue must not be above 1"},
+        {"{base: heroes/hero/roll, dashSpeed: 0}", "dashSpeed must be above 0"},
+        {"{base: actors/teams/heroes, hitBoxLayer: [Hitbox_1, Wall]}", "must be exactly one layer"},
+        {"{base: arena/dummy, ActorNavmeshAgentMovement: remove}", "needs a movement component"},
+        {"{base: arena/dummy, children: {Extra: {WeaponAttachSlot: Bow}}}", "two attach slots of one type"},
+    };
+    for (const auto& [entry, complaint] : cases) {
+        Load("entry: " + entry);
+        EXPECT_THAT(Mistakes(), testing::Contains(testing::HasSubstr(complaint))) << entry;
+    }
+}
+
+} // namespace
+} // namespace Quorvane2
