@@ -146,7 +146,7 @@ void Actor::Tick() {
 
     UpdateDirection();
     BaseMono::Tick();
-    if (Alive()) UpdateStatusEffect();
+    UpdateStatus();
     UpdateIdleFeedback();
     if (textSpawner) textSpawner->Tick();
 }

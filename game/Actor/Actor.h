@@ -269,6 +269,9 @@ public:
     /// One tick of an effect. For a bleed, `damage` is a fraction of the hit points that are left.
     virtual void TakeStatusEffectDamage(StatusEffectType type, float damage);
 
+    /// One frame of its force and its effects, if it is alive.
+    void UpdateStatus();
+
     /// Goes back to a stagger that has outlasted a knock-down.
     void RestoreStaggerAfterKnockdown();
 

@@ -157,6 +157,10 @@ void Actor::TakeStatusEffectDamage(StatusEffectType type, float damage) {
     if (!Alive()) HandleDie({});
 }
 
+void Actor::UpdateStatus() {
+    if (Alive()) UpdateStatusEffect();
+}
+
 void Actor::UpdateStatusEffect() {
     UpdateDamageForce();
     UpdateStagger();

@@ -137,6 +137,10 @@ void WeaponData::TurnOffVisualLock(bool lock) {
 void WeaponData::Validate(Validation& check) const {
     EquipmentData::Validate(check);
     if (!desc.empty()) check.Expect("term", desc, "desc");
+
+    // Once a finite combo is spent, each further press restarts the wait for its reset, so mashing locks the attack.
+    const bool isForHeroes = IsUniversalClass() || !CharacterClasses().empty();
+    check.Require(infiniteCombo || !isForHeroes, "infiniteCombo", "must be set on a hero's weapon");
     check.Require(std::ranges::all_of(normalCombo, [](const Ref<Skill>& skill) { return bool(skill); }), "normalCombo",
                   "must have no empty place");
 }

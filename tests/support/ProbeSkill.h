@@ -13,8 +13,11 @@ public:
     std::string clip;
     Quorvane2::DamageConfig damageConfig; ///< Only for content to be checked.
     std::vector<std::string> log;
+    bool allyAimed = false;
 
     bool IsStopConditionMet() const override { return !actor->IsPlayingAnim(); }
+    bool AllyAimed() const override { return allyAimed; }
+    void SetupAllyAimed(bool value) override { allyAimed = value; }
     void OnBeginHit(int) override { log.push_back("hit"); }
     void OnEndAttack() override { log.push_back("end"); }
     void OnRollCancel() override { log.push_back("cancel"); }

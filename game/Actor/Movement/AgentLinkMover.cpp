@@ -25,10 +25,10 @@ void AgentLinkMover::Validate(Validation& check) const {
     if (!GetComponent<NavMeshAgent>()) check.Fail("", "a link mover needs a NavMeshAgent on its object");
 }
 
-void AgentLinkMover::Start() {
+void AgentLinkMover::OnEnable() {
     agent = GetComponent<NavMeshAgent>();
     agent->autoTraverseOffMeshLink = false;
-    StartRoutine(IEWatch());
+    if (!watcher.IsRunning()) watcher = StartRoutine(IEWatch());
 }
 
 OffMeshLinkMoveMethod AgentLinkMover::MethodFor(const OffMeshLinkData& link) const {

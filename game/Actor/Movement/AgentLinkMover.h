@@ -34,7 +34,8 @@ public:
     void Validate(Validation& check) const override;
 
 protected:
-    void Start() override;
+    /// Every time, so that an agent that comes back from the pools is not left standing on a link.
+    void OnEnable() override;
 
 private:
     DESCRIBED(AgentLinkMover);
@@ -54,6 +55,7 @@ private:
     std::vector<LinkTraversalConfiguration> navMeshLinkTraversalTypes;
 
     Ref<NavMeshAgent> agent;
+    RoutineHandle watcher;
 };
 
 } // namespace Quorvane2::inline Actors

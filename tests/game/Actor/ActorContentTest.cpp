@@ -19,6 +19,7 @@ TEST_F(ActorContentTest, SettingsThatWouldHangAnActorAreRejected) {
         {attack("{damageForceData: {type: Pull}}"), "duration must be above 0"},
         {attack("{statusDamageEffectDatas: [{type: Burn}]}"), "tickInterval must be above 0"},
         {attack("{slowValue: 1.5}"), "slowValue must not be above 1"},
+        {"{type: WeaponData, isUniversalClass: true}", "infiniteCombo must be set"},
         {"{base: heroes/hero/roll, dashSpeed: 0}", "dashSpeed must be above 0"},
         {"{base: actors/teams/heroes, hitBoxLayer: [Hitbox_1, Wall]}", "must be exactly one layer"},
         {"{base: arena/dummy, ActorNavmeshAgentMovement: remove}", "needs a movement component"},

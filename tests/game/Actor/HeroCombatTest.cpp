@@ -44,7 +44,7 @@ TEST_F(HeroCombatTest, HitPointsKeepTheirShareAndSeveralThingsShieldThem) {
     AddStat("MaxHpFlat", 100);
     EXPECT_EQ(hero.Hp(), 100);
 
-    hero.OnRoomClear();
+    Get<IntegerEvent>("run/events/mission_completed").Raise(1);
     Hurt(50);
     hero.OnRoomStart();
     hero.SetInvincible(true);

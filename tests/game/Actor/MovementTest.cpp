@@ -84,6 +84,8 @@ TEST_F(ActorMovementTest, LinksAreCrossedByTheMethodOfTheirArea) {
          {Case{"gap0", Parabola, 2, 2}, Case{"gap3", Teleport, 0, 0}, Case{"gap4", NormalSpeed, 2, 0}}) {
         SceneObject& level = Spawn(each.level);
         auto& mover = Spawn<AgentLinkMover>("jumper");
+        mover.GetSceneObject().SetActive(false); // as the pools would
+        mover.GetSceneObject().SetActive(true);
         float start = -1, end = -1, peak = 0;
         mover.OnLinkStart.Add(&mover, [&](auto) { start = Time::Now(); });
         mover.OnLinkEnd.Add(&mover, [&](auto method) {

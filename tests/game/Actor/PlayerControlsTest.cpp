@@ -38,6 +38,7 @@ sword:
     - {type: ProbeSkill, title: first, clip: sword_1, canRollCancel: true, range: 6}
     - {type: ProbeSkill, title: second, clip: sword_2}
     - {type: ProbeSkill, title: third, clip: sword_3}
+finite: {base: sword, id: probe_finite, infiniteCombo: false, normalCombo: [{type: ProbeSkill, title: only, clip: sword_1}]}
 bow:
   type: WeaponData
   base: item
@@ -90,6 +91,18 @@ TEST_F(PlayerControlsTest, AComboGoesOnAcrossAShortPauseOnly) {
     StepSeconds(2.5);
     Tap("attack");
     EXPECT_EQ(Current(), "first");
+}
+
+TEST_F(PlayerControlsTest, ASpentFiniteComboIsRenewedByARoll) {
+    Equip("finite");
+    Tap("attack");
+    AwaitIdle();
+    Tap("attack");
+    EXPECT_EQ(Current(), "");
+    Tap("roll");
+    AwaitChainWindow();
+    Tap("attack");
+    EXPECT_EQ(Current(), "only");
 }
 
 TEST_F(PlayerControlsTest, APressIsKeptForAMomentOnly) {
@@ -232,6 +245,16 @@ TEST_F(PlayerControlsTest, AimAssistTakesTheNearestOrByHandTheStraightest) {
     Hero().GetTeamConfig()->breakableCollection->Add(aside);
     Step();
     EXPECT_EQ(Hero().AimedEnemy(), &aside);
+}
+
+TEST_F(PlayerControlsTest, TheAllyButtonAimsAtAFriendOrElseAtTheHero) {
+    SpawnDummy({0, 0, 2});
+    Tap("ally_buff");
+    EXPECT_EQ(Hero().AimedEnemy(), &Hero());
+    auto& companion = SpawnDummy({3, 0, 0});
+    Hero().AllyCollection().Add(companion);
+    Step();
+    EXPECT_EQ(Hero().AimedEnemy(), &companion);
 }
 
 TEST_F(PlayerControlsTest, LettingGoOfADraggedButtonKeepsTheAimForTheSkill) {
