@@ -134,7 +134,7 @@ TEST_F(PointerTest, AControlCanBeLiftedOverABlocker) {
 TEST_F(PointerTest, AButtonKeepsItsAuthoredCallsAndMayDestroyItself) {
     Show(R"(
     Lamp: {RectTransform: {}, Label: {}},
-    Ok: {base: ui/kit/button, with: {onClick: {on: "../Lamp:Label", call: SetText, arg: lit}}})");
+    Ok: {RectTransform: {size: 100}, Button: {onClick: {on: "../Lamp:Label", call: SetText, arg: lit}}})");
     Button& button = The<Button>("Ok");
     button.SetInteractable(false);
     finger.Tap("Ok");

@@ -1,0 +1,42 @@
+#include "framework/Analytics/Analytics.h"
+
+#include "framework/DebugUtils/Nestrel.h"
+
+namespace Velmora::inline AnalyticsSystem {
+
+ENGINE_TYPE(AbstractAnalyticsProvider, BaseSO) {}
+ENGINE_TYPE(EditorAnalytics, AbstractAnalyticsProvider) {}
+
+ENGINE_TYPE(Analytics, BaseMono) {
+    FIELD(providers);
+    METHOD(LogEvent);
+    METHOD(OnLevelStart);
+    METHOD(OnLevelCompleted);
+    METHOD(OnLevelFailed);
+    METHOD(OnLevelRestart);
+    METHOD(OnAdPaid);
+}
+
+ENGINE_TYPE(AnalyticsMediator, BaseMono) {
+    FIELD(analyticsLevelStartEvent);
+    FIELD(analyticsLevelRestartEvent);
+    FIELD(analyticsLevelCompletedEvent);
+    FIELD(analyticsLevelFailedEvent);
+    METHOD(OnLevelStart);
+    METHOD(OnLevelWin);
+    METHOD(OnLevelLose);
+    METHOD(OnLevelRestart);
+}
+
+void Analytics::LogEvent(Dictionary* param) {
+    const auto name = param ? param->entries.extract("event_name") : Dictionary::Entries::node_type();
+    if (!name) return Nestrel::LogError("Param is NULL or event_name is missing!");
+    const std::string eventName = name.mapped().ToString();
+    for (const Ref<AbstractAnalyticsProvider>& provider : providers) provider->LogEvent(eventName, *param);
+}
+
+void Analytics::Forward(void (AbstractAnalyticsProvider::*hook)(Dictionary*), Dictionary* param) {
+    for (const Ref<AbstractAnalyticsProvider>& provider : providers) ((*provider).*hook)(param);
+}
+
+} // namespace Velmora::inline AnalyticsSystem
