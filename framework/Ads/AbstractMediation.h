@@ -21,7 +21,8 @@ struct AdInfo {
     double revenue = 0; ///< In US dollars.
 };
 
-/// All that the advert service asks of an advert SDK. The lists may be raised on any thread; a text is an error message.
+/// All that the advert service asks of an advert SDK. The lists may be raised on any thread; a text is an error
+/// message.
 class AbstractMediation : public BaseSO {
 public:
     /// After each `InitSdk` it calls `onSuccess` or `onFailed`, and after the first also `onCompleted`.

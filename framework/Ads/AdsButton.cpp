@@ -81,7 +81,8 @@ void AdsButton::OnAdsClosed() {
     Delegate<>{onClosed}();
 }
 
-void AdsButton::OnAdsCompleted(const std::string& adFormat, const std::string& adNetwork, const std::string& mediation) {
+void AdsButton::OnAdsCompleted(const std::string& adFormat, const std::string& adNetwork,
+                               const std::string& mediation) {
     if (limitedUseConfig) {
         limitedUseConfig->TryUse();
         UpdateLimitTxt();

@@ -11,7 +11,8 @@ AdInfo MockRewardedAdvert() {
 }
 
 AdInfo MockImpression(std::string unit) {
-    return {.format = "adFormat", .unit = std::move(unit), .network = "editor", .placement = "placement", .revenue = 1234};
+    return {
+        .format = "adFormat", .unit = std::move(unit), .network = "editor", .placement = "placement", .revenue = 1234};
 }
 
 } // namespace

@@ -45,7 +45,8 @@ void CircleGraphic::FillInside(CanvasMesh& mesh) const {
 void CircleGraphic::FillOutside(CanvasMesh& mesh) const {
     const Vec2 min = GetRectTransform().LocalRect().Min();
     const Vec2 max = GetRectTransform().LocalRect().Max();
-    for (const Vec2 corner : {max, Vec2(min.x, max.y), min, Vec2(max.x, min.y)}) mesh.AddVertex(corner, GetColor(), uv);
+    for (const Vec2& corner : {max, Vec2(min.x, max.y), min, Vec2(max.x, min.y)})
+        mesh.AddVertex(corner, GetColor(), uv);
 
     const int perQuarter = (detail + 3) / 4;
     for (int corner = 0; corner < 4; ++corner) {

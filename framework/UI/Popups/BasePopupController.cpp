@@ -81,9 +81,7 @@ void BasePopupController::MakeWay(BasePopup& top, ShowAction showAction, bool an
         top.PauseNothing();
         top.isShowing = false;
         return;
-    case ShowAction::DismissCurrent:
-        DismissTop(animated);
-        return;
+    case ShowAction::DismissCurrent: DismissTop(animated); return;
     case ShowAction::PauseCurrent:
         top.Pause(animated);
         top.isShowing = false;

@@ -85,7 +85,8 @@ void FadingScreen::UpdateBackground(float value) {
 
 Tween FadingScreen::Fade(float from, float to) {
     Tweens::Kill(this);
-    return Tweens::Value(this, from, to, CurtainSeconds, [this](float alpha) { UpdateBackground(alpha); }).SetUnscaled();
+    return Tweens::Value(this, from, to, CurtainSeconds, [this](float alpha) { UpdateBackground(alpha); })
+        .SetUnscaled();
 }
 
 } // namespace Velmora::inline UI

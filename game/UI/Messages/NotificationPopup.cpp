@@ -15,7 +15,7 @@ ENGINE_TYPE(NotificationPopup, BasePopup) {
 
 void NotificationPopup::BeforeShow(const Any& given) {
     BasePopup::BeforeShow(given);
-    data = given.Get<Ref<NotificationPopupData>>();
+    data = given.HasValue() ? std::optional(given.Get<NotificationPopupData>()) : std::nullopt;
     SetupUI();
 }
 
@@ -35,7 +35,7 @@ void NotificationPopup::OnClickCancel() {
 }
 
 void NotificationPopup::Answer(Delegate<> NotificationPopupData::* action) {
-    const Ref<NotificationPopupData> answered = data; // closing may bring the next message
+    const std::optional<NotificationPopupData> answered = data; // closing may bring the next message
     Close();
     if (answered) ((*answered).*action)();
 }

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
-#include "engine/Core/Signal.h"
 #include "framework/UI/Popups/BasePopup.h"
-#include "game/Namespaces.h"
+#include "game/UI/NotificationPopupData.h"
 
 namespace Engine {
 class Label;
 }
 
 namespace Quorvane2::inline UI {
-
-/// What a `NotificationPopup` is opened with, made with `New`. The texts are translated already.
-struct NotificationPopupData : Object {
-    std::string title;
-    std::string description;
-    Delegate<> confirmAction;
-    Delegate<> cancelAction;
-    bool showCancelButton = false;
-};
 
 /// A message in the stack of popups. It closes before an action runs.
 class NotificationPopup : public BasePopup {
@@ -40,7 +30,7 @@ private:
     Ref<Label> description;
     Ref<SceneObject> cancelButton;
 
-    Ref<NotificationPopupData> data;
+    std::optional<NotificationPopupData> data;
 };
 
 } // namespace Quorvane2::inline UI
