@@ -17,6 +17,9 @@ class AIState : public ActorState {
 protected:
     explicit AIState(AIEnemy& owner) : ActorState(owner), aiEnemy(owner) {}
 
+    /// False once a call of its own has made the enemy leave it.
+    bool IsCurrent() const { return aiEnemy->GetStateMachine().CurrentState() == this; }
+
     bool HasTarget() const { return aiEnemy->AimedEnemy() != nullptr; }
     bool IsAttackTime() const { return aiEnemy->IsAttackTimeMatch(); }
     bool IsInRange(float offset = 0) const { return aiEnemy->IsEnemyInAttackRange(offset); }
@@ -55,9 +58,6 @@ protected:
 
     /// The kind's decision.
     virtual void StateUpdate() {}
-
-    /// An override of the update asks this after the base's, which may have left for an attack.
-    bool IsCurrent() const { return GetStateMachine().CurrentState() == this; }
 
     /// Patrols, once it has rested after the last time.
     void PatrolWhenRested();

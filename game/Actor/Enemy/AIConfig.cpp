@@ -1,0 +1,127 @@
+#include "game/Actor/Enemy/AIConfig.h"
+
+#include "engine/Reflection/Describe.h"
+#include "engine/Tween/Tween.h"
+#include "framework/AssetLoading/AssetLoadHelper.h"
+#include "framework/ObjectPooling/Pools.h"
+#include "game/Actor/Enemy/AIEnemy.h"
+#include "game/Combat/TeamConfig.h"
+#include "game/Data/PlayPersistentDataSO.h"
+#include "game/Events/ActorEvent.h"
+#include "game/GamePlay/LootSystem/DropConfig.h"
+#include "game/GamePlay/Mission/MissionConfigManager.h"
+#include "game/Items/WeaponData.h"
+
+namespace Quorvane2::inline Actors {
+
+namespace {
+constexpr float EnemyCriticalChance = 0.05f;
+constexpr float EnemyCriticalDamage = 0.5f;
+} // namespace
+
+ENGINE_ENUM(SpawnPositionType, Random, Player, Boss, Elite, Enemy, KrakenFoot1, KrakenFoot2);
+
+ENGINE_TYPE(AIConfigDetail, BaseSO) {
+    FIELD(aiTemplate).Required();
+    FIELD(weapon).Required();
+    FIELD(dropConfig);
+    FIELD(specialSkills);
+    FIELD(skillCombos);
+}
+
+ENGINE_TYPE(AIConfig, ActorConfig) {
+    FIELD(spawnPositionType);
+    FIELD(canSpawnRandomPosition);
+    FIELD(spawnMaxOnePerPosition);
+    FIELD(maxHp);
+    FIELD(fixedMaxHp);
+    FIELD(dmg);
+    FIELD(exp);
+    FIELD(damageReduction);
+    FIELD(attackInterval);
+    FIELD(detailRef);
+    FIELD(spawnEvent).Required();
+    FIELD(desc);
+    FIELD(preSpawnAnims);
+    FIELD(aimToEnemyRange);
+    FIELD(stopAttackWhenHit);
+    FIELD(canAttackWhenGetHit);
+    FIELD(dataSO);
+    FIELD(missionConfigManager).Required();
+}
+
+float AIConfig::GetMaxHp(int /*threatLevel*/) const {
+    return fixedMaxHp ? maxHp : maxHp * missionConfigManager->GetHPScale();
+}
+
+int AIConfig::GetDamage(int /*threatLevel*/) const {
+    return RoundToInt(static_cast<float>(dmg) * missionConfigManager->GetAtkScale());
+}
+
+double AIConfig::GetExp(int /*threatLevel*/) const {
+    return exp * missionConfigManager->GetEXPScale();
+}
+
+void AIConfig::SpawnAsync(const EnemySpawn& spawn) {
+    if (Detail()) {
+        SpawnInternal(spawn);
+    } else if (detailRef) {
+        AssetLoadHelper::LoadAssetsAsync({detailRef}, {this, [this, spawn] { SpawnInternal(spawn); }});
+    }
+}
+
+void AIConfig::SpawnSynced(const EnemySpawn& spawn) {
+    if (detailRef && !Detail()) detailRef.Load();
+    SpawnInternal(spawn);
+}
+
+void AIConfig::SpawnInternal(const EnemySpawn& spawn) {
+    const AIConfigDetail* detail = Detail();
+    if (!detail || !detail->aiTemplate) return;
+
+    AIEnemy& enemy = pools->Spawn(detail->aiTemplate, nullptr, false);
+    enemy.GetTransform().SetRotation(spawn.rotation);
+    enemy.EnableMovement();
+    enemy.Warp(spawn.position);
+    enemy.SetEnemyStat({EnemyCriticalChance, EnemyCriticalDamage, GetDamage(spawn.threatLevel), damageReduction,
+                        GetMaxHp(spawn.threatLevel), spawn.isMutant, GetExp(spawn.threatLevel)});
+    enemy.SetCanDrop(spawn.canDrop);
+    enemy.SetZoneIndex(spawn.zoneIndex);
+    if (spawn.canDrop) enemy.SetDropConfig(detail->dropConfig);
+
+    const SpawnMoveAnim& slide = spawn.spawnMoveAnim;
+    if (!slide.spawnAnim) return BringToLife(enemy, spawn, spawn.appearAnim && needSpawnAnimation);
+    Tweens::Value(&enemy, spawn.position, slide.posTarget, slide.duration, [&enemy](Vec3 at) { enemy.Warp(at); })
+        .SetEase(Ease::Linear)
+        .OnComplete([this, &enemy, spawn] { BringToLife(enemy, spawn, false); });
+}
+
+void AIConfig::BringToLife(AIEnemy& enemy, const EnemySpawn& spawn, bool withEntrance) {
+    enemy.SetConfig(*this, *spawn.teamConfig);
+    pools->Initialize(enemy.GetSceneObject());
+    if (withEntrance) enemy.OnAppear();
+    spawn.onCompleted(enemy);
+    spawnEvent->Raise({&enemy, PellarinCurrentState::Spawn});
+}
+
+SpecialSkills AIConfig::CloneSpecialSkills(IActor& actor) const {
+    SpecialSkills copies;
+    for (const SpecialSkill& special : Detail()->specialSkills) {
+        copies[special.id].emplace_back(special.CreateCopy()).Attach(actor);
+    }
+    return copies;
+}
+
+std::vector<Ref<SkillCombo>> AIConfig::CloneSkillCombo(IActor& actor) const {
+    std::vector<Ref<SkillCombo>> copies;
+    for (const Ref<SkillCombo>& combo : Detail()->skillCombos) copies.emplace_back(combo->CreateCopy())->Attach(actor);
+    return copies;
+}
+
+void AIConfig::Validate(Validation& check) const {
+    ActorConfig::Validate(check);
+    check.Require(maxHp > 0, "maxHp", "must be above 0");
+    check.Require(static_cast<bool>(detailRef), "detailRef", "must be set");
+}
+
+} // namespace Quorvane2::inline Actors
