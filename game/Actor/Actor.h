@@ -186,6 +186,7 @@ public:
     /// Capped by the configuration, and negative when the actor takes extra damage.
     float GetDamageReduction() const;
     int GetHitCount() const { return getHitCount; }
+    void ResetGetHitCount() { getHitCount = 0; }
     float LastTimeGetHit() const { return lastTimeGetHit; }
     float LastTimeTakeDamage() const { return lastTimeTakeDamage; }
 

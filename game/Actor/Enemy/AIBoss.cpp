@@ -5,7 +5,7 @@
 #include "engine/Reflection/Describe.h"
 #include "framework/Events/Events.h"
 #include "game/Collection/Collections.h"
-#include "game/Variables/BossVariable.h"
+#include "game/Variables/RunVariables.h"
 
 namespace Quorvane2::inline Actors {
 

@@ -8,8 +8,8 @@
 #include "game/Combat/TeamConfig.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Events/ActorEvent.h"
-#include "game/GamePlay/LootSystem/DropConfig.h"
-#include "game/GamePlay/Mission/MissionConfigManager.h"
+#include "game/GamePlay/Rewards/DropConfig.h"
+#include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/Items/WeaponData.h"
 
 namespace Quorvane2::inline Actors {
@@ -122,6 +122,9 @@ void AIConfig::Validate(Validation& check) const {
     ActorConfig::Validate(check);
     check.Require(maxHp > 0, "maxHp", "must be above 0");
     check.Require(static_cast<bool>(detailRef), "detailRef", "must be set");
+    if (const AIConfigDetail* detail = detailRef.Load(); detail && detail->aiTemplate) {
+        detail->aiTemplate->ValidateConfig(*this, *detail, check);
+    }
 }
 
 } // namespace Quorvane2::inline Actors

@@ -16,7 +16,7 @@
 #include "game/Collection/Collections.h"
 #include "game/Collection/DamageTakerCollection.h"
 #include "game/Data/PlayPersistentDataSO.h"
-#include "game/GamePlay/LootSystem/DropConfig.h"
+#include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/Helper/FxHelper.h"
 #include "game/Helper/OptionalFx.h"
 #include "game/Items/WeaponData.h"
@@ -41,6 +41,11 @@ struct EnemyRules {
     bool ignoreDamage = false;
 };
 
+template <class Wanted>
+bool HasState(const std::vector<Ref<State>>& states) {
+    return std::ranges::any_of(states, [](const Ref<State>& state) { return state.As<Wanted>(); });
+}
+
 } // namespace
 
 ENGINE_TYPE(AIEnemy, Actor) {
@@ -59,10 +64,6 @@ bool AIEnemy::IsIgnoreDamage() {
 
 void AIEnemy::SetIsIgnoreDamage(bool value) {
     Service<EnemyRules>().ignoreDamage = value;
-}
-
-AIEnemy::AIEnemy() {
-    tick = true;
 }
 
 // ---- Lifecycle
@@ -103,14 +104,23 @@ void AIEnemy::InitProperties() {
 }
 
 void AIEnemy::InitSkills() {
-    AttachDefaultWeapon(aiConfig->Detail()->weapon->CreateCopy<WeaponData>().Get());
+    const Ref<AIConfigDetail> detail = aiConfig->Detail();
+    AttachDefaultWeapon(detail->weapon->CreateCopy<WeaponData>().Get());
     specialSkills = aiConfig->CloneSpecialSkills(*this);
     skillCombos = aiConfig->CloneSkillCombo(*this);
 }
 
-void AIEnemy::StartStates(std::vector<Ref<State>> states) {
-    SetStates(std::move(states));
-    ChangeState<IIdleState>();
+void AIEnemy::InitStateMachine() {
+    SetStates(MakeStates());
+    ToIdleState();
+}
+
+void AIEnemy::ValidateConfig(const AIConfig& settings, const AIConfigDetail& /*detail*/, Validation& check) {
+    const std::vector<Ref<State>> states = MakeStates();
+    constexpr auto Lacking = "must be off for a kind that has no state for it";
+    check.Require(!settings.needSpawnAnimation || HasState<AppearState>(states), "needSpawnAnimation", Lacking);
+    check.Require(!settings.canGetHitAnim || HasState<GetHitState>(states), "canGetHitAnim", Lacking);
+    check.Require(!settings.canBeStagger || HasState<StaggerState>(states), "canBeStagger", Lacking);
 }
 
 void AIEnemy::Tick() {
@@ -123,7 +133,6 @@ void AIEnemy::Tick() {
 
 void AIEnemy::CleanUp() {
     Actor::CleanUp();
-    UnEquipDefaultWeapon();
     for (const Ref<SkillCombo>& combo : std::exchange(skillCombos, {})) combo->Detach();
     for (const auto& [id, specials] : std::exchange(specialSkills, {})) {
         for (const SpecialSkill& special : specials) special.Detach();

@@ -16,7 +16,7 @@ namespace Quorvane2::inline Actors {
 
 /// The base of every enemy. To the actor it adds a target, an attack clock, skill combos, a buff and a debuff, and
 /// rewards for its death. A kind supplies the states. `AIConfig` spawns it.
-class AIEnemy : public Actor, public IAIEnemy {
+class AIEnemy : public Actor, public IAIEnemy, public IStaffDebuffTaker {
 public:
     /// While set, no enemy takes damage.
     static bool IsIgnoreDamage();
@@ -52,8 +52,8 @@ public:
     ExtraType GetExtraType() const final { return config->extraType; }
     bool IsEliteOrBoss() const { return HasFlag(Type(), ActorType::Elite) || HasFlag(Type(), ActorType::Boss); }
 
-    /// Rejects settings of its kind under which this template would hang.
-    virtual void ValidateConfig(const AIConfig& settings, const AIConfigDetail& detail, Validation& check) const;
+    /// Asked of a template: rejects the settings under which its kind would hang.
+    virtual void ValidateConfig(const AIConfig& settings, const AIConfigDetail& detail, Validation& check);
 
     // ---- Stats
 
@@ -131,6 +131,7 @@ public:
 
     void Buff(const EnemyBuff& buff) final;
     void DeBuffDamageTaken(const DeBuffEnemyTakenDamage& deBuff) final { _deBuffEnemyTakenDamage = deBuff; }
+    void SetDeBuffEnemyTakenDamage(const DeBuffEnemyTakenDamage& deBuff) final { DeBuffDamageTaken(deBuff); }
     void ClearStatusEffects() override;
 
     void ToDeadState(const CombinedDamageForceData& force) override;
@@ -147,15 +148,20 @@ public:
     virtual void OnRetreat() {}
 
 protected:
-    AIEnemy();
-
     void InitProperties() override;
     void InitSkills() override;
     void UpdateDirection() override;
     void UpdateStatusEffect() override;
 
-    /// Gives it these states and enters the idle one.
-    void StartStates(std::vector<Ref<State>> states);
+    /// The kind's states, made anew for every spawn. It starts in the idle one.
+    virtual std::vector<Ref<State>> MakeStates() = 0;
+    void InitStateMachine() override;
+
+    /// One of each, for `MakeStates`.
+    template <class... States>
+    static std::vector<Ref<State>> StatesOf(auto& owner) {
+        return {New<States>(owner)...};
+    }
 
     HitType TakeDamageInternal(CombinedDamageData hit) override;
     using Actor::EvaluateStatusEffect;

@@ -12,11 +12,6 @@ ENGINE_TYPE(EnemyBuff) {
     FIELD(duration);
 }
 
-ENGINE_TYPE(DeBuffEnemyTakenDamage) {
-    FIELD(damageTakenBonus);
-    FIELD(duration);
-}
-
 EnemyStat::EnemyStat(float critChance, float critDamage, int baseDamage, float reduction, float baseMaxHp, bool mutant,
                      double experience)
     : damage(baseDamage), criticalChance(critChance), criticalDamage(critDamage), damageReduction(reduction),

@@ -37,15 +37,4 @@ struct EnemyBuff {
     EnemyBuff CreateCopy() const { return *this; }
 };
 
-/// Makes an enemy take more damage for `duration` more seconds.
-struct DeBuffEnemyTakenDamage {
-    float damageTakenBonus = 0;
-    float duration = 0;
-
-    bool IsActive() const { return duration > 0; }
-    float DamageTakenBonus() const { return IsActive() ? damageTakenBonus : 0; }
-    void Tick(float deltaTime) { duration -= deltaTime; }
-    DeBuffEnemyTakenDamage CreateCopy() const { return *this; }
-};
-
 } // namespace Quorvane2::inline Actors

@@ -3,6 +3,7 @@
 #include "game/Actor/ActorType.h"
 #include "game/Actor/Enemy/EnemyStat.h"
 #include "game/Combat/DamageData.h"
+#include "game/Combat/StaffMarks.h"
 
 namespace Quorvane2::inline Actors {
 

@@ -76,6 +76,7 @@ public:
     const SkillWrapperCondition& Condition() const { return condition; }
     const std::vector<Ref<Skill>>& Skills() const { return skills; }
 
+    float Cooldown() const { return cooldown; }
     bool Available() const { return cooldown == 0 || elapsed >= cooldown; }
     void UpdateCooldown(float deltaTime);
     void ResetCooldown() { elapsed = 0; }

@@ -8,7 +8,7 @@ namespace Quorvane2::inline Actors {
 /// The entrance, during which nothing can hit the actor: its "appear" clip, or a jump out of the ground.
 class AppearState : public ActorState {
 public:
-    AppearState(Actor& owner, bool skip) : ActorState(owner), _skip(skip) {}
+    explicit AppearState(Actor& owner, bool skip = false) : ActorState(owner), _skip(skip) {}
 
 protected:
     void OnStateEnter(State* from, const Any& data) override;
