@@ -7,6 +7,10 @@
 #include "game/Collection/Collections.h"
 #include "game/Variables/RunVariables.h"
 
+namespace Quorvane2::inline Variables {
+VELMORA_CLOSING(BossVariable);
+}
+
 namespace Quorvane2::inline Actors {
 
 ENGINE_TYPE(AIBoss, AIEnemy) {

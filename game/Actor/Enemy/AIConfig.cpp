@@ -10,6 +10,7 @@
 #include "game/Events/ActorEvent.h"
 #include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
+#include "game/GamePlay/Rooms/Room.h"
 #include "game/Items/WeaponData.h"
 
 namespace Quorvane2::inline Actors {
@@ -102,6 +103,10 @@ void AIConfig::BringToLife(AIEnemy& enemy, const EnemySpawn& spawn, bool withEnt
     if (withEntrance) enemy.OnAppear();
     spawn.onCompleted(enemy);
     spawnEvent->Raise({&enemy, PellarinCurrentState::Spawn});
+}
+
+void AIConfig::SpawnTest() {
+    if (Room* room = FindObjectOfType<Room>()) room->StartRoutine(room->IESpawnEnemy(this, 0));
 }
 
 SpecialSkills AIConfig::CloneSpecialSkills(IActor& actor) const {

@@ -313,7 +313,7 @@ void AIEnemy::UpdateStatusEffect() {
     Actor::UpdateStatusEffect();
     if (enemyBuff.IsActive()) enemyBuff.Tick(Time::DeltaTime());
     PlayWhile(enemyBuff.IsActive(), buffFx);
-    if (_deBuffEnemyTakenDamage.IsActive()) _deBuffEnemyTakenDamage.Tick(Time::DeltaTime());
+    _deBuffEnemyTakenDamage.Tick(Time::DeltaTime());
 }
 
 void AIEnemy::ClearStatusEffects() {
