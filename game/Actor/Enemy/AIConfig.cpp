@@ -1,6 +1,7 @@
 #include "game/Actor/Enemy/AIConfig.h"
 
 #include "engine/Reflection/Describe.h"
+#include "engine/Scene/Scene.h"
 #include "engine/Tween/Tween.h"
 #include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/ObjectPooling/Pools.h"

@@ -7,7 +7,6 @@
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/MeshRenderer.h"
-#include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Tween/Tween.h"
 #include "framework/Utils/CryptoRandom.h"
 #include "framework/Utils/SimpleMath.h"

@@ -75,7 +75,8 @@ void JumpDiveSkill::UpdateTargetPosition() {
 }
 
 void JumpDiveSkill::UpdateIndicator() {
-    if (indicator) indicator->DoUpdate(&actor->GetTransform(), targetPos, targetDirection, Range(), Radius());
+    // Until the take-off the target is at the height of the aim, and the warning belongs on the floor.
+    if (indicator) indicator->DoUpdate(&actor->GetTransform(), Flat(targetPos), targetDirection, Range(), Radius());
 }
 
 void JumpDiveSkill::OnStopTracking(int) {
