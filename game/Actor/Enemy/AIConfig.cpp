@@ -9,8 +9,8 @@
 #include "game/Combat/TeamConfig.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Events/ActorEvent.h"
-#include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
+#include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/GamePlay/Rooms/Room.h"
 #include "game/Items/WeaponData.h"
 

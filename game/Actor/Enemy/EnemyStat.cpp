@@ -14,8 +14,13 @@ ENGINE_TYPE(EnemyBuff) {
 
 EnemyStat::EnemyStat(float critChance, float critDamage, int baseDamage, float reduction, float baseMaxHp, bool mutant,
                      double experience)
-    : damage(baseDamage), criticalChance(critChance), criticalDamage(critDamage), damageReduction(reduction),
-      maxHp(baseMaxHp), isMutant(mutant), exp(experience) {
+    : damage(baseDamage),
+      criticalChance(critChance),
+      criticalDamage(critDamage),
+      damageReduction(reduction),
+      maxHp(baseMaxHp),
+      isMutant(mutant),
+      exp(experience) {
     if (!isMutant) return;
     damageReduction += 0.1f;
     maxHp *= 2;

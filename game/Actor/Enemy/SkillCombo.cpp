@@ -125,7 +125,8 @@ void SkillCombo::Validate(Validation& check) const {
     const bool allSet = std::ranges::all_of(skills, [](const Ref<Skill>& skill) { return skill != nullptr; });
     check.Require(!skills.empty() && allSet, "skills", "must hold at least one skill, and no empty place");
     if (skills.empty() || !allSet) return;
-    check.Require(!skills.back().As<ILeadInSkill>(), "skills", "must not end with a chase or a retreat, which never stop");
+    check.Require(!skills.back().As<ILeadInSkill>(), "skills",
+                  "must not end with a chase or a retreat, which never stop");
 }
 
 SpecialSkill SpecialSkill::CreateCopy() const {

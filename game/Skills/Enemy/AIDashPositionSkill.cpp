@@ -182,9 +182,9 @@ void AIDashPositionSkill::RunHurtBoxes() {
     const bool clear = hurtBoxResetInterval > 0 && Time::Now() - _lastTimeClearHurtBox > hurtBoxResetInterval;
     if (clear) _lastTimeClearHurtBox = Time::Now();
     if (hurtBoxGroupTemplates.empty()) return;
-    HurtBoxHelper::ExecuteFrameBaseHurtBox(*actor, TeamLayerMask(actor.Get(), damageLayer), animation, *clip, _hurtBoxes,
-                                           _combinedDamageData, clear, _currentFrame, extraDamageFrame, _lastFrame,
-                                           std::bind_front(&AIDashPositionSkill::OnHit, this));
+    HurtBoxHelper::ExecuteFrameBaseHurtBox(*actor, TeamLayerMask(actor.Get(), damageLayer), animation, *clip,
+                                           _hurtBoxes, _combinedDamageData, clear, _currentFrame, extraDamageFrame,
+                                           _lastFrame, std::bind_front(&AIDashPositionSkill::OnHit, this));
 }
 
 void AIDashPositionSkill::OnHit(const Vec3& /*pos*/, const Vec3& /*dir*/, HitType hitType, IDamageTaker&) {

@@ -55,8 +55,8 @@ private:
     std::vector<Ref<AIEnemy>> children;
 };
 
-/// A boss that is a group of `T`s. It cannot be targeted and never acts: it shows their hit points as one bar, and dies,
-/// with the rewards, when the last of them has.
+/// A boss that is a group of `T`s. It cannot be targeted and never acts: it shows their hit points as one bar, and
+/// dies, with the rewards, when the last of them has.
 template <class T>
 class AIAbstractMaster : public AIMasterCore {
     ENGINE_GENERIC(AIAbstractMaster, AIMasterCore) {}

@@ -45,8 +45,9 @@ ENGINE_TYPE(AIWitch2, AIEnemy) {
 }
 
 std::vector<Ref<State>> AIMelee::MakeStates() {
-    auto states = StatesOf<AIMeleeIdleState, AIPatrolState, AIWalkNoSkillState, AIWalkChaseState, AIChaseState,
-                           AIStrafeState, AIAttackState, DeadExplodeState, AIRunAwayState, GetHitState, StaggerState>(*this);
+    auto states =
+        StatesOf<AIMeleeIdleState, AIPatrolState, AIWalkNoSkillState, AIWalkChaseState, AIChaseState, AIStrafeState,
+                 AIAttackState, DeadExplodeState, AIRunAwayState, GetHitState, StaggerState>(*this);
     states.push_back(New<AppearState>(*this, skipAppear));
     return states;
 }

@@ -10,7 +10,9 @@ namespace Quorvane2::inline Actors {
 class AIMeleeIdleState : public BaseAIIdleState {
 public:
     explicit AIMeleeIdleState(AIMelee& owner)
-        : BaseAIIdleState(owner), _runaway(owner.UseRunaway()), _fastChase(owner.UseFastChase()),
+        : BaseAIIdleState(owner),
+          _runaway(owner.UseRunaway()),
+          _fastChase(owner.UseFastChase()),
           _stayStill(owner.StayStill()) {}
 
 protected:
