@@ -1,7 +1,4 @@
-#include <cstdio>
-
-#include <CLI/CLI.hpp>
-
+#include "app/CommandLine.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
@@ -14,9 +11,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int FailureExit = 1;
-constexpr int UsageExit = 2;
-
 struct Options {
     WindowSettings window{.title = "Quorvane"};
     std::filesystem::path dataFolder;
@@ -25,13 +19,8 @@ struct Options {
 };
 
 void DeclareOptions(CLI::App& program, Options& options) {
-    const auto readSize = [&options](const std::string& text) {
-        const std::optional<Vec2Int> size = ParseWindowSize(text);
-        if (!size) throw CLI::ValidationError("--size", "expected a width and a height, such as 1280x720");
-        options.window.size = *size;
-    };
     program.set_version_flag("--version", "Quorvane " QUORVANE_VERSION, "Print the version and exit");
-    program.add_option_function<std::string>("--size", readSize, "The size of the window")->option_text("WxH");
+    AddSizeOption(program, options.window.size, "The size of the window");
     program.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     program.add_option("--data-dir", options.dataFolder, "Where saves are kept (default: the XDG data folder)")
         ->option_text("DIR");
@@ -62,13 +51,5 @@ int main(int argc, char** argv) {
     CLI::App program("Quorvane, an action role-playing game.", "quorvane");
     Options options;
     DeclareOptions(program, options);
-    try {
-        program.parse(argc, argv);
-        Play(options);
-    } catch (const CLI::ParseError& error) {
-        return program.exit(error) == 0 ? 0 : UsageExit;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return FailureExit;
-    }
+    return RunProgram(program, argc, argv, [&] { Play(options); });
 }

@@ -1,10 +1,8 @@
 // Draws any scene, template or mesh of the content into a PNG, with no display.
 
 #include <array>
-#include <cstdio>
 
-#include <CLI/CLI.hpp>
-
+#include "app/CommandLine.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Frame.h"
@@ -39,18 +37,13 @@ void DeclarePoint(CLI::App& program, const std::string& name, std::optional<Vec3
 }
 
 void DeclareOptions(CLI::App& program, ViewOptions& options) {
-    const auto readSize = [&options](const std::string& text) {
-        const std::optional<Vec2Int> size = ParseWindowSize(text);
-        if (!size) throw CLI::ValidationError("--size", "expected a width and a height, such as 1280x720");
-        options.size = *size;
-    };
     program.add_option("names", options.names, "Scenes, templates or meshes; \"props/\" means all below it")
         ->required();
     program.add_option("-o,--output", options.output, "The picture to write (view.png)");
     program.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
     program.add_option("--yaml", options.extraFile, "One more content file; its entries are named view/<key>")
         ->check(CLI::ExistingFile);
-    program.add_option_function<std::string>("--size", readSize, "Of one shot (1280x720)")->option_text("WxH");
+    AddSizeOption(program, options.size, "Of one shot (1280x720)");
     program.add_option("--frames", options.frames, "Frames to run first, 60 to a second")
         ->check(CLI::NonNegativeNumber);
     program.add_option("--shots", options.shots, "Makes a sheet of this many shots")->check(CLI::Range(1, 64));
@@ -109,13 +102,5 @@ int main(int argc, char** argv) {
     CLI::App program("Draws content into a picture.", "quorvane-view");
     ViewOptions options;
     DeclareOptions(program, options);
-    try {
-        program.parse(argc, argv);
-        View(options);
-    } catch (const CLI::ParseError& error) {
-        return program.exit(error) == 0 ? 0 : 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return RunProgram(program, argc, argv, [&] { View(options); });
 }

@@ -115,6 +115,20 @@ TEST_F(SolidsTest, FlashDissolveAndGhostAffectOnlyTheirOwnRenderer) {
     EXPECT_NEAR(holes, 800, 400);
 }
 
+TEST_F(SolidsTest, AMaterialGivesItsTextureColourAndBlending) {
+    SetStage(R"(
+red: {type: Sprite, svg: '<svg width="4" height="4"><rect width="4" height="4" fill="#f00"/></svg>'}
+painted: {type: Material, values: {_MainTex: red}}
+beam: {type: Material, shader: shaders/unlit, blend: Additive, values: {_Color: [0, 0, 1, 0.5]}}
+)");
+    Place(Tile({255, 255, 255, 0}), {1, 1, 0}).material = Get<Material>("beam");
+    Place(Tile({255, 255, 255, 0}), {}).material = Get<Material>("painted");
+    const Picture picture = Screenshot();
+    EXPECT_THAT(Over(picture, -0.5f, 0), IsRed());
+    EXPECT_EQ(Over(picture, 0.5f, 0).r, Over(picture, -0.5f, 0).r);
+    EXPECT_NEAR(Over(picture, 0.5f, 0).b, 128, 2);
+}
+
 TEST_F(SolidsTest, OnlyWhatGlowsBlooms) {
     SetStage();
     Place(Tile({255, 255, 255, 255}), {-3, 0, 0});
