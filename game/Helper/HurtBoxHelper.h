@@ -45,7 +45,7 @@ std::vector<HitScanData> Scan(const Vec3& center, float radius, std::span<Collid
                               LayerMask layerMask);
 bool ScanCheck(const Vec3& center, float radius, std::span<Collider*> buffer, LayerMask layerMask);
 
-/// Both make a mask of the hero's team into the enemies'.
+/// Turn an attack's masks from the first team's use to the second's.
 void SwitchDamageLayer(LayerMask& layerMask);
 void SwitchHitBoxLayer(LayerMask& layerMask);
 

@@ -19,6 +19,10 @@ public:
 protected:
     ~IndicatorFill() = default;
 
+    /// Adds these fields to an indicator's description.
+    template <class Builder>
+    static void DescribeFill(Builder& type);
+
     Ref<Renderer> indicatorRenderer;
     std::string valueName; ///< This and the next name values of the renderer's shader.
     std::string colorName;
