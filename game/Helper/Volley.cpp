@@ -60,7 +60,8 @@ void Shoot(Pools& pools, ShootData shootData) {
 
     const Vec3 aim = AimOf(shootData);
     shootData.direction = Normalized(aim);
-    shootData.range = CalculateShootRange(shootData.launchPos, shootData.position, shootData.direction, shootData.range);
+    shootData.range =
+        CalculateShootRange(shootData.launchPos, shootData.position, shootData.direction, shootData.range);
     if (shootData.snapDirectionToTarget && shootData.clampRangeOnSnapDirection) {
         shootData.range = std::min(Length(aim), shootData.range);
     }

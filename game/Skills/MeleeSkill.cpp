@@ -131,9 +131,9 @@ void MeleeSkill::Advance() {
 void MeleeSkill::RunHurtBoxes() {
     const bool clear = hurtBoxResetInterval > 0 && Time::Now() - _lastTimeClearHurtBox > hurtBoxResetInterval;
     if (clear) _lastTimeClearHurtBox = Time::Now();
-    HurtBoxHelper::ExecuteFrameBaseHurtBox(*actor, TeamLayerMask(actor.Get(), damageLayer), animation, *clip, _hurtBoxes,
-                                           _combinedDamageData, clear, _currentFrame, extraDamageFrame, _lastFrame,
-                                           [this](auto&&... hit) { OnHit(hit...); });
+    HurtBoxHelper::ExecuteFrameBaseHurtBox(*actor, TeamLayerMask(actor.Get(), damageLayer), animation, *clip,
+                                           _hurtBoxes, _combinedDamageData, clear, _currentFrame, extraDamageFrame,
+                                           _lastFrame, [this](auto&&... hit) { OnHit(hit...); });
 }
 
 void MeleeSkill::OnHit(const Vec3& pos, const Vec3& dir, HitType hitType, IDamageTaker&) {
@@ -151,7 +151,8 @@ void MeleeSkill::OnBeginHit(int index) {
 void MeleeSkill::UpdateIndicator() {
     if (!_attackIndicator) return;
     const Vec3 forward = actor->ForwardDirection();
-    _attackIndicator->DoUpdate(&actor->GetTransform(), actor->Position() + forward * Range(), forward, Range(), Radius());
+    _attackIndicator->DoUpdate(&actor->GetTransform(), actor->Position() + forward * Range(), forward, Range(),
+                               Radius());
 }
 
 void MeleeSkill::DespawnIndicator() {

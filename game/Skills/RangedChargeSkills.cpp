@@ -92,7 +92,8 @@ Routine RangedChargeSkill::IEPerform() {
     while (true) {
         CaptureAim();
         actor->RotateDirection(aimDir, trackingSpeed, false);
-        if (!_chargeInputRelease) _chargeInputRelease = actor->GetChargingInputRelease(InputIndex(), GetInputSkillIndex());
+        if (!_chargeInputRelease)
+            _chargeInputRelease = actor->GetChargingInputRelease(InputIndex(), GetInputSkillIndex());
         if (_isAnimCanRelease) {
             if (_chargeInputRelease) break;
             Charge();
@@ -128,7 +129,8 @@ void RangedChargeSkill::Overcharge() {
     const int cycles = ExtraCycles();
     if (cycles == before || chargeFullParticles.empty() || LimitChargeWeapon() < cycles) return;
 
-    ParticleSystem& fx = pools->Spawn(chargeFullParticles[std::min<std::size_t>(cycles, chargeFullParticles.size()) - 1]);
+    ParticleSystem& fx =
+        pools->Spawn(chargeFullParticles[std::min<std::size_t>(cycles, chargeFullParticles.size()) - 1]);
     fx.GetTransform().SetPosition(actor->HeadPosition() + Axis::Up * AboveHead);
     fx.Play();
 }

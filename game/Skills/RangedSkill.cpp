@@ -113,7 +113,8 @@ void RangedSkill::CaptureAim() {
 void RangedSkill::FollowAim() {
     actor->RotateDirection(aimDir, trackingSpeed, false);
     if (!showAimLine) return;
-    for (const Ref<Weapon>& weapon : weapons) weapon->ShowIndicator(aimDir, aimPos, Range(), spreadCount, spreadAngleStep);
+    for (const Ref<Weapon>& weapon : weapons)
+        weapon->ShowIndicator(aimDir, aimPos, Range(), spreadCount, spreadAngleStep);
 }
 
 void RangedSkill::OnBeginTracking(int) {

@@ -73,7 +73,8 @@ void RangedAttackAction::Trigger(Object& target, IActor* actor) {
     ShootData shot = BeginRequest(shooter, data.sourceData);
     if (useCurrentWeapon) shot.weapons = SkillHelper::GetAttachedEquipments(shooter, attachConfigs);
     shot.target = PickEnemy(shooter);
-    const Vec3 way = Flat(randomTarget && shot.target ? shot.target->LockPosition() - shooter.Position() : data.direction);
+    const Vec3 way =
+        Flat(randomTarget && shot.target ? shot.target->LockPosition() - shooter.Position() : data.direction);
     shot.direction = Normalized(IsZero(way) ? shooter.AimedDirection() : way);
     if (trackingSnapOnShoot) shooter.RotateDirection(shooter.AimedDirection(), 0, true);
     SkillHelper::Shoot(shot.weapons);

@@ -87,8 +87,8 @@ void AreaOfEffectWallAction::Trigger(Object& target, IActor* actor) {
     const auto data = Get<AreaOfEffectWallActionData>(target);
     if (!data.transform) return;
     pools->Spawn(areaOfEffectWallTemplate)
-        .Setup(areaOfEffectData, data.sourceData, *data.transform, TeamLayerMask(actor, damageLayer), data.stopCondition,
-               data.range, data.direction);
+        .Setup(areaOfEffectData, data.sourceData, *data.transform, TeamLayerMask(actor, damageLayer),
+               data.stopCondition, data.range, data.direction);
 }
 
 } // namespace Quorvane2::inline SubActions

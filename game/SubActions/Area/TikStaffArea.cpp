@@ -76,7 +76,8 @@ void TikStaffArea::Hit(const HitScanData& hit, const DamageConfig& config, float
     HitScanData boosted = hit;
     boosted.damageScale += bonus;
     const bool wasCinched = taker.IsCinch();
-    taker.TakeDamage(boosted.Shape(CombinedDamageData::Combine(data.sourceData, config), PushDirection(taker), Position()));
+    taker.TakeDamage(
+        boosted.Shape(CombinedDamageData::Combine(data.sourceData, config), PushDirection(taker), Position()));
 
     if (auto* enemy = dynamic_cast<IStaffDebuffTaker*>(&taker); enemy && data.buffPetDamage > 0) {
         enemy->SetDeBuffEnemyTakenDamage({{data.tickInterval}, DamageTakenBonus});

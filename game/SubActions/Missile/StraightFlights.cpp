@@ -6,7 +6,7 @@
 #include "framework/Utils/SimpleMath.h"
 #include "game/Actor/Player/Player.h"
 #include "game/Skills/Missile/Missile.h"
-#include "game/Variables/GameVariables.h"
+#include "game/Variables/PlayerVariable.h"
 
 namespace Quorvane2::inline SubActions {
 
