@@ -1,0 +1,99 @@
+#include "framework/Sequences/StartupPhases.h"
+
+#include "engine/Scene/Instantiate.h"
+#include "engine/Scene/Scene.h"
+#include "framework/Ads/Ads.h"
+#include "framework/Core/ServiceLocator.h"
+#include "framework/Core/Ticker.h"
+#include "framework/ObjectPooling/Pools.h"
+#include "framework/RemoteConfig/RemoteConfig.h"
+#include "framework/Times/NtpTime.h"
+
+namespace Velmora::inline Sequences {
+
+ENGINE_TYPE(BindServicesPhase, LoadPhaseBase) {
+    FIELD(playFabPlayerData);
+}
+
+ENGINE_TYPE(FetchTimePhase, LoadPhaseBase) {
+    FIELD(ntpTime).Required();
+    FIELD(maxWait);
+}
+
+ENGINE_TYPE(FetchRemoteConfigPhase, LoadPhaseBase) {
+    FIELD(mustFetchRemoteConfig);
+    FIELD(timeOut);
+    FIELD(configs);
+}
+
+ENGINE_TYPE(InitializeAdsPhase, LoadPhaseBase) {
+    FIELD(adsTemplate).Required();
+    FIELD(deviceMediation).Required();
+}
+
+ENGINE_TYPE(InitializeAnalyticsPhase, LoadPhaseBase) {
+    FIELD(analyticsTemplate).Required();
+    FIELD(providers);
+}
+
+ENGINE_TYPE(LoadSceneLoadPhase, LoadPhaseBase) {
+    FIELD(sceneReference).Required();
+}
+
+void BindServicesPhase::Load() {
+    if (playFabPlayerData) playFabPlayerData->Initialize();
+    ServiceLocator::SetPlayFabPlayerData(playFabPlayerData.As<IPlayerIdSource>());
+    ServiceLocator::SetTicker(ticker);
+    CompleteWorkload();
+}
+
+void BindServicesPhase::Validate(Validation& check) const {
+    check.Require(!playFabPlayerData || playFabPlayerData.As<IPlayerIdSource>(), "playFabPlayerData",
+                  "must be the player-data service");
+}
+
+void FetchTimePhase::Load() {
+    waiting = true;
+    deadline.Stop();
+    if (maxWait > 0 && !ntpTime->MustSyncServerTime()) {
+        deadline = CallAfterRealSeconds(maxWait, {this, &FetchTimePhase::Release});
+    }
+    ntpTime->Synchronize({this, &FetchTimePhase::Release});
+}
+
+void FetchTimePhase::Release() {
+    // Every later synchronisation calls back as well, and must not move the loader on.
+    if (std::exchange(waiting, false)) CompleteWorkload();
+}
+
+void InitializeAdsPhase::Load() {
+    Ads& ads = Instantiate(*adsTemplate);
+    ads.SetMediation(*deviceMediation);
+    pools->Initialize(ads.GetSceneObject());
+    LoadThrough(ads);
+}
+
+void InitializeAnalyticsPhase::Load() {
+    Analytics& hub = Instantiate(*analyticsTemplate);
+    pools->Initialize(hub.GetSceneObject());
+    hub.SetProviders(providers);
+    if (providers.empty()) return CompleteWorkload();
+    initializedCount = 0;
+    for (const Ref<AbstractAnalyticsProvider>& provider : providers) {
+        provider->Initialize({this, &InitializeAnalyticsPhase::OnProviderReady});
+    }
+}
+
+void InitializeAnalyticsPhase::OnProviderReady() {
+    if (initializedCount >= Workload()) return;
+    ++initializedCount;
+    TriggerProgressChanged(1);
+    if (initializedCount == Workload()) TriggerCompleted();
+}
+
+void LoadSceneLoadPhase::Load() {
+    ServiceLocator::SetTicker(ticker);
+    Scenes::LoadAsync(sceneReference, SceneMode::Single, {this, [this](Scene*) { CompleteWorkload(); }});
+}
+
+} // namespace Velmora::inline Sequences
