@@ -56,6 +56,12 @@ private:
     int& depth;
 };
 
+std::shared_ptr<ContentNode> WithParametersFilled(const ContentNode& entry) {
+    auto fields = std::make_shared<ContentNode>(*ContentParameters(entry.Find("with"), nullptr).Fill(entry));
+    fields->Erase("with");
+    return fields;
+}
+
 } // namespace
 
 ContentDatabase::ContentDatabase()
@@ -136,6 +142,12 @@ Object& ContentDatabase::BuildInPlace(const ContentNode& written, const TypeInfo
     return *object;
 }
 
+void ContentDatabase::ReadInherited(const ContentNode& written, const std::function<void(const ContentNode&)>& read) {
+    const Nesting nesting(inPlaceDepth);
+    if (inPlaceDepth > MaxInPlaceDepth || ++inPlaceCount > MaxInPlaceCount) written.Fail("this contains itself");
+    read(*WithParametersFilled(*inheritance.Apply(nullptr, written)));
+}
+
 Ref<Object> ContentDatabase::Make(const ContentNode& entry, const std::string& name, const TypeInfo* fallback,
                                   std::vector<Unfilled>& unfilled) {
     if (DescribesObjects(entry) && (!fallback || IsSceneClass(*fallback))) {
@@ -148,8 +160,7 @@ Ref<Object> ContentDatabase::Make(const ContentNode& entry, const std::string& n
         return scene;
     }
 
-    const auto fields = std::make_shared<ContentNode>(*ContentParameters(entry.Find("with"), nullptr).Fill(entry));
-    fields->Erase("with");
+    const auto fields = WithParametersFilled(entry);
     Object* object = TakeClass(*fields, fallback).create();
     Lifetime::Adopt(*object, true);
     if (auto* asset = dynamic_cast<Asset*>(object)) asset->SetContentName(name);

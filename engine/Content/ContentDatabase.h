@@ -42,6 +42,9 @@ public:
     /// A record is a part of what holds it, so its paths start from that `holder`, which may be null.
     Object& BuildInPlace(const ContentNode& written, const TypeInfo* fallback, SceneObject* holder);
 
+    /// Calls `read` with the fields of a plain record that names a `base`, its parameters filled in.
+    void ReadInherited(const ContentNode& written, const std::function<void(const ContentNode&)>& read);
+
     const Inheritance& GetInheritance() const { return inheritance; }
     void Report(ContentPlace place, const std::string& message);
 

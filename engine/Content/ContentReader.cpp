@@ -93,7 +93,8 @@ void ContentReader::ReadMap(const ContentNode& node, const ValueType& type, void
 void ContentReader::ReadRecord(const ContentNode& node, const ValueType& type, void* record) {
     const TypeInfo* described = Types::Find(*type.cppType);
     if (!described) node.Fail(fmt::format("{} cannot be written in content", Types::ShortName(*type.cppType)));
-    ReadFields(node, *described, record);
+    if (!node.IsMap() || !node.Find("base")) return ReadFields(node, *described, record);
+    database.ReadInherited(node, [&](const ContentNode& fields) { ReadFields(fields, *described, record); });
 }
 
 void ContentReader::ReadFields(const ContentNode& written, const TypeInfo& type, void* instance) {

@@ -149,6 +149,16 @@ TEST_F(ContentTest, EveryKindOfValueIsReadAndInherited) {
     EXPECT_EQ(key.twin->twin, &key);
 }
 
+TEST_F(ContentTest, APlainRecordInheritsFromItsBase) {
+    Load(R"(
+cut: {abstract: true, with: {deep: 2}, depth: $deep}
+key: {type: DoorKey, notches: [{base: cut}, {base: cut, with: {deep: 5}}, {base: cut, depth: 7}]}
+)");
+    EXPECT_THAT(Get<DoorKey>("key").notches,
+                ElementsAre(testing::Field(&Notch::depth, 2), testing::Field(&Notch::depth, 5),
+                            testing::Field(&Notch::depth, 7)));
+}
+
 TEST_F(ContentTest, ACopyHasItsOwnRecordsSharesAssetsAndStartsFresh) {
     DoorKey& key = Get<DoorKey>("small");
     key.uses = 5;
