@@ -105,6 +105,16 @@ TrainingDummy& Arena::SpawnDummy(const Vec3& position, const TrainingDummy::Stat
     return dummy;
 }
 
+AIEnemy& Arena::SpawnEnemy(const std::string& config, EnemySpawn spawn) {
+    EnterArena();
+    Ref<AIEnemy> spawned;
+    spawn.teamConfig = sandbox.Get<TeamConfig>("actors/teams/enemies");
+    spawn.rotation = LookRotation(Axis::Back);
+    spawn.onCompleted = {nullptr, [&](AIEnemy& enemy) { spawned = enemy; }};
+    sandbox.Get<AIConfig>(config).SpawnSynced(spawn);
+    return *spawned;
+}
+
 EquipmentData& Arena::Equip(const std::string& item, SlotIndex slot) {
     const Ref<EquipmentData> copy = sandbox.Get<EquipmentData>(item).CreateCopy<EquipmentData>();
     copy->SetRankAndLevel({});

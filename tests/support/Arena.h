@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/Player.h"
 #include "game/Data/CharacterClass.h"
 #include "tests/support/Sandbox.h"
@@ -28,6 +29,9 @@ public:
     /// On the enemies' side, facing -z.
     TrainingDummy& SpawnDummy(const Engine::Vec3& position = {0, 0, 2}, const TrainingDummy::Stats& stats = {},
                               TrainingDummy::Death death = TrainingDummy::Death::Explode);
+
+    /// Spawns from the `AIConfig` of that name, on the enemies' side, facing -z.
+    Quorvane2::AIEnemy& SpawnEnemy(const std::string& config, Quorvane2::EnemySpawn spawn = {.position = {0, 0, 6}});
 
     /// Loads the arena and a new player's profile, unless that has been done.
     void EnterArena();
