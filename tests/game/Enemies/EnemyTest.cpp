@@ -316,12 +316,12 @@ TEST_F(EnemyTest, ABossRaisesItsBarOnceAndTakesItsFollowersAlong) {
     AIEnemy& otherBoss = SpawnAt(-5, "boss");
     EXPECT_EQ(Get<BossVariable>("enemies/kit/boss").Value(), &boss);
 
-    const double expBefore = Profile().CurrentEXP();
+    const double expBefore = Profile().CurrentLevelEXP();
     Strike(Hero(), boss, RawDamage(100));
     EXPECT_FALSE(follower.Alive());
     EXPECT_TRUE(otherBoss.Alive());
     EXPECT_FALSE(Get<BossVariable>("enemies/kit/boss").Value());
-    EXPECT_EQ(Profile().CurrentEXP() - expBefore, 50 + 20);
+    EXPECT_EQ(Profile().CurrentLevelEXP() - expBefore, 50 + 20);
 }
 
 } // namespace
