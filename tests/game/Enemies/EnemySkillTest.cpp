@@ -103,7 +103,6 @@ wall: {layer: Wall, position: [0, 1, -3.5], BoxCollider: {size: [9, 4, 1]}}
 bounce:
   base: enemies/moves/shot
   type: TwinRatsShootSkill
-  with: {missile: enemies/missiles/pellet}
   animation: aim
   releaseAnim: fire
   holdDuration: 2
@@ -172,7 +171,7 @@ TEST_F(EnemySkillTest, AnIllusionHidesAmongClonesThatFireWithItAndDieWithIt) {
           R"(
 summon: {type: AIIllusionSummonSkill, animation: slash, spawnCount: 7, range: 6, config: clone, runData: profile/run, curRoom: run/state/room}
 pose: {type: AIIllusionRandomPoseSkill, chaseAnim: rush, teaseAnim: cheer, duration: 1}
-volley: {base: enemies/archer/shot, type: AIIllusionRangedSkill}
+volley: {base: enemies/moves/shot, type: AIIllusionRangedSkill}
 )");
     Get<RoomVariable>("run/state/room").SetValue(Spawn<BaseRoom>("room"));
     auto& illusion = dynamic_cast<AIIllusion&>(SpawnAt(3));
