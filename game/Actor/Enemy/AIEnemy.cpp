@@ -94,6 +94,7 @@ void AIEnemy::InitProperties() {
     phase = 0;
     lastTimePatrol = 0;
     UpdateDefaultPosition();
+    enemyBuff = {}; // One left from the last life would count towards its full hit points.
     Actor::InitProperties();
     SetLastTimeAttack(Time::Now() - AttackInterval());
     currentSkillCombo = nullptr;
