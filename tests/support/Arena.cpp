@@ -4,6 +4,8 @@
 
 #include "engine/Canvas/Text/WorldText.h"
 #include "engine/Input/Input.h"
+#include "framework/Core/ServiceLocator.h"
+#include "framework/Core/Ticker.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "framework/Times/TimeUtils.h"
 #include "framework/Variables/MediaVariables.h"
@@ -63,6 +65,7 @@ void Arena::EnterArena() {
     if (Scenes::Active().Name() == "arena/scene") return;
     Time::Skip(ArenaClock);
     TimeUtils::OnNotSynced();
+    ServiceLocator::SetTicker(sandbox.Get<Ticker>("shared/ticker"));
     sandbox.LoadScene("arena/scene");
     sandbox.Get<CameraVariable>("heroes/controls/main_camera").SetValue(FindObjectOfType<Camera>());
     sandbox.Get<PlayPersistentDataSO>("profile/player").Load();

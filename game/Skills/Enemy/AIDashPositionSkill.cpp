@@ -113,6 +113,7 @@ Routine AIDashPositionSkill::IEPerform() {
     }
 
     stopped = true;
+    actor->StopMovement();
     if (stopAnimation.empty()) {
         actor->OnSkillEndAttack();
         actor->OnSkillCanMoveNextSkill();
