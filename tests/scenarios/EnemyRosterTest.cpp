@@ -47,6 +47,7 @@ protected:
     /// Holds the other combos back until all of this one's skills have been used and it is over.
     void Play(const Ref<SkillCombo>& combo) {
         SCOPED_TRACE(combo->SkillName());
+        used.clear();
         const int woundsBefore = wounds;
         EXPECT_TRUE(FightUntil([&] {
             if (IsIn<AIAttackState>(*enemy) && enemy->Alive()) return false;

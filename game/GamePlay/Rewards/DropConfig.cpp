@@ -52,6 +52,7 @@ ENGINE_TYPE(DropConfig, BaseSO) {
 }
 
 void DropConfig::Drop(const Vec3& pos, float bonusChance) const {
+    if (!common) return;
     const std::vector<RewardConfig> rewards = GetRewards(bonusChance);
     common->SetOverrideRadius(overrideRadius);
     common->Drop(rewards, pos, 1, dropSource);

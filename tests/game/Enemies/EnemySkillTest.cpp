@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(EnemySkillTest, ADashEndsOnceItHasPassedItsTargetAndLeavesNoMarker) {
-    Stage({{.components = "AIMelee: {}, children: {" +
+    Stage({{.components = "AIMelee: {}, ActorNavmeshAgentMovement: {isNoneQuality: true}, children: {" +
                           SlashWith("{frame: 0, calls: OnBeginTracking}, {frame: 10, calls: [OnStopTracking, OnBeginTrail]}") + "}",
             .detail = "skillCombos: {skills: dash}"}},
           R"(
