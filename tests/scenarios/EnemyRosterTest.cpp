@@ -35,13 +35,15 @@ protected:
 
     /// Keeps the hero alive meanwhile, and counts what the enemy has done.
     bool FightUntil(const std::function<bool()>& done, double seconds = 20) {
-        return StepUntil([&] {
-            if (Hero().Hp() < Hero().MaxHp()) ++wounds;
-            Hero().SetHp(Hero().MaxHp());
-            if (enemy->Alive()) EXPECT_TRUE(enemy->GetStateMachine().CurrentState());
-            if (const Skill* skill = enemy->CurrentSkill()) used.insert(skill->SourceAttackId());
-            return done();
-        }, seconds);
+        return StepUntil(
+            [&] {
+                if (Hero().Hp() < Hero().MaxHp()) ++wounds;
+                Hero().SetHp(Hero().MaxHp());
+                if (enemy->Alive()) EXPECT_TRUE(enemy->GetStateMachine().CurrentState());
+                if (const Skill* skill = enemy->CurrentSkill()) used.insert(skill->SourceAttackId());
+                return done();
+            },
+            seconds);
     }
 
     /// Holds the other combos back until all of this one's skills have been used and it is over.
@@ -97,12 +99,20 @@ TEST_P(EnemyRosterTest, FightsDiesAndFightsAgain) {
     Kill();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, EnemyRosterTest,
-    testing::ValuesIn<RosterEntry>({{"raider"}, {"skirmisher"}, {"shieldbearer"}, {"brute"}, {"archer"}, {"gunner"},
-                                    {.kind = "slime", .leavesBehind = 3}, {"slime_small"}, {"spider"}, {"cave_spider"},
-                                    {.kind = "bomber", .spendsItself = true}, {"witch"}}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Kinds, EnemyRosterTest,
+                         testing::ValuesIn<RosterEntry>({{"raider"},
+                                                         {"skirmisher"},
+                                                         {"shieldbearer"},
+                                                         {"brute"},
+                                                         {"archer"},
+                                                         {"gunner"},
+                                                         {.kind = "slime", .leavesBehind = 3},
+                                                         {"slime_small"},
+                                                         {"spider"},
+                                                         {"cave_spider"},
+                                                         {.kind = "bomber", .spendsItself = true},
+                                                         {"witch"}}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Quorvane2

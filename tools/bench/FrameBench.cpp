@@ -12,7 +12,7 @@ namespace {
 
 using namespace Quorvane2;
 
-constexpr std::array FightingKinds{"raider", "archer", "slime",        "skirmisher", "spider",      "shieldbearer",
+constexpr std::array FightingKinds{"raider", "archer", "slime",       "skirmisher", "spider",      "shieldbearer",
                                    "gunner", "bomber", "cave_spider", "witch",      "slime_small", "brute"};
 
 void FightFrame(benchmark::State& state) {

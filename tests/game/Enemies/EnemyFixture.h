@@ -28,10 +28,11 @@ swing: {type: MeleeSkill, animation: slash, clip: clips/enemy_attacks/slash, ran
 settings: {abstract: true, base: enemies/kit/config, maxHp: 100, attackInterval: 3, enemyCloseRange: 2}
 )";
         for (const Kind& kind : kinds) {
-            yaml += fmt::format("{0}: {{base: settings, detailRef: {0}_detail, {1}}}\n"
-                                "{0}_detail: {{base: enemies/kit/detail, aiTemplate: {0}_body, {2}}}\n"
-                                "{0}_body: {{base: enemies/kit/enemy, with: {{model: models/humanoid}}, {3}}}\n",
-                                kind.name, kind.config, kind.detail, kind.components);
+            yaml += fmt::format(
+                "{0}: {{base: settings, detailRef: {0}_detail, {1}}}\n"
+                "{0}_detail: {{base: enemies/kit/detail, aiTemplate: {0}_body, {2}}}\n"
+                "{0}_body: {{base: enemies/kit/enemy, with: {{model: models/humanoid}}, {3}}}\n",
+                kind.name, kind.config, kind.detail, kind.components);
         }
         Load(yaml + more);
     }

@@ -32,7 +32,8 @@ room: {EmptyRoom: {player: variables/player}}
 /// Replaces the clip of the state "slash" by one of two seconds with these events.
 std::string SlashWith(const std::string& events) {
     return "Body: {Animator: {controller: {base: clips/enemies/goblins, states: {slash: {clip: {base: clips/humanoid, "
-           "frames: 60, events: [" + events + "]}}}}}}";
+           "frames: 60, events: [" +
+           events + "]}}}}}}";
 }
 
 class EnemySkillTest : public Testing::EnemyFixture {
@@ -47,10 +48,12 @@ protected:
 };
 
 TEST_F(EnemySkillTest, ADashEndsOnceItHasPassedItsTargetAndLeavesNoMarker) {
-    Stage({{.components = "AIMelee: {}, ActorNavmeshAgentMovement: {isNoneQuality: true}, children: {" +
-                          SlashWith("{frame: 0, calls: OnBeginTracking}, {frame: 10, calls: [OnStopTracking, OnBeginTrail]}") + "}",
-            .detail = "skillCombos: {skills: dash}"}},
-          R"(
+    Stage(
+        {{.components =
+              "AIMelee: {}, ActorNavmeshAgentMovement: {isNoneQuality: true}, children: {" +
+              SlashWith("{frame: 0, calls: OnBeginTracking}, {frame: 10, calls: [OnStopTracking, OnBeginTrail]}") + "}",
+          .detail = "skillCombos: {skills: dash}"}},
+        R"(
 dash:
   type: AIDashPositionSkill
   playerVariable: variables/player
@@ -164,7 +167,8 @@ TEST_F(EnemySkillTest, ANomadLeapsAwayOnlyFromAPlayerWhoIsNear) {
 
 TEST_F(EnemySkillTest, AnIllusionHidesAmongClonesThatFireWithItAndDieWithIt) {
     Stage({{.components = "AIIllusion: {bossVariable: enemies/kit/boss}, children: {" +
-                          SlashWith("{frame: 2, calls: OnCustomEvent, index: 50}, {frame: 20, calls: OnCustomEvent}") + "}",
+                          SlashWith("{frame: 2, calls: OnCustomEvent, index: 50}, {frame: 20, calls: OnCustomEvent}") +
+                          "}",
             .config = "needSpawnAnimation: false",
             .detail = "skillCombos: {skills: [summon, pose, volley]}"},
            {.name = "clone", .components = "AIIllusionClone: {}", .config = "needSpawnAnimation: false"}},
@@ -193,20 +197,24 @@ protected:
     /// One guard that can rise once, and smashes 2 and 3 m ahead of itself.
     AIHighGuard& StageGuard() {
         const std::string inert = "needSpawnAnimation: false, canGetHitAnim: false, canBeStagger: false";
-        Stage({{.components = "AIHighGuardMaster: {bossVariable: enemies/kit/boss, runData: profile/run, childConfig: guard, count: 1}",
+        Stage({{.components = "AIHighGuardMaster: {bossVariable: enemies/kit/boss, runData: profile/run, childConfig: "
+                              "guard, count: 1}",
                 .config = inert},
                {.name = "orb", .components = "AIHighGuardReviveOrb: {channeling: marker}", .config = inert},
                {.name = "guard",
-                .components = R"(AIHighGuard: {reviveOrbConfig: orb, runData: profile/run, fxReviveTemplate: effects/combat/spawn,
+                .components =
+                    R"(AIHighGuard: {reviveOrbConfig: orb, runData: profile/run, fxReviveTemplate: effects/combat/spawn,
                   totalRevive: 1, orbRatio: 1, orbDistance: 4, paralyzeDuration: 2, paralyzePrepDuration: 0.5,
                   hurtBoxes: [./Boxes/Box1, ./Boxes/Box2], localHitPoints: [./Near, ./Far]},
                   children: {Near: {position: [0, 0, 2]}, Far: {position: [0, 0, 3]},
                     Boxes: {HurtBoxGroup: {}, children: {Box: {repeat: 2, HurtBox: {radius: 1.5}}}}, )" +
-                              SlashWith("{frame: 0, calls: OnBeginTracking}, {frame: 5, calls: [OnStopTracking, OnBeginTrail]}, "
-                                        "{frame: 6, calls: OnBeginTrail, index: 1}, {frame: 20, calls: OnShoot}, "
-                                        "{frame: 25, calls: OnShoot, index: 1}") + "}",
+                    SlashWith("{frame: 0, calls: OnBeginTracking}, {frame: 5, calls: [OnStopTracking, OnBeginTrail]}, "
+                              "{frame: 6, calls: OnBeginTrail, index: 1}, {frame: 20, calls: OnShoot}, "
+                              "{frame: 25, calls: OnShoot, index: 1}") +
+                    "}",
                 .detail = "skillCombos: {skills: smash}"}},
-              "smash: {type: HighGuardSmashSkill, animation: slash, indicatorTemplate: marker, fxSmash: effects/combat/slam, "
+              "smash: {type: HighGuardSmashSkill, animation: slash, indicatorTemplate: marker, fxSmash: "
+              "effects/combat/slam, "
               "hitsData: {damageConfig: {damageScaleType: Raw, damage: 10}}}");
         master = dynamic_cast<AIHighGuardMaster&>(SpawnAt(2.5f));
         master->DisableMovement();

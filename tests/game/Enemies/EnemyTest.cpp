@@ -1,8 +1,8 @@
 #include "engine/Reflection/Describe.h"
 #include "framework/Events/Events.h"
 #include "game/Actor/Enemy/AIBoss.h"
-#include "game/Actor/States/DeadStates.h"
 #include "game/Actor/States/CommonStates.h"
+#include "game/Actor/States/DeadStates.h"
 #include "game/Combat/TeamConfig.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Events/ActorEvent.h"
@@ -101,12 +101,16 @@ TEST_F(EnemyTest, ConditionsMeasureTheEnemy) {
     Step();
     enemy.SetPhase(2);
 
-    const std::pair<Condition, bool> cases[] = {
-        {{EnemyDistance, Lesser, 6.1f}, true}, {{EnemyDistance, Lesser, 5.9f}, false},
-        {{HpRatio, GreaterOrEqual, 1}, true},  {{Phase, EqualInt, 2.5f}, true},
-        {{Phase, EqualInt, 2.6f}, false},      {{Mutant, EqualInt, 1}, true},
-        {{Difficulty, EqualInt, 0}, true},     {{SkillCondition2, EqualInt, -1}, true},
-        {{EnemyStun, False}, true},            {{EnemyStun, True}, false}};
+    const std::pair<Condition, bool> cases[] = {{{EnemyDistance, Lesser, 6.1f}, true},
+                                                {{EnemyDistance, Lesser, 5.9f}, false},
+                                                {{HpRatio, GreaterOrEqual, 1}, true},
+                                                {{Phase, EqualInt, 2.5f}, true},
+                                                {{Phase, EqualInt, 2.6f}, false},
+                                                {{Mutant, EqualInt, 1}, true},
+                                                {{Difficulty, EqualInt, 0}, true},
+                                                {{SkillCondition2, EqualInt, -1}, true},
+                                                {{EnemyStun, False}, true},
+                                                {{EnemyStun, True}, false}};
     for (const auto& [condition, holds] : cases) {
         EXPECT_EQ(condition.IsMatch(enemy), holds) << "type " << static_cast<int>(condition.type);
     }
@@ -154,7 +158,9 @@ TEST_F(EnemyTest, EachKindDecidesByItsTable) {
 }
 
 TEST_F(EnemyTest, PlaysItsSpawnSkillsAtOnceAndItsComboStepByStep) {
-    LoadKinds({{.detail = R"(specialSkills: [{id: AfterSpawn, skill: {base: swing, title: greet}}, {id: Wakeup, skill: swing}],
+    LoadKinds(
+        {{.detail =
+              R"(specialSkills: [{id: AfterSpawn, skill: {base: swing, title: greet}}, {id: Wakeup, skill: swing}],
       skillCombos: {cooldown: 50, skills: [{base: swing, title: one}, {base: swing, title: two}]})"}});
     SpawnHero();
     AIEnemy& enemy = SpawnAt(3);
@@ -162,11 +168,13 @@ TEST_F(EnemyTest, PlaysItsSpawnSkillsAtOnceAndItsComboStepByStep) {
     EXPECT_TRUE(IsIn<AIAttackState>(enemy));
 
     std::vector<std::string> played;
-    StepUntil([&] {
-        const Skill* skill = enemy.CurrentSkill();
-        if (skill && (played.empty() || played.back() != skill->Title())) played.push_back(skill->Title());
-        return false;
-    }, 14);
+    StepUntil(
+        [&] {
+            const Skill* skill = enemy.CurrentSkill();
+            if (skill && (played.empty() || played.back() != skill->Title())) played.push_back(skill->Title());
+            return false;
+        },
+        14);
     EXPECT_THAT(played, ElementsAre("greet", "one", "two"));
 
     enemy.TriggerAttack();
@@ -277,15 +285,18 @@ TEST_F(EnemyTest, TheCheckRejectsWhatWouldHangAnEnemy) {
         {{.detail = "skillCombos: {skills: [swing, {type: AIChaseSkill}]}"}, "must not end with"},
         {{.detail = "skillCombos: {skills: []}"}, "at least one skill"},
         {{.detail = "skillCombos: {skills: swing, weight: 0}"}, "weight must be above 0"},
-        {{.detail = "skillCombos: {skills: swing, condition: [{type: Phase, operatorCondition: 'True'}]}"}, "EnemyStun"},
-        {{.detail = "skillCombos: {skills: {type: AIDashPositionSkill, playerVariable: variables/player, clip: clips/moves/run}}"},
+        {{.detail = "skillCombos: {skills: swing, condition: [{type: Phase, operatorCondition: 'True'}]}"},
+         "EnemyStun"},
+        {{.detail = "skillCombos: {skills: {type: AIDashPositionSkill, playerVariable: variables/player, clip: "
+                    "clips/moves/run}}"},
          "indicatorTemplate"},
         {{.components = "AINomad: {playervariable: variables/player, " + boss + "}",
           .detail = "skillCombos: {skills: {base: swing, aimAssistAngle: 0}}"},
          "holds without a target"},
         {{.components = "AIIllusion: {" + boss + "}",
           .config = "needSpawnAnimation: false",
-          .detail = "skillCombos: {skills: {type: AIIllusionSummonSkill, config: foe, runData: profile/run, curRoom: run/state/room}}"},
+          .detail = "skillCombos: {skills: {type: AIIllusionSummonSkill, config: foe, runData: profile/run, curRoom: "
+                    "run/state/room}}"},
          "the clones' shot"}};
     LoadKinds({{}});
     EXPECT_THAT(Mistakes(), testing::IsEmpty());
