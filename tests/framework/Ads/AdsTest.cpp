@@ -1,0 +1,204 @@
+#include "framework/Ads/Ads.h"
+
+#include <thread>
+
+#include "framework/Ads/AdsButton.h"
+#include "framework/Ads/ImmediateMediations.h"
+#include "framework/Ads/PlaceholderAdverts.h"
+#include "framework/RemoteConfig/RemoteConfig.h"
+#include "framework/Times/TimeUtils.h"
+#include "tests/engine/Canvas/CanvasTest.h"
+#include "tests/framework/Probes.h"
+#include "tests/support/Screenshot.h"
+
+namespace Velmora {
+
+/// Fails to start twice.
+class BalkingSdk : public PlaceholderAdvertSdk {
+public:
+    void InitializeSdk() override {
+        ++attempts;
+        initialized.Invoke();
+    }
+    bool IsInitialized() const override { return attempts > 2; }
+
+    int attempts = 0;
+};
+
+ENGINE_TYPE(BalkingSdk, PlaceholderAdvertSdk) {}
+
+namespace {
+
+class AdsTest : public Testing::CanvasTest {
+protected:
+    struct Records : Object, IEventListener<Ref<Dictionary>> {
+        void OnEventRaised(const Ref<Dictionary>& record) override {
+            std::string& line = lines.emplace_back();
+            for (const auto& [key, value] : record->entries) line += key + "=" + value.ToString() + " ";
+        }
+
+        std::vector<std::string> lines;
+    };
+
+    /// Starts the service, and shows a button "Watch" that is good for two adverts a day.
+    Ads& Start(const std::string& mediation, const std::string& serviceFields = "") {
+        Show("Watch: {base: ui/buttons/advert, active: false, AdsButton: {limitedUseConfig: limit}}",
+             fmt::format(R"(
+limit: {{type: LimitedUseConfig, id: adverts, isSavable: true, maxUse: 2, initializeValue: {{}}}}
+sdk: {{type: BalkingSdk, screenTemplate: ui/overlays/placeholder_advert}}
+mediation: {}
+phase: {{base: services/loader/ads, deviceMediation: mediation, adsTemplate: {{base: services/ads/service, Ads: {{{}}}}}}}
+)",
+                         mediation, serviceFields));
+        TimeUtils::OnNotSynced();
+        records = New<Records>();
+        Get<DictionaryEvent>("events/analytics").AddListener(records);
+        Get<DictionaryEvent>("services/analytics/ad_paid").AddListener(records);
+
+        AdsButton& button = *FindObjectOfType<AdsButton>(Inactive::Include);
+        button.GetSceneObject().SetActive(true);
+        button.Set("revive", Noting("reward"), Noting("showing"), Noting("closed"));
+
+        LoadPhaseBase& phase = Get<LoadPhaseBase>("phase");
+        phase.OnCompleted = Noting("started");
+        EngineRandom().Script({0}); // a first load that is left to chance succeeds
+        phase.Load();
+        Step(5);
+        EXPECT_EQ(TakeJournal(), "started");
+        return *Get<AdsVariable>("services/ads/variable").Value();
+    }
+
+    static Delegate<> Noting(const char* entry) {
+        return {nullptr, [entry] { Journal(entry); }};
+    }
+
+    std::vector<std::string> Logged(std::string_view start) {
+        std::vector<std::string> found = LogLines();
+        std::erase_if(found, [&](const std::string& line) { return !line.starts_with(start); });
+        return found;
+    }
+
+    Ref<Records> records;
+};
+
+TEST_F(AdsTest, PaysOnceWhenWatchedAndNeverWhenClosedEarly) {
+    Start("{base: services/ads/mediation}");
+    Time::SetScale(0);
+    finger.Tap("Watch");
+    StepSeconds(2);
+    EXPECT_FALSE(Testing::CanTouch("Watch"));
+    Testing::SaveScreenshot("advert");
+    finger.Tap("Close");
+    StepSeconds(6);
+    EXPECT_EQ(TakeJournal(), "showing closed");
+    EXPECT_EQ(Testing::TextOf("Watch"), "2/2");
+
+    records->lines.clear();
+    finger.Tap("Watch");
+    StepSeconds(11);
+    EXPECT_EQ(TakeJournal(), "showing reward closed");
+    EXPECT_EQ(Testing::TextOf("Watch"), "1/2");
+    EXPECT_THAT(records->lines,
+                testing::ElementsAre(
+                    "ad_format=rewarded end_type=done event_name=ads_complete mediation_platform=placeholder_mediation "
+                    "number_ads_complete=1 placement_name=revive revenue_ad_network=placeholder ",
+                    "adFormat=rewarded currency=USD mediation=placeholder_mediation network=placeholder "
+                    "placement=revive revenue=0 unit=rewarded ",
+                    testing::HasSubstr("event_name=ads_request is_load=success load_error_reason=null load_time=17 ")));
+}
+
+TEST_F(AdsTest, AButtonStopsAtItsLimitOrItsConditionAndMayBeSetByItsOwnReward) {
+    Start("{type: DummyMediation}");
+    AdsButton& button = The<AdsButton>("Watch");
+    button.Set("first", Noting("never"), {}, {}, [] { return false; });
+    finger.Tap("Watch");
+    button.Set("first", {nullptr, [&button, entry = std::string(40, 'a')] {
+                             button.Set("second", Noting("b"));
+                             Journal(entry.substr(0, 1));
+                         }});
+    for (int press = 0; press < 3; ++press) {
+        finger.Tap("Watch");
+        Step(6);
+    }
+    EXPECT_EQ(TakeJournal(), "a b");
+    EXPECT_EQ(Testing::TextOf("Watch"), "0/2");
+}
+
+TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
+    Ads& ads = Start("{type: EditorMediation, rewardedLoadSuccessProbability: 0.5, analyticsAdPaidEvent: events/analytics}",
+                     "maxRewardedDelayTime: 12");
+    EditorMediation& mediation = Get<EditorMediation>("mediation");
+    EngineRandom().Script({0.9f, 0.9f, 0.9f, 0.1f, 0.9f});
+    Time::SetScale(0);
+    mediation.CloseRewarded();
+    StepSeconds(26);
+    const Ref<AdsShowRewardedData> request = New<AdsShowRewardedData>();
+    request->onNotAvailable = Noting("none");
+    ads.ShowRewarded(*request);
+    EXPECT_EQ(TakeJournal(), "none");
+    EXPECT_THAT(records->lines.back(), testing::HasSubstr("is_load=fail load_error_reason=rewarded interstitial load"));
+    StepSeconds(2);
+    mediation.CloseRewarded();
+    Step(3);
+    EXPECT_THAT(Logged("Delay"), testing::ElementsAre("DelayLoadRewarded, 5", "DelayLoadRewarded, 10",
+                                                                        "DelayLoadRewarded, 12", "DelayLoadRewarded, 5"));
+}
+
+TEST_F(AdsTest, AnSdkThatFailsToStartHoldsNothingUpAndIsTriedAgain) {
+    const Ads& ads = Start("{base: services/ads/mediation, sdk: sdk}", "banner: true");
+    StepSeconds(14.5);
+    EXPECT_FALSE(ads.IsRewardedAvailable());
+    StepSeconds(1);
+    EXPECT_TRUE(ads.IsRewardedAvailable());
+    EXPECT_EQ(TakeJournal(), "");
+    EXPECT_THAT(Logged("Delay"), testing::ElementsAre("DelayInitAds, 5", "DelayInitAds, 10", "DelayLoadBanner, 5"));
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
+}
+
+TEST_F(AdsTest, InterstitialsKeepTheirDistanceAndYieldToRewardedAdverts) {
+    Ads& ads = Start("{type: DummyMediation}", "showInterAds: {type: Config, defaultValue: 'true'}");
+    EXPECT_FALSE(ads.IsInterstitialAvailable());
+    Time::Skip(180);
+    ads.ShowInterstitial();
+    Step(4);
+    ads.ShowInterstitial();
+    EXPECT_THAT(Logged("ShowInterstitial"), testing::SizeIs(1));
+
+    finger.Tap("Watch");
+    Step(6);
+    Time::Skip(181);
+    EXPECT_FALSE(ads.IsInterstitialAvailable());
+    ads.ResetWatchRewardAds();
+    EXPECT_TRUE(ads.IsInterstitialAvailable());
+    Get<Config>("services/ads/interstitial_first_level").Value().longValue = 1;
+    EXPECT_FALSE(ads.IsInterstitialAvailable());
+}
+
+TEST_F(AdsTest, ReportsFromOtherThreadsRunOnTheMainOneATick) {
+    Start("{base: services/ads/mediation}");
+    finger.Tap("Watch");
+    Step(2);
+    TakeJournal();
+    constexpr int Reports = 50;
+    AdvertReports& sdk = Get<AdvertSdk>("services/ads/sdk").rewarded;
+    CallbackList<AdInfo>& earned = Get<AbstractMediation>("mediation").OnRewardedUserEarnedReward;
+    int rewards = 0;
+    The<AdsButton>("Watch").Set("revive", {nullptr, [&, main = std::this_thread::get_id()] {
+                                               EXPECT_EQ(std::this_thread::get_id(), main);
+                                               ++rewards;
+                                           }});
+    std::thread reporter([&] {
+        for (int sent = 0; sent < Reports; ++sent) sdk.rewardReceived.Raise({});
+    });
+    for (int frame = 1; frame < Reports; ++frame) {
+        earned.Unsubscribe(earned.Subscribe([](const AdInfo&) {}));
+        Step();
+        EXPECT_LE(rewards, frame);
+    }
+    reporter.join();
+    Step(Reports);
+    EXPECT_EQ(rewards, Reports);
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,145 @@
+#include "engine/Render/Sprite.h"
+#include "framework/Core/ServiceLocator.h"
+#include "framework/Events/Events.h"
+#include "framework/Events/PopupEvents.h"
+#include "framework/Sequences/Loader.h"
+#include "framework/Times/TimeUtils.h"
+#include "game/GamePlay/Rewards/RewardData.h"
+#include "game/UI/Messages/Notification.h"
+#include "game/UI/Messages/NotificationPopup.h"
+#include "tests/engine/Canvas/CanvasTest.h"
+#include "tests/framework/Probes.h"
+#include "tests/support/Screenshot.h"
+
+namespace Quorvane2 {
+
+class NotedRewardData : public RewardData {
+public:
+    void Take(const std::string& source, const Delegate<>&, bool) override { Journal("took:" + source); }
+};
+
+ENGINE_TYPE(NotedRewardData, RewardData) {}
+
+namespace {
+
+using Testing::CanTouch;
+using Testing::TextOf;
+
+/// Starts the game as the player does, but into a scene of its own.
+class MessagesTest : public Testing::CanvasTest {
+protected:
+    MessagesTest() {
+        Load(R"(
+type: Scene
+children:
+  Popups: {base: ui/popups/controller}
+  Screen:
+    base: ui/kit/screen
+    Image: {color: "#4c7a48"}
+    children:
+      Soon: {base: ui/popups/coming_soon_button, RectTransform: {anchor: Left}}
+      Offer:
+        base: ui/buttons/advert
+        RectTransform: {anchor: Bottom}
+        CanvasGroup: {}
+        AdsButton: {limitedUseConfig: {type: LimitedUseConfig, initializeValue: {}}}
+        AdsContentUI: {adsButton: ., canvasGroup: ., adsId: offer, rewardData: {type: NotedRewardData}}
+)",
+             "scenes/game.yaml");
+        LoadScene("scenes/first");
+        EXPECT_TRUE(StepUntil([this] { return Get<Loader>("services/loader").State() == LoaderState::Completed; }));
+        Get<Event>("ui/events/hide_launching_screen").Raise();
+        StepSeconds(1.1);
+    }
+
+    static Delegate<> Noting(const char* entry) {
+        return {nullptr, [entry] { Journal(entry); }};
+    }
+
+    void Notify(const NotificationPopupData& data) {
+        Get<ShowPopupEvent>("events/show_popup").Raise({ClassName::Of<NotificationPopup>(), true, {}, data});
+    }
+
+    void Ask(const Ref<ConfirmationData>& request) { Get<ConfirmationEvent>("ui/events/confirmation").Raise(request); }
+};
+
+TEST_F(MessagesTest, StartUpLeavesTheServicesReadyAndTheScreenFree) {
+    EXPECT_EQ(Scenes::Active().Name(), "scenes/game");
+    EXPECT_TRUE(ServiceLocator::GetTicker());
+    EXPECT_NEAR(TimeUtils::CurrentSeconds(), Time::DeviceUtc(), 0.1);
+
+    Get<BooleanEvent>("ui/events/block_screen").Raise(true);
+    EXPECT_FALSE(CanTouch("Soon"));
+    Get<BooleanEvent>("ui/events/block_screen").Raise(false);
+    finger.Tap("Soon");
+    StepSeconds(0.3);
+    Testing::SaveScreenshot("coming_soon");
+    finger.Tap("Buttons/Ok");
+    EXPECT_TRUE(CanTouch("Soon"));
+}
+
+TEST_F(MessagesTest, ANotificationClosesBeforeItsActionWhichMayOpenTheNext) {
+    const auto openNext = [this] { Notify({.title = "Next", .confirmAction = Noting("done")}); };
+    Notify({"Inventory full", "Sell some of your equipment before you draw again.", {nullptr, openNext}, Noting("no"), true});
+    StepSeconds(0.3);
+    EXPECT_TRUE(CanTouch("Cancel"));
+    Testing::SaveScreenshot("notification");
+    finger.Tap("Confirm");
+    StepSeconds(0.3);
+    EXPECT_EQ(TextOf("notification/Window/Banner"), "Next");
+    EXPECT_FALSE(CanTouch("Cancel"));
+    finger.Tap("Confirm");
+    EXPECT_EQ(TakeJournal(), "done");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MessagesTest, AConfirmationShowsTheLatestRequestAndOnlyItsButtons) {
+    const auto closeOnly = New<ConfirmationData>("COMING_SOON", "", false, "", Delegate<>(), false, "", Delegate<>(), true,
+                                                 Noting("closed"));
+    Ask(closeOnly);
+    Ask(New<ConfirmationData>("COMING_SOON", "Keep level {0} or level {1}?", true, "OK",
+                              Delegate<>(nullptr, [&, this] { Ask(closeOnly); }), true, "CANCEL", Noting("no"), false,
+                              Delegate<>(), std::vector<std::string>{"3", "12"}));
+    Step();
+    EXPECT_EQ(TextOf("confirmation/Window/Body"), "Keep level 3 or level 12?");
+    EXPECT_FALSE(CanTouch("confirmation/Window/Close"));
+    Testing::SaveScreenshot("confirmation");
+    finger.Tap("Yes");
+    EXPECT_FALSE(CanTouch("Buttons/No"));
+    finger.Tap("confirmation/Window/Close");
+    EXPECT_EQ(TakeJournal(), "closed");
+    EXPECT_TRUE(CanTouch("Soon"));
+}
+
+TEST_F(MessagesTest, ToastsComeOneByOneAndLeaveEvenWhileTimeIsFrozen) {
+    const auto shown = [] { return FindObjectsOfType<NotificationItem>().size(); };
+    NotificationEvent& toasts = Get<NotificationEvent>("events/notification");
+    Time::SetScale(0);
+    toasts.Raise(New<NotificationData>("FOUND NEW ITEM!", "Heron Longbow", Get<Sprite>("ui/skin/cell_epic"),
+                                       Get<Sprite>("icons/bow")));
+    toasts.Raise(nullptr);
+    toasts.Raise(New<NotificationData>("INVENTORY FULL", "", nullptr, Get<Sprite>("icons/bag")));
+    StepSeconds(0.35);
+    EXPECT_EQ(shown(), 1u);
+    StepSeconds(0.45);
+    EXPECT_EQ(shown(), 2u);
+    Testing::SaveScreenshot("toasts");
+    StepSeconds(2);
+    EXPECT_EQ(shown(), 0u);
+
+    toasts.Raise(New<NotificationData>("CLAIM SUCCESS!", "", nullptr, nullptr));
+    StepSeconds(0.3);
+    EXPECT_EQ(TextOf("Lines"), "CLAIM SUCCESS!");
+    EXPECT_THAT("Slider/Card", Testing::Covers(856, 544, 408, 80));
+}
+
+TEST_F(MessagesTest, AnOfferPaysForItsAdvertAndThenDims) {
+    finger.Tap("Offer");
+    StepSeconds(5.2);
+    EXPECT_EQ(TakeJournal(), "took:offer");
+    EXPECT_EQ(The<CanvasGroup>("Offer").Alpha(), 0.5f);
+    EXPECT_FALSE(CanTouch("Offer"));
+}
+
+} // namespace
+} // namespace Quorvane2
