@@ -78,7 +78,8 @@ void LoopbackServer::ServeConnection() {
         if (!IsWholeHttpRequest(request.append(buffer.data(), count))) continue;
         ++requests;
         if (const std::optional<std::string> body = answer(request)) {
-            const std::string reply = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body->size(), *body);
+            const std::string reply =
+                fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body->size(), *body);
             send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
             break;
         }

@@ -31,7 +31,8 @@ TEST(HttpTest, PostsItsBodyAndHeaders) {
 
 TEST(HttpTest, GivesUpOnSilenceFloodsAndOtherProtocols) {
     const LoopbackServer silent(LoopbackServer::Protocol::Http, [](const std::string&) { return std::nullopt; });
-    const LoopbackServer flood(LoopbackServer::Protocol::Http, [](const std::string&) { return std::string(2000, 'x'); });
+    const LoopbackServer flood(LoopbackServer::Protocol::Http,
+                               [](const std::string&) { return std::string(2000, 'x'); });
     EXPECT_EQ(Fetch({.url = silent.Url(), .timeout = 50ms}).outcome, HttpResponse::Outcome::TimedOut);
     EXPECT_EQ(Fetch({.url = flood.Url(), .maxResponseBytes = 1999}).error, "The answer is too long");
     EXPECT_EQ(Fetch({.url = "file:///dev/null"}).outcome, HttpResponse::Outcome::Failed);

@@ -125,8 +125,9 @@ TEST_F(AdsTest, AButtonStopsAtItsLimitOrItsConditionAndMayBeSetByItsOwnReward) {
 }
 
 TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
-    Ads& ads = Start("{type: EditorMediation, rewardedLoadSuccessProbability: 0.5, analyticsAdPaidEvent: events/analytics}",
-                     "maxRewardedDelayTime: 12");
+    Ads& ads =
+        Start("{type: EditorMediation, rewardedLoadSuccessProbability: 0.5, analyticsAdPaidEvent: events/analytics}",
+              "maxRewardedDelayTime: 12");
     EditorMediation& mediation = Get<EditorMediation>("mediation");
     EngineRandom().Script({0.9f, 0.9f, 0.9f, 0.1f, 0.9f});
     Time::SetScale(0);
@@ -141,7 +142,7 @@ TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
     mediation.CloseRewarded();
     Step(3);
     EXPECT_THAT(Logged("Delay"), testing::ElementsAre("DelayLoadRewarded, 5", "DelayLoadRewarded, 10",
-                                                                        "DelayLoadRewarded, 12", "DelayLoadRewarded, 5"));
+                                                      "DelayLoadRewarded, 12", "DelayLoadRewarded, 5"));
 }
 
 TEST_F(AdsTest, AnSdkThatFailsToStartHoldsNothingUpAndIsTriedAgain) {
@@ -172,6 +173,29 @@ TEST_F(AdsTest, InterstitialsKeepTheirDistanceAndYieldToRewardedAdverts) {
     EXPECT_TRUE(ads.IsInterstitialAvailable());
     Get<Config>("services/ads/interstitial_first_level").Value().longValue = 1;
     EXPECT_FALSE(ads.IsInterstitialAvailable());
+}
+
+TEST_F(AdsTest, AMockAdvertStaysOpenUntilItsButtonsEndIt) {
+    Start(
+        "{type: EditorMediation, analyticsAdPaidEvent: services/analytics/ad_paid}\n"
+        "mock: {EditorAds: {mediation: mediation}}\n"
+        "consent: {ConsentButton: {muteBgMusicEvent: {type: BooleanEvent}}}");
+    EditorAds& mock = Spawn<EditorAds>("mock");
+    finger.Tap("Watch");
+    Step(5);
+    EXPECT_EQ(TakeJournal(), "showing");
+    mock.OnCompleteReward();
+    mock.OnCloseReward();
+    Step(5);
+    EXPECT_EQ(TakeJournal(), "reward closed");
+    EXPECT_THAT(records->lines,
+                testing::Contains(testing::HasSubstr("mediation=editor_mediation network=editor "
+                                                     "placement=placement revenue=1234 unit=rewarded")));
+
+    // Neither of these is for a player to see.
+    mock.Initialize();
+    EXPECT_TRUE(mock.IsDestroyed());
+    EXPECT_FALSE(Spawn("consent").ActiveSelf());
 }
 
 TEST_F(AdsTest, ReportsFromOtherThreadsRunOnTheMainOneATick) {

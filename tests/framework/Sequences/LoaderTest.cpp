@@ -66,10 +66,11 @@ TEST_F(LoaderTest, RunsItsPhasesInTurnAndOnlyOnce) {
     EXPECT_EQ(Finish("c"), 1);
     EXPECT_EQ(Finish("c"), 1);
     EXPECT_EQ(loader.State(), LoaderState::Completed);
-    EXPECT_THAT(LogLines(), testing::IsSupersetOf({"loader is loading", "[Loader] loader-b (ManualPhase) is begin! (2/3)",
-                                                   "[Loader] loader-b (ManualPhase) Workload: (3/4)",
-                                                   "[Loader] loader-b (ManualPhase) is completed! (2/3)",
-                                                   "[Loader] loader is completed!"}));
+    EXPECT_THAT(LogLines(),
+                testing::IsSupersetOf({"loader is loading", "[Loader] loader-b (ManualPhase) is begin! (2/3)",
+                                       "[Loader] loader-b (ManualPhase) Workload: (3/4)",
+                                       "[Loader] loader-b (ManualPhase) is completed! (2/3)",
+                                       "[Loader] loader is completed!"}));
     loader.Load();
     EXPECT_EQ(TakeJournal(), "b c");
 
@@ -80,8 +81,7 @@ TEST_F(LoaderTest, RunsItsPhasesInTurnAndOnlyOnce) {
 }
 
 TEST_F(LoaderTest, AGroupWaitsForAllOfItsPhases) {
-    const Loader& loader =
-        Start("[{type: ParallelLoadPhases}, {type: ParallelLoadPhases, loadPhaseBases: [a, b]}, c]");
+    const Loader& loader = Start("[{type: ParallelLoadPhases}, {type: ParallelLoadPhases, loadPhaseBases: [a, b]}, c]");
     EXPECT_EQ(Finish("b"), 0.5f);
     EXPECT_EQ(TakeJournal(), "a b");
     Finish("a");
@@ -134,7 +134,8 @@ TEST(ConfigValueTest, ReadsOneTextAsEveryType) {
         {"", 0, 0, false},      {"True", 0, 0, false},    {"true", 0, 0, true}};
     for (const auto& [text, real, whole, truth] : cases) {
         const ConfigValue value(text);
-        EXPECT_EQ(std::tie(value.doubleValue, value.longValue, value.booleanValue), std::tie(real, whole, truth)) << text;
+        EXPECT_EQ(std::tie(value.doubleValue, value.longValue, value.booleanValue), std::tie(real, whole, truth))
+            << text;
     }
 }
 

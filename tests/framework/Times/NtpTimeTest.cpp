@@ -17,7 +17,8 @@ class NtpTimeTest : public Testing::EngineTest {
 protected:
     static constexpr double ServerUtc = 2'000'000'000.5;
 
-    static std::string SntpAnswer(char first = 0x1C, char stratum = 2, const char* time = "\xfa\xe0\x12\x80\x80\0\0\0") {
+    static std::string SntpAnswer(char first = 0x1C, char stratum = 2,
+                                  const char* time = "\xfa\xe0\x12\x80\x80\0\0\0") {
         return std::string{first, stratum} + std::string(38, '\0') + std::string(time, 8);
     }
 

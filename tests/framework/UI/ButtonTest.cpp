@@ -1,7 +1,9 @@
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Canvas/Widgets/Image.h"
+#include "framework/Core/Ticker.h"
 #include "framework/UI/Buttons/CostButtons.h"
 #include "framework/UI/Buttons/RadioButtons.h"
+#include "framework/UI/Buttons/RippleButton.h"
 #include "framework/UI/Buttons/Toggle.h"
 #include "tests/engine/Canvas/CanvasTest.h"
 #include "tests/framework/Probes.h"
@@ -42,10 +44,22 @@ TEST_F(ButtonTest, ARippleButtonClicksOnceUnlessALongPressEndsBesideIt) {
     EXPECT_EQ(Scale(), 1);
 }
 
+TEST_F(ButtonTest, ARippleRectRegainsItsSizeWhenItIsHiddenInMidPress) {
+    ShowButton("ui/kit/control", "scale: 2, RippleRect: {}, PointerTrigger: {onDown: RippleRect.OnPointerDown}");
+    Get<Ticker>("shared/ticker").Validate();
+    finger.Press("It");
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(Scale(), 1.8f);
+    The<RippleRect>("It").SetEnabled(false);
+    EXPECT_EQ(Scale(), 2);
+}
+
 TEST_F(ButtonTest, ASwipeThatAListTakesClicksNothing) {
     for (const std::string base : {"ui/kit/button", "ui/buttons/two_layer"}) {
-        Show("List: {base: ui/kit/list, RectTransform: {size: 300}, ResponseProbe: {}, children: {View/Content/It: {base: " +
-             base + ", with: {onClick: ResponseProbe.Plain}}}}");
+        Show(
+            "List: {base: ui/kit/list, RectTransform: {size: 300}, ResponseProbe: {}, children: {View/Content/It: "
+            "{base: " +
+            base + ", with: {onClick: ResponseProbe.Plain}}}}");
         EXPECT_EQ(PressFor(0, {0, 25}), "") << base;
         StepSeconds(1);
         EXPECT_EQ(PressFor(0), "plain") << base;
@@ -106,7 +120,8 @@ TEST_F(ButtonTest, AToggleSlidesItsThumb) {
 }
 
 TEST_F(ButtonTest, ARadioGroupTellsOnlyOfChanges) {
-    Show(R"(Group: {base: ui/kit/tabs, RectTransform: {size: [400, 64]}, RadioButtonGroup: {elements: [./Choice1, ./Choice2]},
+    Show(
+        R"(Group: {base: ui/kit/tabs, RectTransform: {size: [400, 64]}, RadioButtonGroup: {elements: [./Choice1, ./Choice2]},
                     children: {Choice: {base: ui/buttons/radio, repeat: 2}}})");
     RadioButtonGroup& group = The<RadioButtonGroup>("Group");
     group.OnValueChanged.Add(nullptr, [](int index) { Journal(std::to_string(index)); });

@@ -29,12 +29,13 @@ TEST_F(LayoutComponentsTest, TheSafeAreaFollowsTheScreen) {
 }
 
 TEST_F(LayoutComponentsTest, ALinkOpensItsIdOrElseItsText) {
-    for (const auto& [text, opened] : {std::pair("<link=https://a.example>our rules</link>", "https://a.example"),
-                                       std::pair("<link=>https://b.example</link>", "https://b.example"),
-                                       std::pair("no link here", "")}) {
-        Show(fmt::format("Text: {{base: ui/kit/body, RectTransform: {{size: [400, 40]}}, TextMeshProClickable: {{}}, "
-                         "Label: {{raycastTarget: true, text: '{}'}}}}",
-                         text));
+    for (const auto& [text, opened] :
+         {std::pair("<link=https://a.example>our rules</link>", "https://a.example"),
+          std::pair("<link=>https://b.example</link>", "https://b.example"), std::pair("no link here", "")}) {
+        Show(
+            fmt::format("Text: {{base: ui/kit/body, RectTransform: {{size: [400, 40]}}, TextMeshProClickable: {{}}, "
+                        "Label: {{raycastTarget: true, text: '{}'}}}}",
+                        text));
         finger.Tap("Text");
         EXPECT_EQ(Device::LastOpenedUrl(), opened);
     }
@@ -57,7 +58,8 @@ TEST_F(LayoutComponentsTest, LaterItemsCloseTheGapsAndTheirMovesAddUp) {
 }
 
 TEST_F(LayoutComponentsTest, AFlowWrapsAndTakesTheHeightOfItsRows) {
-    Show(R"(Flow: {RectTransform: {anchor: TopLeft, size: [300, 500]}, FlowLayoutGroup: {}, ForceUpdateRectTransform: {},
+    Show(
+        R"(Flow: {RectTransform: {anchor: TopLeft, size: [300, 500]}, FlowLayoutGroup: {}, ForceUpdateRectTransform: {},
                    children: {Tag: {RectTransform: {size: [120, 40]}, repeat: 3}}})");
     EXPECT_THAT("Tag2", Covers(120, 680, 120, 40));
     EXPECT_THAT("Tag3", Covers(0, 640, 120, 40));
@@ -66,9 +68,9 @@ TEST_F(LayoutComponentsTest, AFlowWrapsAndTakesTheHeightOfItsRows) {
 
 TEST_F(LayoutComponentsTest, AnEllipsesTrianglesCoverItsAreaOnce) {
     // Twelve segments cover 3 of the pi that a true ellipse does.
-    for (const auto& [fields, area] : {std::pair("detail: 12", 3 * 100 * 50),
-                                       std::pair("mode: FillOutside, detail: 10", 200 * 100 - 3 * 100 * 50),
-                                       std::pair("mode: Edge, detail: 12, edgeThickness: 10", 3 * (100 * 50 - 90 * 40))}) {
+    for (const auto& [fields, area] :
+         {std::pair("detail: 12", 3 * 100 * 50), std::pair("mode: FillOutside, detail: 10", 200 * 100 - 3 * 100 * 50),
+          std::pair("mode: Edge, detail: 12, edgeThickness: 10", 3 * (100 * 50 - 90 * 40))}) {
         Show(fmt::format("Shape: {{RectTransform: {{size: [200, 100], pivot: 0}}, CircleGraphic: {{{}}}}}", fields));
         const CanvasMesh::Section& mesh = The<CircleGraphic>("Shape").Drawing()->Sections()[0];
         float covered = 0;

@@ -84,8 +84,10 @@ TEST_F(PopupTest, TheActionDecidesWhatBecomesOfTheTop) {
     const std::tuple<ShowAction, const char*, const char*> cases[] = {
         {ShowAction::DoNothing, "b.cover c.show7 ! c.shown", "c.dismiss c.dismissed b.resume b.resumed !"},
         {ShowAction::PauseCurrent, "b.pause c.show7 ! b.paused c.shown", "c.dismiss c.dismissed b.resume b.resumed !"},
-        {ShowAction::DismissCurrent, "b.dismiss c.show7 ! b.dismissed c.shown", "c.dismiss c.dismissed a.resume a.resumed !"},
-        {ShowAction::DismissAll, "b.dismiss b.dismissed a.dismiss a.dismissed c.show7 ! c.shown", "c.dismiss c.dismissed !"},
+        {ShowAction::DismissCurrent, "b.dismiss c.show7 ! b.dismissed c.shown",
+         "c.dismiss c.dismissed a.resume a.resumed !"},
+        {ShowAction::DismissAll, "b.dismiss b.dismissed a.dismiss a.dismissed c.show7 ! c.shown",
+         "c.dismiss c.dismissed !"},
     };
     for (const auto& [action, showing, dismissing] : cases) {
         Start();

@@ -80,7 +80,11 @@ TEST_F(MessagesTest, StartUpLeavesTheServicesReadyAndTheScreenFree) {
 
 TEST_F(MessagesTest, ANotificationClosesBeforeItsActionWhichMayOpenTheNext) {
     const auto openNext = [this] { Notify({.title = "Next", .confirmAction = Noting("done")}); };
-    Notify({"Inventory full", "Sell some of your equipment before you draw again.", {nullptr, openNext}, Noting("no"), true});
+    Notify({"Inventory full",
+            "Sell some of your equipment before you draw again.",
+            {nullptr, openNext},
+            Noting("no"),
+            true});
     StepSeconds(0.3);
     EXPECT_TRUE(CanTouch("Cancel"));
     Testing::SaveScreenshot("notification");
@@ -94,8 +98,8 @@ TEST_F(MessagesTest, ANotificationClosesBeforeItsActionWhichMayOpenTheNext) {
 }
 
 TEST_F(MessagesTest, AConfirmationShowsTheLatestRequestAndOnlyItsButtons) {
-    const auto closeOnly = New<ConfirmationData>("COMING_SOON", "", false, "", Delegate<>(), false, "", Delegate<>(), true,
-                                                 Noting("closed"));
+    const auto closeOnly = New<ConfirmationData>("COMING_SOON", "", false, "", Delegate<>(), false, "", Delegate<>(),
+                                                 true, Noting("closed"));
     Ask(closeOnly);
     Ask(New<ConfirmationData>("COMING_SOON", "Keep level {0} or level {1}?", true, "OK",
                               Delegate<>(nullptr, [&, this] { Ask(closeOnly); }), true, "CANCEL", Noting("no"), false,
