@@ -3,6 +3,7 @@
 #include <array>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "framework/Utils/SimpleMath.h"
 #include "game/Collection/Collections.h"
@@ -26,11 +27,13 @@ void FightFrame(benchmark::State& state) {
     int spawned = 0;
     const auto runFrame = [&] {
         while (enemies.Count() < state.range(0)) {
-            const std::string kind = FightingKinds[spawned++ % FightingKinds.size()];
+            const std::string config = fmt::format("enemies/{}/config", FightingKinds[spawned++ % FightingKinds.size()]);
+            engine.Get<AIConfig>(config).aimToEnemyRange = 50; // The corners of the arena join in too.
             const Vec3 spot = SimpleMath::RandomOnCircleXZ() * EngineRandom().Range(3.0f, 10.0f);
-            arena.SpawnEnemy("enemies/" + kind + "/config", {.position = spot});
+            arena.SpawnEnemy(config, {.position = spot});
         }
         hero.SetHp(hero.MaxHp());
+        hero.Warp({});
         engine.Step();
     };
 

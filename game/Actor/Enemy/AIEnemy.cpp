@@ -125,14 +125,23 @@ void AIEnemy::ValidateConfig(const AIConfig& settings, const AIConfigDetail& /*d
 
 void AIEnemy::Tick() {
     if (!Initialized()) return;
-    if (aiConfig && !EnemyCollection().GetNearest(Position(), aiConfig->aimToEnemyRange + WakeMargin)) return;
+    if (aiConfig && !EnemyCollection().GetNearest(Position(), aiConfig->aimToEnemyRange + WakeMargin)) return Sleep();
+    isAwake = true;
     Actor::Tick();
     for (const Ref<SkillCombo>& combo : skillCombos) combo->UpdateCooldown(Time::DeltaTime());
     std::erase_if(crazyAllySet, [](const Ref<IDamageTaker>& ally) { return !ally || !ally->Alive(); });
 }
 
+void AIEnemy::Sleep() {
+    // Its agent would hold the last velocity, and carry it off while nothing steers.
+    if (!std::exchange(isAwake, false)) return;
+    StopMovement();
+    UpdateLocomotion({});
+}
+
 void AIEnemy::CleanUp() {
     Actor::CleanUp();
+    SetHp(0); // Whoever still holds one that was taken away alive must not take it for living.
     for (const Ref<SkillCombo>& combo : std::exchange(skillCombos, {})) combo->Detach();
     for (const auto& [id, specials] : std::exchange(specialSkills, {})) {
         for (const SpecialSkill& special : specials) special.Detach();

@@ -180,6 +180,7 @@ private:
     DESCRIBED(AIEnemy);
 
     bool IsRestricted(bool TutorialFeatureData::* restriction) const;
+    void Sleep();
     Routine IEBlinkGetHit();
 
     Ref<ParticleSystem> buffActiveFxTemplate;
@@ -198,6 +199,7 @@ private:
     SpecialSkills specialSkills;
     int phase = 0;
 
+    bool isAwake = false;
     Vec3 aimedDirection;
     std::vector<Ref<IDamageTaker>> crazyAllySet; ///< Allies that have hit it, and are its targets for that.
     Vec3 defaultPos;

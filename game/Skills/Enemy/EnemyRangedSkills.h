@@ -13,6 +13,8 @@ public:
     void OnShoot(int index) override;
 
 protected:
+    WarnedChargeSkill() = default;
+
     void OnAttach() override;
     void OnDetach() override;
     void DoStop() override;

@@ -1,4 +1,6 @@
+#include "engine/Animation/Animator.h"
 #include "engine/Reflection/Describe.h"
+#include "engine/Render/Renderer.h"
 #include "framework/Events/Events.h"
 #include "game/Actor/Enemy/AIBoss.h"
 #include "game/Actor/States/CommonStates.h"
@@ -6,6 +8,7 @@
 #include "game/Combat/TeamConfig.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Events/ActorEvent.h"
+#include "game/GamePlay/Rewards/IDropExecutor.h"
 #include "game/Variables/RunVariables.h"
 #include "tests/game/Enemies/EnemyFixture.h"
 
@@ -202,6 +205,19 @@ TEST_F(EnemyTest, SleepsWhileTheHeroIsFarAndObeysTheTutorial) {
     EXPECT_FALSE(exempt.AimedEnemy());
 }
 
+TEST_F(EnemyTest, StopsWhereItIsWhenTheHeroVanishes) {
+    LoadKinds({{}});
+    SpawnHero();
+    AIEnemy& enemy = SpawnAt(3);
+    HoldAttack(enemy);
+    StepSeconds(1);
+    ASSERT_TRUE(IsIn<AIStrafeState>(enemy));
+    Hero().SetIsInvisible(true);
+    const Vec3 position = enemy.Position();
+    StepSeconds(1);
+    EXPECT_THAT(enemy.Position(), IsNear(position, 0.1f));
+}
+
 TEST_F(EnemyTest, AHitInterruptsAnAttackOnlyByItsChance) {
     LoadKinds({{.config = "stopAttackWhenHit: 0"}, {.name = "flincher", .config = "stopAttackWhenHit: 1"}});
     SpawnHero();
@@ -253,6 +269,7 @@ TEST_F(EnemyTest, BuffsRunOutAndNeverOutliveASpawn) {
 
     enemy.Buff({.hpBonus = 1, .duration = 9});
     enemy.Despawn({});
+    EXPECT_FALSE(enemy.Alive());
     ASSERT_EQ(&SpawnAt(5), &enemy);
     EXPECT_EQ(enemy.MaxHp(), 100);
     EXPECT_EQ(enemy.Hp(), 100);
@@ -304,6 +321,56 @@ TEST_F(EnemyTest, TheCheckRejectsWhatWouldHangAnEnemy) {
         LoadKinds({kind});
         EXPECT_THAT(Mistakes(), ElementsAre(HasSubstr(complaint)));
     }
+}
+
+class Lurker : public AIEnemy {
+protected:
+    std::vector<Ref<State>> MakeStates() override {
+        return StatesOf<BaseAIIdleState, AIPreSpawnState, TwinRatsRunAwayState>(*this);
+    }
+};
+ENGINE_TYPE(Lurker, AIEnemy) {}
+
+TEST_F(EnemyTest, HoldsAPoseUntilItHasATargetAndFleesAsAGhost) {
+    LoadKinds({{.components = "Lurker: {}", .config = "preSpawnAnims: cheer, aimToEnemyRange: 5"}});
+    SpawnHero();
+    AIEnemy& enemy = SpawnAt(8);
+    enemy.GetStateMachine().ChangeState<AIPreSpawnState>();
+    StepSeconds(1);
+    EXPECT_EQ(enemy.GetAnimator()->CurrentState(), "cheer");
+    EXPECT_TRUE(enemy.CalculateBounds().Contains(enemy.LockPosition()));
+    enemy.Warp({0, 0, 2});
+    Step(2);
+    EXPECT_TRUE(enemy.IsIdle());
+
+    const ShaderValues& look = enemy.GetComponentInChildren<Renderer>()->Values();
+    enemy.ResetLastTimeAttack();
+    enemy.GetStateMachine().ChangeState<TwinRatsRunAwayState>();
+    enemy.BlinkGetHit();
+    EXPECT_EQ(look.GetFloat("_GetHitEmissionRate"), 1);
+    StepSeconds(0.3);
+    EXPECT_EQ(look.GetFloat("_GetHitEmissionRate"), 0);
+    EXPECT_LT(look.GetFloat("_GhostValue"), 1);
+    enemy.ReduceAttackCooldown();
+    Step();
+    EXPECT_TRUE(enemy.IsIdle());
+
+    enemy.StopPreview();
+    EXPECT_EQ(EnemyCount(), 0);
+}
+
+class DropLog : public BaseSO, public IDropExecutor {
+public:
+    void SetOverrideRadius(float) override {}
+    void Drop(const std::vector<RewardConfig>&, const Vec3& pos, int, DropSource) override { places.push_back(pos); }
+    std::vector<Vec3> places;
+};
+ENGINE_TYPE(DropLog, BaseSO) {}
+
+TEST_F(EnemyTest, DropsWhereItDiedAndOnlyIfItsSpawnAllowedIt) {
+    LoadKinds({{.detail = "dropConfig: {type: DropConfig, common: drops}"}}, "drops: {type: DropLog}");
+    for (const bool canDrop : {true, false}) SpawnEnemy("foe", {.position = {3, 0, 4}, .canDrop = canDrop}).InstantDead({});
+    EXPECT_THAT(Get<DropLog>("drops").places, ElementsAre(IsNear(Vec3(3, 1, 4), 0.1f)));
 }
 
 class PlainBoss : public AIBoss {
