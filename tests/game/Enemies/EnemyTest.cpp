@@ -1,6 +1,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Reflection/Describe.h"
-#include "engine/Render/Renderer.h"
+#include "engine/Render/MeshRenderer.h"
 #include "framework/Events/Events.h"
 #include "game/Actor/Enemy/AIBoss.h"
 #include "game/Actor/States/CommonStates.h"
@@ -343,7 +343,7 @@ TEST_F(EnemyTest, HoldsAPoseUntilItHasATargetAndFleesAsAGhost) {
     Step(2);
     EXPECT_TRUE(enemy.IsIdle());
 
-    const ShaderValues& look = enemy.GetComponentInChildren<Renderer>()->Values();
+    const ShaderValues& look = enemy.GetComponentInChildren<SkinnedMeshRenderer>()->Values();
     enemy.ResetLastTimeAttack();
     enemy.GetStateMachine().ChangeState<TwinRatsRunAwayState>();
     enemy.BlinkGetHit();
