@@ -27,7 +27,8 @@ void FightFrame(benchmark::State& state) {
     int spawned = 0;
     const auto runFrame = [&] {
         while (enemies.Count() < state.range(0)) {
-            const std::string config = fmt::format("enemies/{}/config", FightingKinds[spawned++ % FightingKinds.size()]);
+            const std::string config =
+                fmt::format("enemies/{}/config", FightingKinds[spawned++ % FightingKinds.size()]);
             engine.Get<AIConfig>(config).aimToEnemyRange = 50; // The corners of the arena join in too.
             const Vec3 spot = SimpleMath::RandomOnCircleXZ() * EngineRandom().Range(3.0f, 10.0f);
             arena.SpawnEnemy(config, {.position = spot});

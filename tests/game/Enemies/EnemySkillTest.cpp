@@ -141,7 +141,10 @@ TEST_F(EnemySkillTest, AWitchsBuffEndsWhenSheIsInterruptedAndHerSpellWhenTheAlly
     EXPECT_EQ(witch.GetCustomSkillCondition(1), 1);
 
     for (const bool interrupted : {true, false}) {
-        ASSERT_TRUE(StepUntil([&] { return ally.DamageBonus() > 0; }, 40));
+        witch.SetCurrentSkillCombo(witch.SkillCombos()[0]);
+        witch.TriggerAttack();
+        StepSeconds(2);
+        EXPECT_GT(ally.DamageBonus(), 0);
         EXPECT_THAT(FindObjectsOfType<ConnectFx>(), SizeIs(1));
         interrupted ? Stagger(Hero(), witch, 1) : ally.InstantDead({});
         Step(2);

@@ -369,7 +369,8 @@ ENGINE_TYPE(DropLog, BaseSO) {}
 
 TEST_F(EnemyTest, DropsWhereItDiedAndOnlyIfItsSpawnAllowedIt) {
     LoadKinds({{.detail = "dropConfig: {type: DropConfig, common: drops}"}}, "drops: {type: DropLog}");
-    for (const bool canDrop : {true, false}) SpawnEnemy("foe", {.position = {3, 0, 4}, .canDrop = canDrop}).InstantDead({});
+    for (const bool canDrop : {true, false})
+        SpawnEnemy("foe", {.position = {3, 0, 4}, .canDrop = canDrop}).InstantDead({});
     EXPECT_THAT(Get<DropLog>("drops").places, ElementsAre(IsNear(Vec3(3, 1, 4), 0.1f)));
 }
 
