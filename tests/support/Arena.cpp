@@ -7,13 +7,13 @@
 #include "framework/Core/ServiceLocator.h"
 #include "framework/Core/Ticker.h"
 #include "framework/ObjectPooling/Pools.h"
-#include "framework/Times/TimeUtils.h"
 #include "framework/Variables/MediaVariables.h"
 #include "game/Combat/TeamConfig.h"
 #include "game/Data/CharacterClassManager.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/Items/EquipmentData.h"
+#include "tests/support/Profile.h"
 
 namespace Testing {
 
@@ -64,11 +64,10 @@ Arena::Arena(Sandbox& engine) : sandbox(engine) {
 void Arena::EnterArena() {
     if (Scenes::Active().Name() == "arena/scene") return;
     Time::Skip(ArenaClock);
-    TimeUtils::OnNotSynced();
     ServiceLocator::SetTicker(sandbox.Get<Ticker>("shared/ticker"));
     sandbox.LoadScene("arena/scene");
     sandbox.Get<CameraVariable>("heroes/controls/main_camera").SetValue(FindObjectOfType<Camera>());
-    sandbox.Get<PlayPersistentDataSO>("profile/player").Load();
+    LoadProfile();
 }
 
 PlayPersistentDataSO& Arena::Profile() {
