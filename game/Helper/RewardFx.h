@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Scene/Routine.h"
 #include "framework/Feedbacks/Feedback.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "game/Helper/OptionalFx.h"

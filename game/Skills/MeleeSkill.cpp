@@ -172,7 +172,9 @@ void MeleeSkill::OnStopMove(int) {
 
 void MeleeSkill::OnStopTracking(int) {
     _tracking = false;
-    if (dynamicDashAttack) actor->StopDash();
+    if (!dynamicDashAttack) return;
+    actor->StopDash();
+    actor->StopMovement(); // a walker keeps the speed that it was last given
 }
 
 void MeleeSkill::OnBeginTrail(int index) {

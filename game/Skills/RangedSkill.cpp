@@ -94,6 +94,7 @@ void RangedSkill::Recoil() {
     if (knockBack <= 0) return;
     actor->MoveDirection(knockBackDir, knockBack);
     knockBack -= knockBack * Damping * Time::DeltaTime();
+    if (knockBack <= 0) actor->StopMovement(); // a long frame has used it all up
 }
 
 // Aiming
