@@ -159,7 +159,8 @@ TEST_F(FightTest, EveryEnemyAttackWarnsFirstAndThenLands) {
         enemy.SetAimedEnemy(&hero);
         enemy.UseSkill(Learn(enemy, "attack"));
 
-        ASSERT_TRUE(StepUntil([] { return FindObjectOfType<AttackIndicator>() || FindObjectOfType<SkillIndicator>(); }));
+        ASSERT_TRUE(
+            StepUntil([] { return FindObjectOfType<AttackIndicator>() || FindObjectOfType<SkillIndicator>(); }));
         const float warned = Time::Now();
         ASSERT_TRUE(StepUntil([&] { return hero.Hp() < hero.MaxHp(); }, 4));
         EXPECT_GT(Time::Now() - warned, 0.6f);

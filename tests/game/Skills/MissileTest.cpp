@@ -37,7 +37,8 @@ protected:
         return values;
     }
     std::vector<float> Yaws() {
-        return OfEachMissile([](Missile& each) { return SignedAngle(Axis::Forward, Flat(each.CurrentDirection()), Axis::Up); });
+        return OfEachMissile(
+            [](Missile& each) { return SignedAngle(Axis::Forward, Flat(each.CurrentDirection()), Axis::Up); });
     }
     std::vector<float> Bonuses() {
         return OfEachMissile([](Missile& each) { return each.SourceData().damageBonus; });
@@ -67,8 +68,9 @@ TEST_F(MissileTest, LaterVolleysAreWeakerOnceReachFartherAndComeFromStats) {
     EXPECT_THAT(Missiles(), SizeIs(1));
     StepSeconds(0.6);
     EXPECT_THAT(Bonuses(), Are({0, -0.25f, -0.25f}));
-    EXPECT_THAT(OfEachMissile([](Missile& each) { return SubAction::Get<MissileSetupActionData>(each).setupData.range; }),
-                Are({8, 9, 10}));
+    EXPECT_THAT(
+        OfEachMissile([](Missile& each) { return SubAction::Get<MissileSetupActionData>(each).setupData.range; }),
+        Are({8, 9, 10}));
     EXPECT_THAT(Yaws(), ElementsAre(0, FloatNear(0, 5), FloatNear(0, 5)));
 }
 
@@ -128,7 +130,8 @@ TEST_F(MissileTest, ABouncerComesOffOneWallFewerThanItsCount) {
     const Ref<Missile> orb = Missiles().at(0);
     std::vector<float> headings;
     ASSERT_TRUE(StepUntil([&] {
-        if (headings.empty() || headings.back() * orb->CurrentDirection().z < 0) headings.push_back(orb->CurrentDirection().z);
+        if (headings.empty() || headings.back() * orb->CurrentDirection().z < 0)
+            headings.push_back(orb->CurrentDirection().z);
         return orb->Despawned();
     }));
     EXPECT_THAT(headings, Are({1, -1, 1}));
@@ -140,8 +143,7 @@ TEST_F(MissileTest, ARicochetJumpsToEachNewEnemyUntilItsJumpsAreSpent) {
     Arm("throwing_star, flyAction: {defaultJumpCount: 2, jumpDamageBonus: 1}");
     std::vector<Testing::TrainingDummy*> foes;
     for (const Vec3& place : {Vec3(0, 0, 3), {-3, 0, 4}, {-6, 0, 2}, {-7, 0, -2}}) foes.push_back(&SpawnDummy(place));
-    Step();
-    Fire();
+    Fire(foes[0]);
     EXPECT_THAT(Leftovers(), IsEmpty());
     for (const int place : {0, 1, 2}) EXPECT_THAT(Damages(*foes[place]), ElementsAre(17 * (place + 1)));
     EXPECT_THAT(foes[3]->hits, IsEmpty());
@@ -226,8 +228,9 @@ TEST_F(MissileTest, ADelayedExplosionGoesOffWhereTheMissileEnded) {
 TEST_F(MissileTest, AWallTradesItsMarkersForAreasAndEndsWithItsMissile) {
     Arm("fire_wave, flyAction: {flyRange: 5}", "range: 7");
     const auto markers = [] {
-        return std::ranges::count_if(FindObjectsOfType<PooledObjectId>(),
-                                     [](const auto* each) { return each->GetSceneObject().Name().starts_with("marker"); });
+        return std::ranges::count_if(FindObjectsOfType<PooledObjectId>(), [](const auto* each) {
+            return each->GetSceneObject().Name().starts_with("marker");
+        });
     };
     auto& dummy = SpawnDummy({0, 0, 3.2f});
     Fire();

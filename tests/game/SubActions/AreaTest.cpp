@@ -185,7 +185,8 @@ TEST_F(AreaTest, TheTomeShowsOnlyTheBonusesThatItGives) {
     auto& fx = Spawn<TomeBloomBuffFx>("skills/areas/tome_bloom");
     fx.Setup({{5}, 0, 0.3f, 0, 0.1f}, {});
     std::vector<std::string> shown;
-    for (const auto* token : fx.GetComponentsInChildren<ParticleSystem>()) shown.push_back(token->GetSceneObject().Name());
+    for (const auto* token : fx.GetComponentsInChildren<ParticleSystem>())
+        shown.push_back(token->GetSceneObject().Name());
     EXPECT_THAT(shown, ElementsAre("Guard", "Heal"));
 }
 
