@@ -41,7 +41,7 @@ struct LevelSample {
 class LevelGrid {
 public:
     static constexpr float CellSize = 2;
-    static constexpr int ChunkCells = 6;
+    static constexpr int ChunkCells = 5;
 
     explicit LevelGrid(const LevelAsset& level);
 

@@ -60,6 +60,7 @@ private:
     }
 
     bool RunsAlongZ(Vec2Int cell) const {
+        if (grid.EntryOf(cell).bridge) return !ReachesLandToTheRight(cell);
         const auto run = [&](Vec2Int step) {
             int length = 0;
             for (const int way : {-1, 1})
@@ -68,6 +69,11 @@ private:
             return length;
         };
         return run({0, 1}) > run({1, 0});
+    }
+
+    bool ReachesLandToTheRight(Vec2Int bridge) const {
+        while (grid.EntryOf(bridge).bridge && bridge.x < grid.Size().x) ++bridge.x;
+        return grid.SurfaceOf(bridge).Is(GroundRole::Floor);
     }
 
     /// Whether the camera would see it in front of more than the legs of somebody on a floor.
@@ -81,6 +87,7 @@ private:
                 const Vec2 point(prop.position.x + side * prop.Radius(), prop.position.z + behind);
                 if (grid.DistanceToFloor(point) > 2 * LevelGrid::CellSize) continue;
                 const LevelSurface& surface = grid.SurfaceAt(point);
+                if (grid.EntryOf(grid.CellAt(point)).bridge && top > behind * fall) return true;
                 if (surface.Is(GroundRole::Floor) && top - behind * fall > surface.HeightAt(point)) return true;
             }
         }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/Level/GroundCut.h"
 #include "engine/Level/LevelAsset.h"
 #include "engine/Level/LevelGrid.h"
@@ -108,6 +110,21 @@ place:
     EXPECT_THAT(At("pot"), IsNear(Vec3(2, 1, 0)));
 }
 
+TEST_F(LevelTest, EveryMarkOfTheShippedLevelsCanBeWalkedTo) {
+    for (const std::string name : {"levels/arena", "levels/sunny_glade", "levels/mossy_ruins"}) {
+        Terrain& terrain = Spawn<Terrain>(name);
+        const LevelGrid& grid = terrain.GetLevel()->Grid();
+        const Vec3 start = grid.StandingPoint(grid.CellsMarked('@').at(0));
+        for (char mark = 'A'; mark <= 'Z'; ++mark) {
+            for (const Vec2Int& cell : grid.CellsMarked(mark)) {
+                const Vec3 goal = grid.StandingPoint(cell);
+                EXPECT_THAT(NavMesh::CalculatePath(start, goal).corners.back(), IsNear(goal, 0.15f)) << name << " " << mark;
+            }
+        }
+        terrain.GetSceneObject().Destroy();
+    }
+}
+
 TEST_F(LevelTest, TheMapShowsFloorsWithTheFarRowAtTheTop) {
     LoadLevel({"..###", "..###", "#####", "#####"});
     const Picture& map = Get<Texture>("map").Pixels();
@@ -133,7 +150,7 @@ TEST_F(LevelTest, TheGroundIsCutWithNoGapOrOverlapAndBanksFaceDownhill) {
             length += Distance(outline.from, outline.to);
         }
     });
-    EXPECT_NEAR(area, 72 * 48, 6);
+    EXPECT_NEAR(area, 24 * std::pow(LevelGrid::ChunkCells * LevelGrid::CellSize, 2), 6);
     EXPECT_GT(facing, 0.9f * length);
 }
 
