@@ -11,4 +11,4 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 add_library(EngineLibraries INTERFACE)
 target_include_directories(EngineLibraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(EngineLibraries INTERFACE PkgConfig::Wrapped Recast Detour DetourCrowd DetourTileCache)
+target_link_libraries(EngineLibraries INTERFACE PkgConfig::Wrapped Recast Detour DetourCrowd)

@@ -141,11 +141,23 @@ private:
                  {at(0.2f + bulge + 0.15f * crag(3), drop + 0.05f), Darkened(rock, 0.65f)}}};
     }
 
+    /// Closes the end of a bank, where it meets one of another height.
+    void CapBank(const std::array<ColoredPoint, 6>& profile, bool rightEnd) {
+        const ColoredPoint& foot = profile.back();
+        const ColoredPoint inside{{profile[0].position.x, foot.position.y, profile[0].position.z}, foot.color};
+        for (size_t row = 0; row + 1 < profile.size(); ++row)
+            AddFacet(meshes.tall, std::array{inside, profile[row + rightEnd], profile[row + !rightEnd]});
+    }
+
     void AddBank(const GroundOutline& outline) {
         const Vec2 middle = (outline.from + outline.to) / 2.0f;
         if (grid.HeightAt(*outline.upper, middle) - grid.HeightAt(*outline.lower, middle) < 0.005f) return;
         const auto left = BankProfile(outline, outline.from);
         const auto right = BankProfile(outline, outline.to);
+        if (outline.atJunction) {
+            CapBank(left, false);
+            CapBank(right, true);
+        }
         for (const size_t row : {0u, 2u, 3u, 4u}) {
             for (std::array facet : {std::array{left[row], right[row], right[row + 1]},
                                      std::array{left[row], right[row + 1], left[row + 1]}}) {

@@ -64,6 +64,7 @@ private:
         for (size_t i = 0; i < 3; ++i) {
             AddQuad(knots[i].surface, {knots[i].point, crossings[i], middle, crossings[(i + 2) % 3]});
             AddOutline(knots[i].surface, knots[(i + 1) % 3].surface, crossings[i], middle);
+            cut.outlines.back().atJunction = true;
         }
     }
 

@@ -19,6 +19,7 @@ struct GroundOutline {
     const LevelSurface* lower = nullptr;
     Vec2 from;
     Vec2 to;
+    bool atJunction = false; ///< At one end a third surface joins in.
 };
 
 /// One chunk of a level, cut along the outlines between its surfaces. Neighbouring chunks meet without a gap.

@@ -11,17 +11,15 @@ constexpr Color MapRim{0.96f, 0.93f, 0.82f};
 constexpr Color MapUnexplored{0.16f, 0.18f, 0.25f};
 
 Color MapColor(const LevelGrid& grid, Vec2 point) {
-    if (grid.DistanceToFloor(point) > 3 * LevelGrid::CellSize) return MapRim.WithAlpha(0);
     const LegendEntry& entry = grid.EntryOf(grid.CellAt(point));
     if (entry.bridge) return MapRim;
     const LevelSample sample = grid.Sample(point);
     const GroundKind& ground = *sample.surface->ground;
-    if (ground.role == GroundRole::Water)
-        return ground.color.WithAlpha(
-            InverseLerp(3 * LevelGrid::CellSize, 2 * LevelGrid::CellSize, grid.DistanceToFloor(point)));
+    if (ground.role == GroundRole::Water) return ground.color;
     if (ground.role != GroundRole::Floor) return MapRim.WithAlpha(0);
 
     const Color floor = ground.paving.cover > 0.5f ? ground.paving.color : Lerp(ground.color, ground.tint, 0.5f);
+    if (sample.surface->IsRamp()) return floor * 0.85f;
     const bool underProp = entry.prop.IsSolid() && Distance(point, grid.CenterOf(grid.CellAt(point))) < 0.8f;
     const Color color = Lerp(floor * (underProp ? 0.65f : 1), MapRim, InverseLerp(0.72f, 0.62f, sample.levelShare));
     return color.WithAlpha(InverseLerp(0.42f, 0.58f, sample.levelShare));

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <vector>
 
-#include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/CollisionShape.h"
 #include "engine/Scene/Layer.h"
@@ -32,35 +32,29 @@ public:
     void MarkStale(CollisionBody& body);
     void Refresh();
 
-    /// Calls `visit` for each body of `mask` that may reach into `region`, in no particular order.
+    /// Calls `visit` for each body of `mask` that may reach into `region`, in no particular order. It must not query.
     template <class Visit>
     void ForEachNear(const Bounds& region, LayerMask mask, Visit&& visit) {
-        if (!stale.empty()) Refresh();
-        if (tree.m_root)
-            Walk(*tree.m_root, btDbvtVolume::FromCE(ToBullet(region.center), ToBullet(region.Extents())), mask, visit);
+        for (const btDbvtNode* leaf : LeavesNear(region)) {
+            const auto& body = *static_cast<const CollisionBody*>(leaf->data);
+            if ((body.layer & mask).bits) visit(body);
+        }
     }
 
     /// Oldest first. Valid until the next call.
     const std::vector<Collider*>& Overlap(const Vec3& center, float radius, LayerMask mask);
 
 private:
-    template <class Visit>
-    static void Walk(const btDbvtNode& node, const btDbvtVolume& region, LayerMask mask, Visit& visit) {
-        if (!Intersect(node.volume, region)) return;
-        if (node.isinternal()) {
-            Walk(*node.childs[0], region, mask, visit);
-            Walk(*node.childs[1], region, mask, visit);
-        } else if (const auto& body = *static_cast<const CollisionBody*>(node.data); (body.layer & mask).bits) {
-            visit(body);
-        }
-    }
-
+    /// Valid until the next call.
+    std::span<const btDbvtNode* const> LeavesNear(const Bounds& region);
     void Place(CollisionBody& body);
 
     btDbvt tree;
     std::deque<CollisionBody> bodies;
     std::vector<CollisionBody*> spare;
     std::vector<CollisionBody*> stale;
+    std::vector<const btDbvtNode*> branches;
+    std::vector<const btDbvtNode*> leaves;
     std::vector<Collider*> overlapping;
     std::uint64_t lastStint = 0;
     int changesSinceBalancing = 0;

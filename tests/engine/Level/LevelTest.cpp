@@ -118,7 +118,8 @@ TEST_F(LevelTest, EveryMarkOfTheShippedLevelsCanBeWalkedTo) {
         for (char mark = 'A'; mark <= 'Z'; ++mark) {
             for (const Vec2Int& cell : grid.CellsMarked(mark)) {
                 const Vec3 goal = grid.StandingPoint(cell);
-                EXPECT_THAT(NavMesh::CalculatePath(start, goal).corners.back(), IsNear(goal, 0.15f)) << name << " " << mark;
+                EXPECT_THAT(NavMesh::CalculatePath(start, goal).corners.back(), IsNear(goal, 0.15f))
+                    << name << " " << mark;
             }
         }
         terrain.GetSceneObject().Destroy();
