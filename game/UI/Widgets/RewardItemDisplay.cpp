@@ -1,0 +1,49 @@
+#include "game/UI/Widgets/RewardItemDisplay.h"
+
+#include <string>
+
+#include "engine/Canvas/Text/Label.h"
+#include "engine/Canvas/Widgets/Image.h"
+#include "engine/Reflection/Describe.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Text/Format.h"
+
+namespace Quorvane2::inline UI {
+
+ENGINE_TYPE(RewardItemDisplay, BaseMono) {
+    FIELD(textCount).Required();
+    FIELD(iconImage);
+    FIELD(countDisplay);
+    FIELD(iconsByType);
+    FIELD(randomRuneIcon);
+    FIELD(randomIcon);
+}
+
+void RewardItemDisplay::SetReward(const RewardConfig& reward) {
+    rewardConfig = reward;
+    if (reward.type == RewardType::Equipment && !reward.data && reward.value2 > 0) {
+        ShowRandom(iconsByType.at(ToInt(reward.value2)));
+        return;
+    }
+    if (reward.type == RewardType::Gem && !reward.data) {
+        ShowRandom(randomRuneIcon);
+        return;
+    }
+
+    if (randomIcon) randomIcon->SetActive(false);
+    if (countDisplay) countDisplay->SetActive(reward.type != RewardType::EXP || reward.value > 0);
+    textCount->SetText(Format("{0}", reward.Value()));
+    if (iconImage) iconImage->SetSprite(reward.icon.Get());
+}
+
+void RewardItemDisplay::ShowRandom(const Ref<Sprite>& picture) {
+    if (iconImage) iconImage->SetSprite(picture.Get());
+    if (randomIcon) randomIcon->SetActive(true);
+    if (countDisplay) countDisplay->SetActive(false);
+}
+
+void RewardItemDisplay::SetValue(int value) {
+    textCount->SetText(std::to_string(value));
+}
+
+} // namespace Quorvane2::inline UI
