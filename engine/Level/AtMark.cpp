@@ -13,14 +13,28 @@ ENGINE_TYPE(AtMark, Component) {
     type.Shorthand("mark");
 }
 
-std::optional<Vec3> AtMark::Find(const Terrain& terrain) const {
-    const LevelGrid& grid = terrain.GetLevel()->Grid();
+std::optional<Vec3> AtMark::FindIn(const LevelAsset& level, const std::string& mark, std::optional<int> index) {
+    const LevelGrid& grid = level.Grid();
     const std::vector<Vec2Int> cells = mark.size() == 1 ? grid.CellsMarked(mark[0]) : std::vector<Vec2Int>();
     if (size_t(index.value_or(0)) >= cells.size()) return std::nullopt;
     if (index) return grid.StandingPoint(cells[size_t(*index)]);
     Vec3 sum;
     for (const Vec2Int& cell : cells) sum += grid.StandingPoint(cell);
     return sum / float(cells.size());
+}
+
+std::optional<Vec3> AtMark::Find(const Terrain& terrain) const {
+    return FindIn(*terrain.GetLevel(), mark, index);
+}
+
+Vec3 AtMark::PlannedPosition(const Transform& transform) {
+    const AtMark* placed = transform.GetComponentInParent<AtMark>();
+    const Terrain* terrain = placed ? placed->GetComponentInParent<Terrain>() : nullptr;
+    const std::optional<Vec3> point = terrain ? placed->Find(*terrain) : std::nullopt;
+    if (!point) return transform.Position();
+    const Transform& moved = placed->GetTransform();
+    return terrain->GetTransform().TransformPoint(*point + moved.LocalPosition()) + transform.Position() -
+           moved.Position();
 }
 
 void AtMark::Place(const Terrain& terrain) {

@@ -25,6 +25,10 @@ void BaseMono::BindIdentity() {
     if (identity && !identity->Value()) identity->SetValue(this);
 }
 
+void BaseMono::SetIdentity(const Ref<Identity>& value) {
+    identity = value;
+}
+
 void BaseMono::UnbindIdentity() {
     if (identity && identity->Value() == this) identity->SetValue(nullptr);
 }

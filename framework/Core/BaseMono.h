@@ -19,6 +19,9 @@ public:
     void BindIdentity();
     void UnbindIdentity();
 
+    /// It is not published until it is bound.
+    void SetIdentity(const Ref<Identity>& value);
+
 protected:
     explicit BaseMono(FrameCalls wanted = {}) : Behaviour(wanted) {}
 

@@ -17,6 +17,7 @@ public:
     void Tick() override;
     void CleanUp() override;
 
+    float Radius() const { return radius; }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
 

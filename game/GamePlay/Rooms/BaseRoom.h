@@ -61,7 +61,6 @@ private:
     std::vector<Ref<DamageTakerCollection>> collections; ///< Their members take up drop points.
 
     mutable Ref<DropPlaceholder> _dropPlaceholder;
-    std::vector<Ref<SpawnPosition>> _cacheSpawnPositions;
     std::vector<Ref<SpawnPosition>> spawnPositions;
     RoutineHandle _roomRoutine;
 };

@@ -104,6 +104,7 @@ private:
 
     void GroupZones();
     void SetupCulling();
+    void FitMapBound();
     void OnCullingChanged(const CullingGroupEvent& change);
     void OnEnemySpawned(AIEnemy& enemy, int zoneIndex);
     void OnEnemyDespawn(IActor& actor);
@@ -113,7 +114,7 @@ private:
     std::vector<Ref<PropSpawnWave>> spawnWave;
     std::vector<Ref<ChestConfig>> chestConfigs;
     std::vector<Ref<BaseInteractable>> zoneInteractable; ///< Those outside the room's object, which it initialises.
-    MapBound mapBound;
+    MapBound mapBound; ///< Left out, it is the grid of the terrain that the room is on.
     bool autoSpawnEnemmies = true;
     LayerMask mask;
     Ref<CameraVariable> mainCameraVariable;

@@ -30,6 +30,9 @@ protected:
 /// The content check of a mission's scene as a whole. While it lives, the level's navigation mesh is in place.
 class RoomCheck {
 public:
+    /// Metres by which something that stands on the navigation mesh may miss it.
+    static constexpr float OnTheSpot = 0.5f;
+
     RoomCheck(const Room& room, Validation& check);
     RoomCheck(const RoomCheck&) = delete;
     ~RoomCheck();
@@ -41,7 +44,7 @@ public:
     void Require(bool holds, const Object& who, const std::string& message);
 
     /// The navigation mesh must come within `reach` metres of the object.
-    void RequireOnFloor(const Component& target, float reach = 0.5f, const Vec3& offset = {});
+    void RequireOnFloor(const Component& target, float reach = OnTheSpot, const Vec3& offset = {});
 
     /// For the zones among which a task or a wave chooses, and whose enemies it waits for.
     void RequireOwnZones(const Component& owner, const std::vector<Ref<ZoneConfig>>& zones);

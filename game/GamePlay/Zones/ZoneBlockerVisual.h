@@ -43,6 +43,7 @@ private:
 using ZoneBlockers = std::vector<Ref<NavMeshObstacle>>;
 
 void SetBlockersActive(const ZoneBlockers& blockers, bool active);
+void DissolveBlockers(const ZoneBlockers& blockers);
 std::vector<ZoneBlockerVisual*> VisualsOf(const ZoneBlockers& blockers);
 
 } // namespace Quorvane2::inline GamePlay

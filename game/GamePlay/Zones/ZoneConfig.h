@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Scene/Layer.h"
@@ -26,7 +27,7 @@ enum class EnemyZoneType { Natural, Tutorial, Quest };
 
 struct ZoneConfigEnemyData {
     Ref<AIConfig> enemyConfig;
-    int baseCount = 0;
+    int baseCount = 1;
 };
 
 /// A list that a spawn fills as its enemies arrive, which may take some frames.
@@ -52,6 +53,9 @@ public:
     /// Does nothing when it has spawned, `threat` is too low, or a tutorial holds it back. The routine is the room's,
     /// and ends when the last enemy has arrived.
     RoutineHandle SpawnEnemies(Room& room, int threat, LayerMask mask = {}, Ref<EnemyContainer> container = {});
+
+    /// A random point of its area, moved onto the navigation mesh; none when that is out of reach.
+    std::optional<Vec3> FindSpawnPoint() const;
 
     const Shape& SelectedShape() const;
     void SetShapeType(ZoneShape value) { shapeType = value; }

@@ -16,6 +16,8 @@ class RunData;
 /// An arena: it closes behind the hero, sends its waves one after another, opens again and announces that it is won.
 class ZoneTriggerInteractable : public BaseInteractable, public IRoomChecked {
 public:
+    ZoneTriggerInteractable() { cleanUpOnDestroy = true; }
+
     void Initialize() override;
     void CleanUp() override;
     void Interact() override;
