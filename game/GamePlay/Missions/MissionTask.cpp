@@ -4,11 +4,8 @@
 
 #include "engine/Reflection/Describe.h"
 #include "framework/Feedbacks/Feedback.h"
-#include "game/CutScenes/CutScene.h"
-#include "game/GamePlay/Chests/ChestConfig.h"
-#include "game/GamePlay/Run/CutSceneStaging.h"
+#include "framework/Variables/MediaVariables.h"
 #include "game/GamePlay/Zones/ZoneBlockerVisual.h"
-#include "game/Tutorial/Tutorial.h"
 #include "game/Variables/PlayerVariable.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -22,15 +19,10 @@ ENGINE_TYPE(MissionTask, BaseMono) {
     FIELD(questId);
     FIELD(stepId);
     FIELD(description);
-    FIELD(tutorialRequired);
-    FIELD(tutorialBlockedList);
     FIELD(taskBlocker);
-    FIELD(rewardChestConfig);
     FIELD(zoneId);
     FIELD(timeFreezeFb);
     FIELD(timeUnfreezeFb);
-    FIELD(introCutScene);
-    FIELD(outroCutScene);
     FIELD(cameraVariable).Default("heroes/controls/main_camera");
     FIELD(toggleUIEvent).Default("run/events/toggle_hud");
     FIELD(playerWarpPos);
@@ -47,13 +39,7 @@ std::string MissionTask::TaskID() const {
 
 void MissionTask::Begin() {
     if (taskBlocker) Ref(taskBlocker->GetComponent<ZoneBlockerVisual>())->AnimateDisabling();
-    if (!introCutScene) return IntroCutsceneCallback();
-
-    CutScene& intro = SpawnCutScene(*pools, *introCutScene);
-    ToggleUI(false);
-    intro.Play({this, &MissionTask::IntroCutsceneCallback}, {});
-    SetCameraEnabled(cameraVariable, false);
-    if (timeFreezeFb) timeFreezeFb->Play();
+    IntroCutsceneCallback();
 }
 
 void MissionTask::IntroCutsceneCallback() {
@@ -63,13 +49,7 @@ void MissionTask::IntroCutsceneCallback() {
 }
 
 void MissionTask::Complete() {
-    if (rewardChestConfig) rewardChestConfig->TrySpawn();
-    if (!outroCutScene) return OutroCutsceneCallback();
-
-    if (timeFreezeFb) timeFreezeFb->Play();
-    CutScene& outro = SpawnCutScene(*pools, *outroCutScene);
-    SetCameraEnabled(cameraVariable, false);
-    outro.Play({this, &MissionTask::OutroCutsceneCallback}, {});
+    OutroCutsceneCallback();
 }
 
 void MissionTask::OutroCutsceneCallback() {
@@ -80,7 +60,6 @@ void MissionTask::OutroCutsceneCallback() {
 void MissionTask::ReturnToGame() {
     if (timeUnfreezeFb) timeUnfreezeFb->Play();
     ToggleUI(true);
-    SetCameraEnabled(cameraVariable, true);
 }
 
 void MissionTask::ToggleUI(bool shown) const {
@@ -91,8 +70,6 @@ void MissionTask::Validate(Validation& check) const {
     if (!description.empty()) check.Expect("term", description, "description");
     check.Require(!taskBlocker || taskBlocker->GetComponent<ZoneBlockerVisual>(), "taskBlocker",
                   "needs a ZoneBlockerVisual");
-    check.Require(!rewardChestConfig || rewardChestConfig->IsManual(), "rewardChestConfig",
-                  "must be a Manual chest, or it is there from the start");
 }
 
 void MissionTask::CheckIn(RoomCheck& room) const {

@@ -14,9 +14,6 @@
 #include "framework/Variables/MediaVariables.h"
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Combat/TeamConfig.h"
-#include "game/GamePlay/Bounty/BountyManager.h"
-#include "game/GamePlay/Chests/ChestConfig.h"
-#include "game/GamePlay/Chests/ChestManager.h"
 #include "game/GamePlay/Interactables/BaseInteractable.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Missions/MissionManager.h"
@@ -24,7 +21,6 @@
 #include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/GamePlay/Rooms/PropSpawnWave.h"
 #include "game/GamePlay/Run/RunPopups.h"
-#include "game/Tutorial/TutorialManager.h"
 #include "game/Variables/PlayerVariable.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -44,7 +40,6 @@ ENGINE_TYPE(MapBoundarySetup, BaseMono) {}
 ENGINE_TYPE(Room, BaseRoom) {
     FIELD(zoneConfigs);
     FIELD(spawnWave);
-    FIELD(chestConfigs);
     FIELD(zoneInteractable);
     FIELD(mapBound);
     FIELD(autoSpawnEnemmies);
@@ -53,13 +48,10 @@ ENGINE_TYPE(Room, BaseRoom) {
     FIELD(playerVariable).Default("variables/player");
     FIELD(runData).Default("profile/run");
     FIELD(missionManager);
-    FIELD(bountyManager);
     FIELD(missionConfigManager).Default("profile/missions");
     FIELD(showPopupEvent).Default("events/show_popup");
-    FIELD(chestManager);
     METHOD(SpawnAllEnemies);
     METHOD(SpawnByZoneIndex);
-    METHOD(MaunalSpawnChest);
     METHOD(RandomDrop);
 }
 
@@ -72,7 +64,6 @@ void Room::Setup() {
     for (const Ref<BaseInteractable>& interactable : zoneInteractable) interactable->Initialize();
     GroupZones();
     for (const Ref<PropSpawnWave>& props : spawnWave) props->Init();
-    if (chestManager) chestManager->Clear();
     SetupCulling();
     FitMapBound();
 }
@@ -118,11 +109,8 @@ void Room::DoDisable() {
 }
 
 Routine Room::IELoop() {
-    if (TutorialManager* tutorials = FindObjectOfType<TutorialManager>()) tutorials->CheckConditions();
     if (autoSpawnEnemmies) SpawnAllEnemies();
-    SpawnAllChests();
     if (missionManager) missionManager->Initialize();
-    if (bountyManager && bountyManager->IsInProgress()) DetermineBountySpawn();
     if (const Ref<Player> hero = playerVariable->Value(); hero && _cullingGroup)
         _cullingGroup->SetDistanceReferencePoint(&hero->GetTransform());
     co_await WaitUntil([this] { return IsClear(); });
@@ -143,7 +131,6 @@ void Room::SpawnByZoneIndex(int zoneIndex) {
         if (zone->ZoneType() == EnemyZoneType::Natural && isPlayed && isDue)
             zone->SpawnEnemies(*this, ZoneConfig::AnyThreat, mask);
     }
-    SpawnBountyEnemy(zoneIndex);
 }
 
 Routine Room::IESpawnEnemy(Ref<AIConfig> config, int zoneIndex) {
@@ -202,54 +189,7 @@ std::vector<int> Room::GetEnemyZones() const {
     return indices;
 }
 
-void Room::DetermineBountySpawn() {
-    if (!bountyManager->CanSpawnBountyTarget() || mappedZoneConfigs.empty()) return bountySpawnData.reset();
-
-    // With fewer than three groups there is none between the first and the last, and the last is taken.
-    const int last = static_cast<int>(mappedZoneConfigs.size()) - 1;
-    const Ref<ZoneConfig> zone = SimpleMath::GetRandomElement(
-        last < 2 ? mappedZoneConfigs.back() : SimpleMath::GetRandomElement(mappedZoneConfigs, 1, last));
-    if (const std::optional<Vec3> point = zone->FindSpawnPoint()) bountySpawnData = {zone, *point};
-}
-
-void Room::SpawnBountyEnemy(int zoneIndex) {
-    if (zoneIndex == 0 || !bountySpawnData || bountySpawnData->spawnZone->ZoneIndex() != zoneIndex) return;
-    const auto* target = bountyManager->GetSelectedBountyEnemy();
-    if (!target) return;
-    target->aiConfig->SpawnAsync({.teamConfig = _enemyTeamConfig,
-                                  .position = bountySpawnData->spawnPosition,
-                                  .threatLevel = runData->startHeroPower,
-                                  .appearAnim = true,
-                                  .canDrop = true,
-                                  .zoneIndex = 0,
-                                  .onCompleted = {this, &Room::OnBountyEnemyReady}});
-}
-
-void Room::OnBountyEnemyReady(AIEnemy& enemy) {
-    const Ref<DropConfig> rewards = bountyManager->CurrentRewardData();
-    const std::vector<RewardConfig> roll = rewards->GetRewards(1);
-    if (const auto exp = std::ranges::find(roll, RewardType::EXP, &RewardConfig::type); exp != roll.end())
-        enemy.GetEnemyStat().exp = exp->Value() * missionConfigManager->GetEXPScale();
-
-    const Ref<Identity> bountyIdentity = bountyManager->BountyIdentity();
-    enemy.SetIdentity(bountyIdentity);
-    enemy.SetDropConfig(rewards);
-    bountyIdentity->SetValue(&enemy);
-    bountyManager->TriggerIdentityEvent();
-    showPopupEvent->Raise(RunPopups::BountyAppeared());
-}
-
-void Room::SpawnAllChests() {
-    for (const Ref<ChestConfig>& chest : chestConfigs) {
-        if (!chest->IsManual()) chest->TrySpawn();
-    }
-}
-
-void Room::MaunalSpawnChest(ChestConfig& chestConfig) {
-    chestConfig.TrySpawn();
-}
-
-void Room::RandomDrop(const DropConfig& dropConfig) const {
+void Room::RandomDrop(const DropConfig& dropConfig) {
     dropConfig.Drop(GetRandomPosition(), 1);
 }
 

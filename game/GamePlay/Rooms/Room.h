@@ -84,7 +84,7 @@ public:
 
     void SpawnAllChests();
     void MaunalSpawnChest(ChestConfig& chestConfig);
-    void RandomDrop(const DropConfig& dropConfig) const;
+    void RandomDrop(const DropConfig& dropConfig);
 
     /// Loads a scene on top of the level. The callback gets null when that fails.
     void LoadSubMap(const AssetRef<SceneAsset>& subMapRef, Delegate<Scene*> completeCallback);

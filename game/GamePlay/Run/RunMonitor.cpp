@@ -7,17 +7,14 @@
 #include "game/Data/DailyReward.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Data/SettingsData.h"
-#include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/GamePlay/Missions/RunData.h"
-#include "game/GamePlay/Quests/QuestManager.h"
 #include "game/GamePlay/Rooms/BaseRoomLauncher.h"
 #include "game/Items/Enchantments.h"
 #include "game/Items/EquipmentManager.h"
 #include "game/Items/GemGroups.h"
 #include "game/Skills/Skill.h"
 #include "game/Tutorial/TutorialFeature.h"
-#include "game/Tutorial/TutorialManager.h"
 #include "game/Utils/GameConstants.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -33,11 +30,9 @@ ENGINE_TYPE(RunMonitor, BaseMono) {
     FIELD(baseConfigData).Required();
     FIELD(tutorialMissionConfigData).Required();
     FIELD(tutFeature).Required();
-    FIELD(questManager);
     FIELD(isShowIntroCutscene).Required();
     FIELD(introCutscene);
     FIELD(analyticEvent).Required();
-    FIELD(bountyManager);
     FIELD(settings).Required();
     FIELD(dailyRewardManager).Required();
     METHOD(Play);
@@ -52,8 +47,6 @@ ENGINE_TYPE(RunMonitor, BaseMono) {
 }
 
 void RunMonitor::Initialize() {
-    tutorialManager = FindObjectOfType<TutorialManager>();
-    if (questManager) questManager->Initialize();
     Load();
     TimeUtils::SetCacheOnline(TimeUtils::CurrentSeconds());
 }
@@ -68,11 +61,6 @@ void RunMonitor::Load() {
     equipmentManager->Initialize();
     enchantmentManager->Initialize();
     gemGroupManager->Initialize();
-    if (questManager) questManager->Initialize();
-    if (bountyManager) {
-        bountyManager->Initialize();
-        bountyManager->ListenEvents();
-    }
     dailyRewardManager->StopListenEvents();
     dailyRewardManager->ListenEvents();
     playPersistentData->Load();
@@ -90,7 +78,6 @@ void RunMonitor::Play() {
     Skill::SetSkillIndex(0);
     StopRoutine(_gameLoopRoutine);
     _gameLoopRoutine = StartRoutine(IEGameLoop());
-    if (bountyManager) bountyManager->LoadBounty();
 }
 
 void RunMonitor::OnExit() {

@@ -6,7 +6,6 @@
 #include "engine/Reflection/Describe.h"
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/GamePlay/Rooms/Room.h"
-#include "game/Tutorial/Tutorial.h"
 
 namespace Quorvane2::inline GamePlay {
 
@@ -32,7 +31,6 @@ ENGINE_TYPE(ZoneConfig, BaseSO) {
     FIELD(threatLevel);
     FIELD(zoneIndex);
     FIELD(usePeriodicSpawn);
-    FIELD(blockTutList);
     FIELD(spawnInterval);
     FIELD(squareShape);
     FIELD(circleShape);
@@ -62,8 +60,7 @@ int ZoneConfig::EnemyCount() const {
 }
 
 RoutineHandle ZoneConfig::SpawnEnemies(Room& room, int threat, LayerMask /*mask*/, Ref<EnemyContainer> container) {
-    const auto isRunning = [](const Ref<Tutorial>& tutorial) { return tutorial && tutorial->IsCurrent(); };
-    if (_spawned || threat < threatLevel || std::ranges::any_of(blockTutList, isRunning)) return {};
+    if (_spawned || threat < threatLevel) return {};
     _spawned = true;
     return room.StartRoutine(IESpawn(&room, std::move(container)));
 }

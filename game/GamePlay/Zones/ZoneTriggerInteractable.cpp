@@ -27,7 +27,7 @@ void ZoneTriggerInteractable::Initialize() {
     BaseInteractable::Initialize();
     for (const Ref<SpawnWave>& wave : spawnWaves) {
         wave->SetThreatLevel(runData->selectedThreat);
-        wave->SetRoom(roomVariable->Value().As<Room>().Get());
+        wave->SetRoom(roomVariable->Value().As<Room>());
         wave->SetEnemyEvent(enemySpawnEvent);
     }
 }

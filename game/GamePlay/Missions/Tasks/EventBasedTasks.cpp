@@ -39,7 +39,8 @@ void KillEnemiesMissionTask::Begin() {
 
 void KillEnemiesMissionTask::Spawn() {
     ZoneConfig* zone = ZoneConfig::ForThreat(enemyZones, runData->selectedThreat);
-    if (zone) spawning = zone->SpawnEnemies(*roomVariable->Value().As<Room>(), ZoneConfig::AnyThreat, spawnMask, tmpList);
+    const Ref<Room> room = roomVariable->Value().As<Room>();
+    if (zone) spawning = zone->SpawnEnemies(*room, ZoneConfig::AnyThreat, spawnMask, tmpList);
 }
 
 void KillEnemiesMissionTask::IntroCutsceneCallback() {

@@ -27,7 +27,7 @@ void LoopBasedMissionTask::Begin() {
 }
 
 void LoopBasedMissionTask::Tick() {
-    if (completed) return ticker->UnsubTick(this);
+    if (completed) return ticker->UnsubTick(*this);
     if (!start || !CheckConditions()) return;
     completed = true;
     Complete();
