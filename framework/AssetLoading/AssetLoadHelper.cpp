@@ -18,9 +18,10 @@ std::vector<LoadHandle>& Handles() {
     return Service<RememberedLoads>().handles;
 }
 
+/// A load that was released counts: its caller must not be answered by a later one, in another room.
 bool HasFailed(const AssetRefBase& reference) {
     const LoadHandle load = reference.Operation();
-    return !reference || (load.IsValid() && load.IsDone() && !load.Result());
+    return !load.IsValid() || (load.IsDone() && !load.Result());
 }
 
 Routine IELoadAssetsAsync(std::vector<AssetRefBase> assetReferences, Delegate<> onCompleted) {

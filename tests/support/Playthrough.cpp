@@ -51,7 +51,7 @@ void Playthrough::WaitUntilPlaying() {
 }
 
 void Playthrough::FinishTasks() {
-    Await("the last task", [this] {
+    Await("the last task of " + Scenes::Active().Name(), [this] {
         if (Mission().IsCompleted()) return true;
         const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints();
         if (!goals.empty()) Hero().Warp(goals.front());

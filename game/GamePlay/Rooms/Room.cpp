@@ -142,7 +142,7 @@ Routine Room::IESpawnEnemy(Ref<AIConfig> config, Vec3 position, int zoneIndex, R
     const auto arrived = std::make_shared<bool>(false);
     const auto onArrived = [this, zoneIndex, container, arrived](AIEnemy& enemy) {
         OnEnemySpawned(enemy, zoneIndex);
-        if (container) container->enemies.emplace_back(&enemy);
+        if (container) container->Add(enemy);
         *arrived = true;
     };
     position = ValidateSpawnPositions(*config, position);

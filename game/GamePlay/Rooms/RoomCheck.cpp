@@ -10,8 +10,6 @@
 #include "engine/Level/LevelSolids.h"
 #include "engine/Level/Terrain.h"
 #include "engine/Navigation/NavMesh.h"
-#include "engine/Navigation/NavWorld.h"
-#include "engine/Core/Service.h"
 #include "game/GamePlay/Rooms/Room.h"
 #include "game/GamePlay/Zones/ZoneTriggers.h"
 
@@ -33,11 +31,7 @@ RoomCheck::RoomCheck(const Room& room, Validation& check)
     const Terrain* terrain = scene.GetComponentInChildren<Terrain>(Inactive::Include);
     if (!terrain || !terrain->GetLevel() || !terrain->GetLevel()->theme) return;
     Require(IsZero(terrain->GetTransform().Position()), *terrain, "a mission's terrain must stand at the origin");
-    floor = Service<NavWorld>().UnrefreshedTiles().Add(BuildLevelSolids(terrain->GetLevel()->Grid()).navigation);
-}
-
-RoomCheck::~RoomCheck() {
-    if (floor) Service<NavWorld>().UnrefreshedTiles().Remove(*floor);
+    floor.emplace(BuildLevelSolids(terrain->GetLevel()->Grid()).navigation);
 }
 
 void RoomCheck::Run() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Navigation/NavGeometry.h"
+#include "engine/Navigation/ScopedNavGeometry.h"
 #include "engine/Scene/Component.h"
 #include "game/Namespaces.h"
 
@@ -34,8 +34,6 @@ public:
     static constexpr float OnTheSpot = 0.5f;
 
     RoomCheck(const Room& room, Validation& check);
-    RoomCheck(const RoomCheck&) = delete;
-    ~RoomCheck();
 
     /// Checks the room's zones, and has every `IRoomChecked` of the scene check itself.
     void Run();
@@ -59,7 +57,7 @@ private:
     const Room& room;
     Validation& check;
     SceneObject& scene;
-    std::optional<NavSourceId> floor; ///< None in a scene without a terrain.
+    std::optional<ScopedNavGeometry> floor; ///< None in a scene without a terrain.
     std::vector<Ref<ZoneConfig>> ownedZones;
 };
 

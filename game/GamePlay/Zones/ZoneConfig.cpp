@@ -36,6 +36,11 @@ ENGINE_TYPE(ZoneConfig, BaseSO) {
     FIELD(circleShape);
 }
 
+void EnemyContainer::Add(AIEnemy& enemy) {
+    enemies.emplace_back(&enemy);
+    if (onTheirWay > 0) --onTheirWay;
+}
+
 ZoneConfig* ZoneConfig::ForThreat(const std::vector<Ref<ZoneConfig>>& zones, int threat) {
     ZoneConfig* best = nullptr;
     for (const Ref<ZoneConfig>& zone : zones) {
@@ -59,10 +64,11 @@ int ZoneConfig::EnemyCount() const {
     return count;
 }
 
-RoutineHandle ZoneConfig::SpawnEnemies(Room& room, int threat, LayerMask /*mask*/, Ref<EnemyContainer> container) {
-    if (_spawned || threat < threatLevel) return {};
+void ZoneConfig::SpawnEnemies(Room& room, int threat, LayerMask /*mask*/, Ref<EnemyContainer> container) {
+    if (_spawned || threat < threatLevel) return;
     _spawned = true;
-    return room.StartRoutine(IESpawn(&room, std::move(container)));
+    if (container) container->onTheirWay += EnemyCount();
+    room.StartRoutine(IESpawn(&room, std::move(container)));
 }
 
 Routine ZoneConfig::IESpawn(Ref<Room> room, Ref<EnemyContainer> container) const {
@@ -70,8 +76,11 @@ Routine ZoneConfig::IESpawn(Ref<Room> room, Ref<EnemyContainer> container) const
     for (const ZoneConfigEnemyData& entry : enemyDatas) {
         for (int count = 0; count < entry.baseCount; ++count) {
             if (usePeriodicSpawn && !std::exchange(first, false)) co_await WaitSeconds(spawnInterval);
-            if (const std::optional<Vec3> point = FindSpawnPoint())
+            if (const std::optional<Vec3> point = FindSpawnPoint()) {
                 co_await room->IESpawnEnemy(entry.enemyConfig, *point, zoneIndex, container);
+            } else if (container) {
+                --container->onTheirWay;
+            }
         }
     }
 }

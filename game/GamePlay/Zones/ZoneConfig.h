@@ -33,6 +33,9 @@ struct ZoneConfigEnemyData {
 /// A list that a spawn fills as its enemies arrive, which may take some frames.
 struct EnemyContainer : Object {
     std::vector<Ref<AIEnemy>> enemies;
+    int onTheirWay = 0;
+
+    void Add(AIEnemy& enemy);
 };
 
 class EnemyCollection : public BaseCollection<Ref<AIConfig>> {};
@@ -50,9 +53,8 @@ public:
     /// Lets it spawn once more.
     void Initialize() override { _spawned = false; }
 
-    /// Does nothing when it has spawned, `threat` is too low, or a tutorial holds it back. The routine is the room's,
-    /// and ends when the last enemy has arrived.
-    RoutineHandle SpawnEnemies(Room& room, int threat, LayerMask mask = {}, Ref<EnemyContainer> container = {});
+    /// Does nothing when it has spawned, `threat` is too low, or a tutorial holds it back.
+    void SpawnEnemies(Room& room, int threat, LayerMask mask = {}, Ref<EnemyContainer> container = {});
 
     /// A random point of its area, moved onto the navigation mesh; none when that is out of reach.
     std::optional<Vec3> FindSpawnPoint() const;

@@ -40,7 +40,7 @@ void KillEnemiesMissionTask::Begin() {
 void KillEnemiesMissionTask::Spawn() {
     ZoneConfig* zone = ZoneConfig::ForThreat(enemyZones, runData->selectedThreat);
     const Ref<Room> room = roomVariable->Value().As<Room>();
-    if (zone) spawning = zone->SpawnEnemies(*room, ZoneConfig::AnyThreat, spawnMask, tmpList);
+    if (zone) zone->SpawnEnemies(*room, ZoneConfig::AnyThreat, spawnMask, tmpList);
 }
 
 void KillEnemiesMissionTask::IntroCutsceneCallback() {

@@ -64,7 +64,7 @@ private:
     DESCRIBED(KillEnemiesMissionTask);
 
     /// None is alive, and none is still on its way.
-    bool NoTargetLeft() const { return tmpList->enemies.empty() && !spawning.IsRunning(); }
+    bool NoTargetLeft() const { return tmpList->enemies.empty() && tmpList->onTheirWay == 0; }
 
     Ref<RoomVariable> roomVariable;
     std::vector<Ref<ZoneConfig>> enemyZones; ///< One of them is chosen by the run's threat.
@@ -75,7 +75,6 @@ private:
     ZoneBlockers listZoneBlockers; ///< Up from the end of its intro until it is done.
 
     Ref<EnemyContainer> tmpList = New<EnemyContainer>();
-    RoutineHandle spawning;
     std::vector<Vec3> cachedFocusPoints;
 };
 
