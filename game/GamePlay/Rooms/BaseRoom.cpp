@@ -71,7 +71,8 @@ bool BaseRoom::IsOccupied(const Vec3& point) const {
     const auto covers = [&](const Ref<IDamageTaker>& taker) {
         return taker && Length(Flat(point - taker->Position())) <= taker->Radius();
     };
-    return std::ranges::any_of(collections, [&](const auto& takers) { return std::ranges::any_of(takers->List(), covers); });
+    return std::ranges::any_of(collections,
+                               [&](const auto& takers) { return std::ranges::any_of(takers->List(), covers); });
 }
 
 Quat BaseRoom::GetRotationFacingPlayer(const Vec3& pos) const {

@@ -36,7 +36,8 @@ RoomCheck::RoomCheck(const Room& room, Validation& check)
 
 void RoomCheck::Run() {
     CheckZones();
-    for (const IRoomChecked* each : scene.GetComponentsInChildren<IRoomChecked>(Inactive::Include)) each->CheckIn(*this);
+    for (const IRoomChecked* each : scene.GetComponentsInChildren<IRoomChecked>(Inactive::Include))
+        each->CheckIn(*this);
 }
 
 void RoomCheck::CheckZones() {
