@@ -121,7 +121,7 @@ private:
     }
 
     void FillList(const ValueType& type, void* list, std::span<const Value> items) {
-        const Level level(depth);
+        const NestingLevel level(depth);
         budget.SpendValues(items.size());
         if (IsFlagList(type)) {
             auto& flags = *static_cast<std::vector<bool>*>(list) = {};
@@ -146,7 +146,7 @@ private:
     }
 
     void FillFields(const TypeInfo& type, void* instance, const Node& node) {
-        const Level level(depth);
+        const NestingLevel level(depth);
         budget.SpendValues(node.values.size());
         type.ForEachField(instance, [&](const FieldInfo& field, void* to) {
             if (const Value* value = FindMember(node, field.name)) Fill(*field.type, to, *value);
@@ -154,7 +154,7 @@ private:
     }
 
     void FillDictionary(PersistentData& data, const Node& node) {
-        const Level level(depth);
+        const NestingLevel level(depth);
         const Value* pairs = FindMember(ExpectInstance(MemberOf(node, "data"), DictionaryClass), "KeyValuePairs");
         for (const Value& item : pairs ? ItemsOf(*pairs) : std::span<const Value>()) {
             const Node& pair = ExpectInstance(item, PairClass);

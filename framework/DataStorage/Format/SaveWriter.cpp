@@ -111,7 +111,7 @@ private:
     }
 
     Node* FromArray(const ValueType& type, const void* list) {
-        const Level level(depth);
+        const NestingLevel level(depth);
         Node& array = graph.nodes.emplace_back(nullptr, SlotOf(ElementOf(type)));
         if (IsFlagList(type)) {
             for (const bool flag : *static_cast<const std::vector<bool>*>(list)) array.values.emplace_back(flag);
@@ -148,7 +148,7 @@ private:
     }
 
     Node& FromRecord(const TypeInfo& type, const void* instance) {
-        const Level level(depth);
+        const NestingLevel level(depth);
         void* fields = const_cast<void*>(instance);
         const Nrbf::Class& described = ClassOf(&type, [&] {
             Nrbf::Class result{std::string(type.savedName)};
@@ -183,7 +183,7 @@ private:
         static const Nrbf::Class wrapper{std::string(type.savedName),
                                          {{"data", {BinaryType::SystemClass, {}, dictionary.name}}}};
 
-        const Level level(depth);
+        const NestingLevel level(depth);
         Node& pairs = graph.nodes.emplace_back(nullptr, SlotType{BinaryType::SystemClass, {}, pair.name});
         for (const auto& [key, value] : data) {
             pairs.values.emplace_back(

@@ -51,14 +51,14 @@ inline bool IsAny(const ValueType& type) {
 }
 
 /// Counts one level of nesting for as long as it lives. Both halves count alike.
-class Level {
+class NestingLevel {
 public:
-    explicit Level(int& counter) : depth(counter) {
+    explicit NestingLevel(int& counter) : depth(counter) {
         if (depth >= Nrbf::Budget::MaxDepth) throw Nrbf::FormatError("values are nested too deeply");
         ++depth;
     }
-    Level(const Level&) = delete;
-    ~Level() { --depth; }
+    NestingLevel(const NestingLevel&) = delete;
+    ~NestingLevel() { --depth; }
 
 private:
     int& depth;

@@ -63,7 +63,9 @@ TEST_F(SmallComponentsTest, AFollowerTakesOnlyTheHeadingAndARotatorRestartsFromI
 }
 
 TEST_F(SmallComponentsTest, ADelayedDespawnCountsFromEachSpawn) {
-    Load("it: {DelayDespawn: {delay: 1}, ParticleReset: {}, ParticleSystem: {}, children: {Off: {DisableOnPlay: {}}}}");
+    Load(
+        "it: {DelayDespawn: {delay: 1}, ParticleReset: {}, ParticleSystem: {loop: true, rate: 5}, children: {Off: "
+        "{DisableOnPlay: {}}}}");
     Pools& pools = Get<Pools>("shared/pools");
     SceneObject& it = pools.Spawn(Ref<SceneObject>(Get<SceneObject>("it")));
     EXPECT_FALSE(it.GetTransform().Find("Off")->GetSceneObject().ActiveSelf());
