@@ -13,3 +13,7 @@ endforeach()
 
 add_test(NAME content COMMAND quorvane-check)
 add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:quorvane>)
+
+get_property(ALL_TESTS DIRECTORY PROPERTY TESTS)
+set_property(TEST ${ALL_TESTS} APPEND PROPERTY
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")

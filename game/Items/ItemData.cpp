@@ -22,11 +22,11 @@ ENGINE_TYPE(HealConsumableData, ConsumableData) {}
 ENGINE_TYPE(ArrowBundleData, ConsumableData) {}
 
 std::string ConsumableData::GetTitle() const {
-    throw std::logic_error("a consumable's title is not implemented");
+    throw std::logic_error("a consumable has no title");
 }
 
 std::string ConsumableData::GetDesc() const {
-    throw std::logic_error("a consumable's description is not implemented");
+    throw std::logic_error("a consumable has no description");
 }
 
 } // namespace Quorvane2::inline Items

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <limits>
 
 #include "framework/DataStorage/PersistentData.h"
@@ -117,6 +118,22 @@ TEST_F(ProfileTest, AllThatIsEarnedComesBackAfterARestart) {
     EXPECT_THAT(before, HasSubstr("topaz_4_effect"));
     Relaunch();
     EXPECT_EQ(Belongings(), before);
+
+    // The new process runs this test up to here, and then swaps its own save for the one that this process wrote.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("QUORVANE_FIRST_FOLDER", DataFolder().c_str(), 0);
+    const auto loadInNewProcess = [&] {
+        Quit();
+        Disk().Write(DataFolder() / "data.dat",
+                     Disk().Read(std::string(getenv("QUORVANE_FIRST_FOLDER")) + "/data.dat"));
+        Restart();
+        SetUp();
+        const bool same = Belongings() == before;
+        std::filesystem::remove_all(DataFolder());
+        std::_Exit(same ? 0 : 1);
+    };
+    EXPECT_EXIT(loadInNewProcess(), testing::ExitedWithCode(0), "");
+    unsetenv("QUORVANE_FIRST_FOLDER");
 }
 
 TEST_F(ProfileTest, LoadingAgainFollowsASaveThatWasSwapped) {
