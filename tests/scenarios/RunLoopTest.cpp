@@ -1,31 +1,96 @@
+#include "engine/Audio/Audio.h"
+#include "engine/Effects/CameraShaker.h"
+#include "engine/Effects/Haptics.h"
+#include "game/Data/SettingsData.h"
+#include "game/GamePlay/Missions/MissionConfigManager.h"
+#include "game/GamePlay/Rewards/RewardData.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
 using namespace Quorvane2;
 
-class RunLoopTest : public Testing::GameTest {};
+class RunLoopTest : public Testing::GameTest {
+protected:
+    static constexpr auto FirstMission = "missions/mission_1/config";
 
-TEST_F(RunLoopTest, TurnsFromTheOpeningMissionThroughHomeToTheNextAndBack) {
+    bool IsWon(const char* mission) { return Get<MissionConfigData>(mission).IsThreatCompleted(0, 0); }
+
+    int FirstClearCrystals() {
+        return ToInt(PlayerProfile().GetMissionConfigManager().FirstTimeReward()->Rewards().front().Value());
+    }
+};
+
+TEST_F(RunLoopTest, ANewPlayerGoesThroughTheOpeningMissionOnce) {
     Boot();
     EXPECT_EQ(Scenes::Active().Name(), "missions/opening");
     EXPECT_TRUE(CurrentRun().infiniteLives);
+    EXPECT_FALSE(Monitor().IsOnBase());
     FinishTasks();
     LeaveVictorious();
     EXPECT_EQ(Scenes::Active().Name(), "missions/home");
     EXPECT_TRUE(Monitor().IsOnBase());
     EXPECT_FALSE(CurrentRun().infiniteLives);
 
-    for (int visit = 0; visit < 2; ++visit) {
-        StartMission("missions/mission_1/config");
-        FinishTasks();
-        LeaveVictorious();
-    }
-
     Restart();
     Boot();
     EXPECT_EQ(Scenes::Active().Name(), "missions/home");
-    EXPECT_TRUE(Get<MissionConfigData>("missions/mission_1/config").IsThreatCompleted(0, 0));
+}
+
+TEST_F(RunLoopTest, EveryMissionCanBeWonAndWonAgain) {
+    BootToHome();
+    for (const auto& mission : PlayerProfile().GetMissionConfigManager().Missions()) {
+        for (const int threat : {0, 0, 6}) {
+            SCOPED_TRACE(mission->ContentName());
+            StartMission(mission->ContentName(), threat);
+            FinishTasks();
+            LeaveVictorious();
+            EXPECT_TRUE(mission->IsThreatCompleted(threat, 0));
+            EXPECT_THAT(LivingEnemies(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(RunLoopTest, AFirstClearPaysOnce) {
+    BootToHome();
+    StartMission(FirstMission);
+    for (const int reward : {FirstClearCrystals(), 0}) {
+        FinishTasks();
+        const int before = PlayerProfile().PremiumCurrency();
+        Monitor().OnRestart(); // The run still carries the reward the second time.
+        WaitForRoom(FirstMission);
+        EXPECT_EQ(PlayerProfile().PremiumCurrency() - before, reward);
+    }
+}
+
+TEST_F(RunLoopTest, QuittingInTheSecondBeforeVictoryLosesNothing) {
+    BootToHome();
+    StartMission(FirstMission);
+    FinishTasks();
+    const int before = PlayerProfile().PremiumCurrency();
+    Monitor().OnExit();
+    WaitForRoom("missions/home/config");
+
+    Restart();
+    Boot();
+    EXPECT_TRUE(IsWon(FirstMission));
+    EXPECT_FALSE(IsWon("missions/home/config"));
+    EXPECT_EQ(PlayerProfile().PremiumCurrency() - before, FirstClearCrystals());
+}
+
+TEST_F(RunLoopTest, TheSettingsAreAppliedAgainAtTheNextStart) {
+    BootToHome();
+    EXPECT_FALSE(Audio::IsMuted(AudioTrack::Music));
+    SettingsData& switches = Get<SettingsData>("run/state/settings");
+    switches.OnAudioChanged(0);
+    switches.OnCamShakeChanged(0);
+
+    Restart();
+    Boot();
+    for (const AudioTrack track : {AudioTrack::Music, AudioTrack::Effects, AudioTrack::Interface})
+        EXPECT_TRUE(Audio::IsMuted(track));
+    EXPECT_FALSE(CameraShaker::Allowed());
+    EXPECT_TRUE(Haptics::Enabled());
 }
 
 } // namespace

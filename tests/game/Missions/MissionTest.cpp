@@ -1,0 +1,262 @@
+#include "engine/Core/Frame.h"
+#include "engine/Navigation/NavMesh.h"
+#include "game/GamePlay/Rooms/PropSpawnWave.h"
+#include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
+#include "tests/game/Missions/SmallMission.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using namespace Quorvane2;
+using testing::ElementsAre;
+using Testing::IsNear;
+
+/// Keeps every raise of a channel.
+template <class T>
+struct HeardRaises : Object, IEventListener<T> {
+    void OnEventRaised(const T& payload) override { payloads.push_back(payload); }
+    std::vector<T> payloads;
+};
+
+class MissionTest : public Testing::GameTest {
+protected:
+    void Play(const std::string& with, const std::string& children, const std::string& entries = "", int threat = 0) {
+        Load(Testing::SmallMission(with, children, entries));
+        BootToHome();
+        StartMission("config", threat);
+    }
+
+    template <class T>
+    Ref<HeardRaises<T>> Listen(const char* channel) {
+        const auto heard = New<HeardRaises<T>>();
+        Get<BaseEvent<T>>(channel).AddListener(heard.Get());
+        return heard;
+    }
+
+    std::string TaskName() { return Mission().CurrentTask().GetSceneObject().Name(); }
+    std::size_t EnemyCount() { return LivingEnemies().size(); }
+    bool IsBarred() { return !NavMesh::SamplePosition(CurrentRoom().GetTransform().Find("Bar")->Position(), 0.3f); }
+
+    void GoTo(const std::string& mark) {
+        WarpHeroTo(mark);
+        Step(10);
+    }
+
+    bool UntilEnemies(std::size_t count) {
+        return StepUntil([&] { return EnemyCount() == count; });
+    }
+
+    static constexpr auto Arena = R"(
+    Level/Mission/Hold: {base: missions/kit/signal_task, with: {signal: won}}
+    Level/Room/Bar: {base: missions/kit/barrier, with: {at: C}}
+    Level/Room/Ring:
+      base: missions/kit/arena
+      with: {at: A, won: won, radius: 2}
+      ZoneTriggerInteractable:
+        zoneBlockers: ../Bar
+        spawnWaves: [{zoneConfigList: first}, {zoneConfigList: too_hard}, {zoneConfigList: second}])";
+    static constexpr auto Waves = R"(
+won: {type: Identity}
+first: {base: own_zone}
+too_hard: {base: own_zone, threatLevel: 5}
+second: {base: own_zone, enemyDatas: {enemyConfig: enemies/archer/config, baseCount: 3}})";
+};
+
+TEST_F(MissionTest, TheHeroStartsOnTheMarkAndTasksGoInOrder) {
+    Play("tasks: [./First, ./Last]", R"(
+    Level/Mission/First: {base: missions/kit/reach_task, with: {at: A, radius: 1}})");
+    EXPECT_THAT(Hero().Position(), IsNear(Vec3(0), 0.2f));
+    EXPECT_EQ(CurrentRoom().GetMapBound().bound, Vec2(34, 30));
+
+    GoTo("D");
+    EXPECT_EQ(TaskName(), "First");
+    GoTo("A");
+    EXPECT_EQ(TaskName(), "Last");
+    const auto completed = Listen<int>("run/events/mission_completed");
+    GoTo("D");
+    EXPECT_TRUE(Mission().IsCompleted());
+    EXPECT_THAT(completed->payloads, testing::IsEmpty());
+    StepSeconds(1);
+    EXPECT_THAT(completed->payloads, ElementsAre(1));
+}
+
+TEST_F(MissionTest, AKillTaskBarsTheWayUntilItsOwnEnemiesAreDead) {
+    Play("tasks: [./Kill, ./Last], zones: [easy, hard, harder]", R"(
+    Level/Room/Bar: {base: missions/kit/barrier, with: {at: C}}
+    Level/Mission/Kill:
+      base: missions/kit/kill_task
+      with: {enemies: [easy, hard, harder]}
+      KillEnemiesMissionTask: {listZoneBlockers: ~Bar})",
+         R"(
+easy: {base: own_zone}
+hard: {base: own_zone, threatLevel: 2, enemyDatas: {enemyConfig: enemies/raider/config, baseCount: 3}}
+harder: {base: own_zone, threatLevel: 4})",
+         3);
+    ASSERT_EQ(EnemyCount(), 3u);
+    EXPECT_TRUE(IsBarred());
+    Slay(*LivingEnemies().front());
+    EXPECT_EQ(Mission().CurrentTask().GetFocusPoints().size(), 2u);
+    SlayEnemies();
+    EXPECT_EQ(TaskName(), "Last");
+    StepSeconds(1);
+    EXPECT_FALSE(IsBarred());
+}
+
+TEST_F(MissionTest, TargetsThatSpawnWithTheRoomCountWheneverTheyDie) {
+    Play("tasks: [./Now, ./Later, ./Last], zones: [now, later]", R"(
+    Level/Mission/Now: {base: missions/kit/kill_task, with: {enemies: now}, KillEnemiesMissionTask: {spawnOnInit: true}}
+    Level/Mission/Later: {base: missions/kit/kill_task, with: {enemies: later}, KillEnemiesMissionTask: {spawnOnInit: true}})",
+         "now: {base: own_zone, zoneIndex: 1}\nlater: {base: own_zone, zoneIndex: 2}");
+    EXPECT_EQ(TaskName(), "Now") << "its enemies were still on their way when it began";
+
+    const auto begun = Listen<Ref<MissionTask>>("run/events/task_begun");
+    for (const int zone : {2, 1}) {
+        for (const Ref<AIEnemy>& enemy : std::vector(*CurrentRoom().GetEnemiesOfZone(zone))) Slay(*enemy);
+    }
+    EXPECT_EQ(TaskName(), "Last");
+    EXPECT_THAT(begun->payloads, ElementsAre(&Mission().CurrentTask()));
+}
+
+TEST_F(MissionTest, ATriggerSpawnsTheZoneOfTheRunsThreatOnceAndItIsClearWhenTheyHaveGone) {
+    Play("tasks: [./Clear, ./Last], zones: [low, fitting, high, early]", R"(
+    Level/Mission/Clear: {base: missions/kit/clear_task, with: {zone: 1}}
+    Level/Room/Near: {base: missions/kit/zone_trigger, with: {at: A, zone: 1, radius: 2}})",
+         R"(
+low: {base: zone, zoneIndex: 1, threatLevel: 1}
+fitting: {base: low, threatLevel: 3, enemyDatas: {enemyConfig: enemies/raider/config, baseCount: 3}}
+high: {base: low, threatLevel: 5}
+early: {base: zone, zoneIndex: 7, threatLevel: 3, forcePreSpawn: true})",
+         4);
+    EXPECT_THAT(CurrentRoom().GetEnemyZones(), ElementsAre(7));
+    EXPECT_EQ(TaskName(), "Clear");
+
+    GoTo("A");
+    CurrentRoom().SpawnByZoneIndex(1);
+    ASSERT_EQ(CurrentRoom().GetEnemiesOfZone(1)->size(), 3u);
+    SlayEnemies();
+    Step();
+    EXPECT_EQ(TaskName(), "Clear") << "the dead are still lying there";
+    EXPECT_TRUE(StepUntil([this] { return TaskName() == "Last"; }));
+}
+
+TEST_F(MissionTest, AnArenaSendsItsWavesInTurnAndSkipsOneThatIsTooHard) {
+    Play("tasks: [./Hold, ./Last], zones: [first, too_hard, second]", Arena, Waves);
+    EXPECT_FALSE(IsBarred());
+    EXPECT_EQ(Mission().CurrentTask().GetFocusPoints().size(), 1u);
+    GoTo("A");
+    EXPECT_TRUE(IsBarred());
+    for (const std::size_t count : {2, 3}) {
+        ASSERT_TRUE(UntilEnemies(count));
+        EXPECT_EQ(TaskName(), "Hold");
+        SlayEnemies();
+    }
+    EXPECT_TRUE(StepUntil([this] { return TaskName() == "Last" && !IsBarred(); }));
+}
+
+TEST_F(MissionTest, AMissionLeftInMidWaveLeavesNothingBehind) {
+    Play("tasks: [./Hold, ./Last], zones: [first, too_hard, second]", Arena, Waves);
+    GoTo("A");
+    ASSERT_TRUE(UntilEnemies(2));
+    Monitor().OnExit();
+    WaitForRoom("missions/home/config");
+    EXPECT_EQ(EnemyCount(), 0u);
+
+    StartMission("config");
+    FinishTasks();
+}
+
+TEST_F(MissionTest, AnInteractTaskUnlocksItsThingsAndWaitsForEach) {
+    Play("tasks: [./First, ./Nothing, ./Use, ./Last]", R"(
+    Level/Mission/First: {base: missions/kit/reach_task, with: {at: C, radius: 1}}
+    Level/Mission/Nothing: {base: missions/kit/interact_task, with: {things: []}}
+    Level/Mission/Use: {base: missions/kit/interact_task, with: {things: [~One, ~Two]}}
+    Level/Room/One: {base: missions/kit/arena, with: {at: A, won: {type: Identity}, radius: 1}}
+    Level/Room/Two: {base: missions/kit/arena, with: {at: B, won: {type: Identity}, radius: 1}})");
+    GoTo("A");
+    GoTo("C");
+    EXPECT_EQ(TaskName(), "Use");
+    EXPECT_EQ(Mission().CurrentTask().GetFocusPoints().size(), 2u);
+    GoTo("A");
+    EXPECT_EQ(Mission().CurrentTask().GetFocusPoints().size(), 1u);
+    GoTo("B");
+    EXPECT_EQ(TaskName(), "Last");
+}
+
+TEST_F(MissionTest, AFallenHeroRevivesOrGoesHomeAndATrackedTaskReportsIt) {
+    Play("tasks: ./Tracked", R"(
+    Level/Mission/Tracked:
+      base: missions/kit/reach_task
+      with: {at: A}
+      ReachDestinationTask: {missionId: 1, zoneId: far})");
+    const auto reports = Listen<Ref<Dictionary>>("events/analytics");
+    const auto ends = Listen<RoomEndData>("run/events/room_ended");
+    const auto taskEnds = [&] {
+        std::vector<std::string> lines;
+        for (const Ref<Dictionary>& report : reports->payloads) {
+            auto& entries = report->entries;
+            if (entries["event_name"].ToString() != "task_end") continue;
+            lines.push_back(entries["task_result"].ToString() + " " + entries["number_revive"].ToString());
+        }
+        return lines;
+    };
+
+    for (const bool revive : {true, false}) {
+        Slay(Hero());
+        StepSeconds(3.2);
+        EXPECT_THAT(ends->payloads, testing::IsEmpty());
+        Get<BooleanEvent>("run/events/revive_decided").Raise(revive);
+        Time::SetScale(1);
+        Step(2);
+        EXPECT_EQ(Hero().Alive(), revive);
+    }
+    ASSERT_EQ(ends->payloads.size(), 1u);
+    EXPECT_FALSE(ends->payloads.front().isWin);
+    EXPECT_EQ(GameData::Get<int>("tracking_d_0_m_9_t_0_z_far"), 1);
+    WaitForRoom("missions/home/config");
+
+    for (int visit = 0; visit < 2; ++visit) {
+        StartMission("config");
+        Frame::OnFocus().Invoke(false);
+        Frame::OnFocus().Invoke(true);
+        FinishTasks();
+        LeaveVictorious();
+    }
+    EXPECT_THAT(taskEnds(), ElementsAre("lose 1", "exit 0", "win 0"));
+    EXPECT_EQ(GameData::Get<std::string>("last_task_properties"), "d_0_m_9_t_0_z_far");
+}
+
+TEST_F(MissionTest, TheRoomFollowsTheHeroThroughCheckPointsDoorsAndProps) {
+    Play("tasks: ./Last", R"(
+    Level/Room: {Room: {spawnWave: [./Near, ./Far]}}
+    Level/Room/Near: {position: [55, 0, 0], PropSpawnWave: {env: ./Env}, children: {Env: {}}}
+    Level/Room/Far: {position: [80, 0, 0], PropSpawnWave: {env: ./Env}, children: {Env: {}}}
+    Level/Room/A: {AtMark: A}
+    Level/Room/B:
+      AtMark: B
+      layer: Zone
+      BoxCollider: {size: 3, isTrigger: true}
+      ZoneDoorTrigger: {zoneIndex: 4}
+      CheckPointManager: {checkPoints: [{transform: ../A, sqrRadius: 1}, {transform: ., sqrRadius: 1}]})");
+    const Transform& room = CurrentRoom().GetTransform();
+    EXPECT_TRUE(room.Find("Near/Env")->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(room.Find("Far/Env")->GetSceneObject().ActiveSelf());
+
+    GoTo("B");
+    EXPECT_EQ(Hero().ZoneIndex(), 4);
+    EXPECT_EQ(CurrentRun().currentCheckPoint, Vec3(0));
+    for (const char* mark : {"A", "B"}) {
+        GoTo(mark);
+        EXPECT_EQ(CurrentRun().currentCheckPoint, room.Find(mark)->Position());
+    }
+}
+
+TEST_F(MissionTest, ATurnedSquareSwapsItsExtents) {
+    Square area;
+    area.SetPosition({10, 0, 0});
+    area.SetExtents({1, 4});
+    area.SetAngle(90);
+    SystemRandom().Script({0, 0});
+    EXPECT_THAT(area.GetRandomPoint(), IsNear(Vec3(6, 0, 1)));
+}
+
+} // namespace
