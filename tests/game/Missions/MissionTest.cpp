@@ -133,9 +133,10 @@ early: {base: zone, zoneIndex: 7, threatLevel: 3, forcePreSpawn: true})",
     GoTo("A");
     CurrentRoom().SpawnByZoneIndex(1);
     ASSERT_EQ(CurrentRoom().GetEnemiesOfZone(1)->size(), 3u);
+    Slay(*CurrentRoom().GetEnemiesOfZone(1)->front());
+    StepSeconds(1);
+    EXPECT_EQ(TaskName(), "Clear");
     SlayEnemies();
-    Step();
-    EXPECT_EQ(TaskName(), "Clear") << "the dead are still lying there";
     EXPECT_TRUE(StepUntil([this] { return TaskName() == "Last"; }));
 }
 
@@ -194,7 +195,7 @@ TEST_F(MissionTest, AFallenHeroRevivesOrGoesHomeAndATrackedTaskReportsIt) {
         std::vector<std::string> lines;
         for (const Ref<Dictionary>& report : reports->payloads) {
             auto& entries = report->entries;
-            if (entries["event_name"].ToString() != "task_end") continue;
+            if (!entries.contains("task_result")) continue;
             lines.push_back(entries["task_result"].ToString() + " " + entries["number_revive"].ToString());
         }
         return lines;
