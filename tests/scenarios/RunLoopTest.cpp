@@ -1,9 +1,11 @@
 #include "engine/Audio/Audio.h"
 #include "engine/Effects/CameraShaker.h"
 #include "engine/Effects/Haptics.h"
+#include "engine/Navigation/NavMesh.h"
 #include "game/Data/SettingsData.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Rewards/RewardData.h"
+#include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -49,6 +51,17 @@ TEST_F(RunLoopTest, EveryMissionCanBeWonAndWonAgain) {
             EXPECT_THAT(LivingEnemies(), testing::IsEmpty());
         }
     }
+}
+
+TEST_F(RunLoopTest, TheFirstMissionsArenaCannotBeReachedBeforeItsTask) {
+    BootToHome();
+    StartMission(FirstMission);
+    const Vec3 start = Hero().Position();
+    const Vec3 arena = Only<ZoneTriggerInteractable>().GetTransform().Position();
+    const auto isOpen = [&] { return NavMesh::CalculatePath(start, arena).status == NavMeshPathStatus::Complete; };
+    EXPECT_FALSE(isOpen());
+    FinishTasks();
+    EXPECT_TRUE(StepUntil(isOpen));
 }
 
 TEST_F(RunLoopTest, AFirstClearPaysOnce) {

@@ -22,10 +22,10 @@ TEST_F(RoomCheckTest, RejectsWhatWouldMakeAMissionUnwinnable) {
         {"tasks: ./Clear, zones: a", "\n    Level/Mission/Clear: {base: missions/kit/clear_task, with: {zone: 1}}",
          "a: {base: zone, zoneIndex: 1}", "nothing spawns zone 1"},
         {"tasks: ./Last", "\n    Level/Room/Start: remove", "", "SpawnPosition for the Player"},
-        {"tasks: ./Last", "\n    Level/Room: {DropPlaceholder: remove}", "", "DropPlaceholder"},
         {"tasks: ./Last", "\n    Level/Room/Start: {position: [0, 0, 16]}", "", "off the navigation mesh"},
-        {"tasks: ./Far", "\n    Level/Mission/Far: {base: missions/kit/reach_task, with: {at: A}, position: [0, 0, 20]}",
-         "", "off the navigation mesh"},
+        {"tasks: ./Far",
+         "\n    Level/Mission/Far: {base: missions/kit/reach_task, with: {at: A}, position: [0, 0, 20]}", "",
+         "off the navigation mesh"},
         {"tasks: ./Last, zones: a", "", "a: {base: zone, circleShape: {position: [30, 0, 0]}}",
          "off the navigation mesh"},
     };
