@@ -1,5 +1,6 @@
 #include "game/UI/Home/MissionSelectPopup.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/Canvas/RectTransform.h"
@@ -59,10 +60,11 @@ ENGINE_TYPE(MissionLockedPanel, BaseMono) {
 
 void MissionLockedPanel::Show(const MissionConfigData& config) {
     GetSceneObject().SetActive(true);
-    textName->SetText(config.MissionName());
+    textName->SetTerm(config.MissionName());
     latestUnlockedMission = missionConfigManager->GetLatestUnlockedMissionRequired(config);
-    if (latestUnlockedMission)
-        textBack->SetText(Format(Localization::Translate("Back To {0}"), latestUnlockedMission->MissionName()));
+    if (!latestUnlockedMission) return;
+    const std::string name = Localization::Translate(latestUnlockedMission->MissionName());
+    textBack->SetText(Format(Localization::Translate("Back To {0}"), name));
 }
 
 void MissionLockedPanel::Hide() {

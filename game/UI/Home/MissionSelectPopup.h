@@ -83,8 +83,6 @@ public:
     void OnMissionSelectEvent(int missionIndex);
     void Close();
 
-    void SetIdentity(const Ref<Identity>& value) { identity = value; }
-
     void Initialize() override;
     void ListenEvents() override;
     void DoEnable() override;

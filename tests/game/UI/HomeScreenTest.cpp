@@ -1,0 +1,201 @@
+#include "engine/Canvas/RectTransform.h"
+#include "engine/Canvas/Text/Label.h"
+#include "engine/Render/Screen.h"
+#include "engine/Text/Format.h"
+#include "framework/Core/Identity.h"
+#include "framework/Events/PopupEvents.h"
+#include "game/GamePlay/Missions/MissionConfigManager.h"
+#include "game/GamePlay/Rewards/RewardData.h"
+#include "game/UI/Home/BaseCharacterUI.h"
+#include "game/UI/Home/LevelUpUIPopup.h"
+#include "game/UI/Home/MissionSelectPopup.h"
+#include "game/UI/Messages/NotificationPopup.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/Touch.h"
+
+namespace Quorvane2 {
+namespace {
+
+using Testing::CanTouch;
+using Testing::FindWidget;
+using Testing::TextOf;
+
+class HomeScreenTest : public Testing::GameTest {
+protected:
+    MissionConfigData& Glade() { return Get<MissionConfigData>("missions/mission_1/config"); }
+    MissionSelectData& Selection() { return *Get<MissionConfigManager>("profile/missions").Value(); }
+
+    /// Overrides the first mission's settings.
+    void ChangeGlade(const std::string& fields) {
+        Load(
+            "config: {base: missions/kit/config, id: mission_1, missionIndex: 1, missionName: MISSION_1, "
+            "missionScene: template, " +
+                fields + "}",
+            "missions/mission_1.yaml");
+    }
+
+    void OpenMap() {
+        finger.Tap("Play/Adventure");
+        Step(2);
+    }
+
+    /// One letter for each threat: open, locked or hidden.
+    static std::string Threats() {
+        std::string states;
+        for (int threat = 1; threat <= MissionConfigData::ThreatPerDiff; ++threat) {
+            const Transform& button = *FindWidget("Info/Threats").Find(Format("Threat{0}", threat));
+            const bool locked = button.Find("Lock")->GetSceneObject().ActiveSelf();
+            states += !button.GetSceneObject().ActiveSelf() ? '-' : locked ? 'L' : 'o';
+        }
+        return states;
+    }
+
+    Testing::Touch finger{*this};
+};
+
+TEST_F(HomeScreenTest, TheMapStartsTheLastUnlockedMissionAtTheChosenThreat) {
+    BootToHome();
+    Glade().CompleteMission(0, 0, true);
+    OpenMap();
+    finger.Tap("Island/Mission1");
+    EXPECT_EQ(Get<Identity>("ui/home/opened_map").Value().Get(), &Only<MissionSelectPopup>());
+    EXPECT_EQ(TextOf("Info/Banner"), "Sunny Glade");
+    EXPECT_EQ(Threats(), "ooLLLLL");
+    EXPECT_EQ(TextOf("Recommended/Value"), "lv.1-3");
+    EXPECT_FALSE(CurrentRun().firstClearReward);
+    EXPECT_ANY_THROW(FindWidget("FirstClear/Heading"));
+    const Color enough = FindWidget("HeroLevel/Value").GetComponent<Label>()->GetColor();
+
+    finger.Tap("Threats/Threat2");
+    finger.TapAt(FindWidget("Threats/Threat3").ScreenRect().Center());
+    EXPECT_EQ(TextOf("Threat/Value"), "Hard");
+    EXPECT_EQ(TextOf("Recommended/Value"), "lv.4-9");
+    EXPECT_EQ(TextOf("Armor/Range"), "lv.6-11");
+    EXPECT_EQ(TextOf("FirstClear/Reward1"), "80");
+    EXPECT_NE(FindWidget("HeroLevel/Value").GetComponent<Label>()->GetColor(), enough);
+    EXPECT_EQ(Glade().SavedSelectedThreat(), 1);
+    Testing::SaveScreenshot("map_threat");
+
+    CurrentRun().startHeroPower = 0;
+    finger.Tap("Info/Start");
+    WaitForRoom("missions/mission_1/config");
+    EXPECT_EQ(CurrentRun().selectedThreat, 1);
+    EXPECT_EQ(CurrentRun().startHeroPower, PlayerProfile().GetHeroPower());
+    EXPECT_EQ(CurrentRun().firstClearReward.Get(), &Get<RewardData>("profile/missions/first_clear"));
+}
+
+TEST_F(HomeScreenTest, ALockedMissionLeadsBackToTheOneThatOpensIt) {
+    BootToHome();
+    std::vector<bool>& won = Get<MissionConfigData>("missions/opening/config").Value()->completedStates;
+    won.assign(won.size(), false);
+    OpenMap();
+    EXPECT_EQ(Selection().selectedMissionIndex, 0);
+
+    finger.Tap("Island/Mission1");
+    EXPECT_FALSE(CanTouch("Info/Start"));
+    EXPECT_EQ(Selection().selectedMissionIndex, 1);
+    EXPECT_THAT(TextOf("Locked/Return"), testing::StartsWith("Back to The "));
+    Testing::SaveScreenshot("map_locked");
+
+    finger.Tap("Locked/Return");
+    Get<IntegerEvent>("ui/home/map/select_mission").Raise(99);
+    Step();
+    EXPECT_TRUE(CanTouch("Info/Start"));
+    EXPECT_EQ(Selection().selectedMissionIndex, 0);
+
+    finger.Tap("Safe/Back");
+    EXPECT_TRUE(CanTouch("Play/Adventure"));
+}
+
+TEST_F(HomeScreenTest, ADifficultyOpensOnceEveryMissionIsWonOnTheOneBelowAndIsRemembered) {
+    BootToHome();
+    OpenMap();
+    finger.Tap("Difficulty/Current");
+    finger.TapAt(FindWidget("List/Choice2").ScreenRect().Center());
+    EXPECT_EQ(CurrentRun().selectedDifficulty, 0);
+    finger.Tap("Choices/Outside");
+
+    for (const auto& mission : Get<MissionConfigManager>("profile/missions").Missions()) {
+        mission->CompleteMission(0, 0, true);
+    }
+    finger.Tap("Difficulty/Current");
+    Testing::SaveScreenshot("map_difficulty");
+    finger.Tap("List/Choice2");
+    EXPECT_FALSE(CanTouch("List/Choice1"));
+    EXPECT_EQ(TextOf("Recommended/Value"), "lv.39-40");
+    EXPECT_EQ(Threats(), "oLLLLLL");
+
+    Restart();
+    Boot();
+    OpenMap();
+    EXPECT_EQ(TextOf("Difficulty/Current"), "Hard");
+    EXPECT_EQ(CurrentRun().selectedDifficulty, 1);
+}
+
+TEST_F(HomeScreenTest, AnOpenOrHiddenThreatOpensThoseBelowItDownToASealedOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[-1, 0, 1, -1, 3, 4, 5]", "ooooLLL"},
+        {"[-1, 0, -2, -1, 3, -2, -2]", "oLLoLLL"},
+        {"[-1, 0, -2, 2, 3, -3, -3]", "oLLoo--"},
+    };
+    for (const auto& [requirements, expected] : cases) {
+        ChangeGlade("unlockRequirementMap: " + requirements);
+        BootToHome();
+        OpenMap();
+        finger.Tap("Island/Mission1");
+        EXPECT_EQ(Threats(), expected) << requirements;
+    }
+}
+
+TEST_F(HomeScreenTest, TheBarsFollowTheProfileAndHelpStaysUntilTheNextPress) {
+    BootToHome();
+    PlayerProfile().AddCurrency(CurrencyType::SoulFragment, 1234, "test", false);
+    Step(2);
+    EXPECT_EQ(TextOf("Wallet/Souls"), std::to_string(PlayerProfile().SoulFragment()));
+    EXPECT_EQ(TextOf("Hero/Power"), std::to_string(PlayerProfile().GetHeroPower()));
+
+    finger.Tap("Safe/Hero");
+    Step(5);
+    EXPECT_NO_THROW(FindWidget("Hero/Help"));
+    Testing::SaveScreenshot("home_help");
+    finger.TapAt({640, 360});
+    EXPECT_ANY_THROW(FindWidget("Hero/Help"));
+}
+
+TEST_F(HomeScreenTest, ALevelIsCheeredAndAPausedScreenPutsTheHeroAway) {
+    BootToHome();
+    PlayerProfile().IncreaseEXP(PlayerProfile().EXPToNextLevel());
+    StepSeconds(0.5);
+    EXPECT_TRUE(FindObjectOfType<LevelUpUIPopup>());
+    Testing::SaveScreenshot("home_level_up");
+    StepSeconds(2);
+    EXPECT_FALSE(FindObjectOfType<LevelUpUIPopup>());
+
+    const SceneObject& hero = Only<BaseCharacterUI>().GetSceneObject();
+    Get<ShowPopupEvent>("events/show_popup")
+        .Raise({ClassName::Of<NotificationPopup>(), false, ShowAction::PauseCurrent});
+    StepSeconds(0.5);
+    EXPECT_FALSE(hero.ActiveSelf());
+    finger.Tap("Buttons/Confirm");
+    StepSeconds(0.5);
+    EXPECT_TRUE(hero.ActiveInHierarchy());
+}
+
+TEST_F(HomeScreenTest, EverythingIsWithinReachOnScreensOfAnyShape) {
+    BootToHome();
+    for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2340, 1080)}) {
+        Screen::SetSize(size);
+        Step(2);
+        Testing::SaveScreenshot(Format("home_{0}", size.x));
+        OpenMap();
+        Testing::SaveScreenshot(Format("map_{0}", size.x));
+        for (const char* path : {"Island/Mission1", "Threats/Threat1", "Info/Start", "Difficulty/Current"}) {
+            EXPECT_TRUE(CanTouch(path)) << path << " at " << size.x;
+        }
+        finger.Tap("Safe/Back");
+    }
+}
+
+} // namespace
+} // namespace Quorvane2
