@@ -122,7 +122,7 @@ TEST_F(ProfileWidgetsTest, ARewardShowsItsAmountOrThatItIsLeftToChance) {
 }
 
 TEST_F(ProfileWidgetsTest, AFlyingRewardBumpsItsCounterAndGoesBackToThePools) {
-    SceneObject& screen = Show("Counter: {RectTransform: {anchor: TopRight, size: 40}, TickerMono: {}}");
+    SceneObject& screen = Show("Counter: {RectTransform: {anchor: TopRight, size: 40}, MonoInitializer: {tick: true}}");
     Transform& counter = Testing::FindWidget("Counter");
     const auto fly = [&]() -> FlyReward& {
         FlyReward& icon =
