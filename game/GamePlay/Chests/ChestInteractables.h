@@ -22,6 +22,9 @@ class BaseChestInteractable : public BaseInteractable {
 public:
     /// One that comes back from the pools can be opened again.
     void Initialize() override;
+
+    /// Forgets its listeners, or the next owner of a pooled one would mark an unopened chest as looted.
+    void CleanUp() override;
     void Interact() override;
     Any InteractData() override { return Ref(this); }
 

@@ -10,8 +10,8 @@ ENGINE_TYPE(BaseInteractable, BaseMono) {
     FIELD(requireButton);
     FIELD(unregisterOnInteract);
     FIELD(radius);
-    FIELD(playerVariable).Required();
-    FIELD(interactableManager).Required();
+    FIELD(playerVariable).Default("variables/player");
+    FIELD(interactableManager).Default("heroes/controls/interactables");
     FIELD(customCenter);
     METHOD(Interact);
     METHOD(SetInteractable);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Content/AssetRef.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Events/Events.h"
@@ -38,11 +40,11 @@ public:
     /// The hero has arrived inside.
     void OnFirstDoorEnter();
 
-    /// The hero has come out on the other side.
+    /// The hero has come out of this gate, or through it into a sub-map.
     void OnSecondDoorExit();
 
     /// Fades to black or back after `delay` real milliseconds, even if the gate is gone by then.
-    void DelayToggleBlackScreen(bool state, int delay) const;
+    RoutineHandle DelayToggleBlackScreen(bool state, int delay) const;
 
     void Validate(Validation& check) const override;
 
@@ -51,8 +53,11 @@ public:
 private:
     DESCRIBED(WarpGateInteractable);
 
+    void OnDestroyed() override;
+
     Player& Hero() const;
     void ToggleView(bool shown) const;
+    void ClearScreen();
     void WalkOutOf(WarpGateInteractable& gate);
     void EnterSubMap();
     void OnSubMapLoaded(Scene* scene);
@@ -77,7 +82,7 @@ private:
     Ref<NavMeshObstacle> blocker; ///< Keeps everybody else out of the doorway.
     Ref<RoomVariable> roomVariable;
 
-    Ref<WarpGateInteractable> exitGate; ///< The one that the hero is walking out of.
+    std::optional<RoutineHandle> blackout; ///< The fade to black, from when it is asked for until it is undone.
 };
 
 } // namespace Quorvane2::inline GamePlay

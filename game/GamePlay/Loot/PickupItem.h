@@ -8,6 +8,7 @@
 #include "framework/Events/RequestEvents.h"
 #include "game/Collection/Collections.h"
 #include "game/GamePlay/Rewards/RewardConfig.h"
+#include "game/Items/ItemTypes.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -67,8 +68,8 @@ public:
     /// The toast to raise when it is taken.
     void SetNotiData(Ref<NotificationEvent> event, Ref<NotificationData> toast);
 
-    /// Lets go of the one it had. The new one is published by the next `BindVariable`.
-    void SetIdentity(Ref<Identity> newIdentity);
+    /// Lights the glow of that rank, if it has one, and no other.
+    void ShowRank(EquipmentRank rank);
 
     bool Grounded() const { return grounded; }
     void OnGrounded();
@@ -98,6 +99,7 @@ private:
     std::vector<Ref<SceneObject>> visuals; ///< One of them is shown.
     Ref<ParticleSystem> pickupFx;
     std::vector<Ref<SpriteRenderer>> sprites;
+    std::vector<Ref<SceneObject>> rankGlows; ///< By equipment rank.
     Ref<IdentityEvent> identityEvent;
     Ref<Feedback> collectFeedback;
     float pickupSpeed = 20; ///< Metres a second.

@@ -39,7 +39,7 @@ ENGINE_TYPE(TutorialDropConfig) {
 
 ENGINE_TYPE(DropConfig, BaseSO) {
     FIELD(playerVariable).Default("variables/player");
-    FIELD(common);
+    FIELD(common).Default("loot/executor");
     FIELD(overrideRadius);
     FIELD(dropSource);
     FIELD(allDrops);
@@ -52,7 +52,6 @@ ENGINE_TYPE(DropConfig, BaseSO) {
 }
 
 void DropConfig::Drop(const Vec3& pos, float bonusChance) const {
-    if (!common) return;
     const std::vector<RewardConfig> rewards = GetRewards(bonusChance);
     common->SetOverrideRadius(overrideRadius);
     common->Drop(rewards, pos, 1, dropSource);

@@ -31,6 +31,9 @@ public:
 
     void CheckIn(RoomCheck& room) const override;
 
+protected:
+    RunData& Run() const { return *runData; }
+
 private:
     DESCRIBED(ZoneTriggerInteractable);
 
