@@ -5,6 +5,7 @@
 #include "engine/Reflection/Describe.h"
 #include "framework/Feedbacks/Feedback.h"
 #include "framework/Variables/MediaVariables.h"
+#include "game/GamePlay/Chests/ChestConfig.h"
 #include "game/GamePlay/Zones/ZoneBlockerVisual.h"
 #include "game/Variables/PlayerVariable.h"
 
@@ -20,6 +21,7 @@ ENGINE_TYPE(MissionTask, BaseMono) {
     FIELD(stepId);
     FIELD(description);
     FIELD(taskBlocker);
+    FIELD(rewardChestConfig);
     FIELD(zoneId);
     FIELD(timeFreezeFb);
     FIELD(timeUnfreezeFb);
@@ -49,6 +51,7 @@ void MissionTask::IntroCutsceneCallback() {
 }
 
 void MissionTask::Complete() {
+    if (rewardChestConfig) rewardChestConfig->TrySpawn();
     OutroCutsceneCallback();
 }
 
@@ -70,6 +73,8 @@ void MissionTask::Validate(Validation& check) const {
     if (!description.empty()) check.Expect("term", description, "description");
     check.Require(!taskBlocker || taskBlocker->GetComponent<ZoneBlockerVisual>(), "taskBlocker",
                   "needs a ZoneBlockerVisual");
+    check.Require(!rewardChestConfig || rewardChestConfig->IsManual(), "rewardChestConfig",
+                  "must be a Manual chest, or it is there from the start");
 }
 
 void MissionTask::CheckIn(RoomCheck& room) const {

@@ -6,6 +6,7 @@
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Reflection/Describe.h"
 #include "game/Collection/DamageTakerCollection.h"
+#include "game/GamePlay/Loot/DropPlaceholder.h"
 #include "game/Variables/PlayerVariable.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -54,6 +55,10 @@ void BaseRoom::RemoveSpawnPosition(SpawnPosition* marker) {
 }
 
 Vec3 BaseRoom::GetRandomPosition() const {
+    if (const DropPlaceholder* placeholder = GetDropPlaceholder(); placeholder && !placeholder->Positions().empty()) {
+        const std::vector<Vec3>& points = placeholder->Positions();
+        return points[EngineRandom().Range(0, static_cast<int>(points.size()))];
+    }
     const Vec2 offset = EngineRandom().InsideUnitCircle() * RandomPositionRadius;
     const Vec3 point = Flat(GetTransform().Position()) + Vec3(offset.x, 0, offset.y);
     return NavMesh::SamplePosition(point, RandomPositionRadius).value_or(point);
@@ -64,6 +69,15 @@ Vec3 BaseRoom::FindPlayerPosition() const {
     if (!hero) return GetRandomPosition();
 
     Vec3 best = hero->Position();
+    const DropPlaceholder* placeholder = GetDropPlaceholder();
+    if (!placeholder) return best;
+    float bestDistance = NearPlayerRange;
+    for (const Vec3& point : placeholder->Positions()) {
+        const float distance = Length(Flat(point - hero->Position()));
+        if (distance >= bestDistance || IsOccupied(point)) continue;
+        best = point;
+        bestDistance = distance;
+    }
     return best;
 }
 
@@ -80,7 +94,14 @@ Quat BaseRoom::GetRotationFacingPlayer(const Vec3& pos) const {
     return Euler(0, static_cast<float>(EngineRandom().Range(0, 360)), 0);
 }
 
+DropPlaceholder* BaseRoom::GetDropPlaceholder() const {
+    if (!_dropPlaceholder) _dropPlaceholder = GetComponentInChildren<DropPlaceholder>();
+    return _dropPlaceholder.Get();
+}
+
 void BaseRoom::Validate(Validation& check) const {
+    if (!GetComponentInChildren<DropPlaceholder>(Inactive::Include))
+        check.Fail("", "the room needs a DropPlaceholder on its object or below");
     const auto isForHero = [](const SpawnPosition* marker) { return marker->Type() == SpawnPositionType::Player; };
     if (std::ranges::none_of(GetComponentsInChildren<SpawnPosition>(Inactive::Include), isForHero))
         check.Fail("", "the room needs a SpawnPosition for the Player below its object");

@@ -14,6 +14,8 @@
 #include "framework/Variables/MediaVariables.h"
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Combat/TeamConfig.h"
+#include "game/GamePlay/Chests/ChestConfig.h"
+#include "game/GamePlay/Chests/ChestManager.h"
 #include "game/GamePlay/Interactables/BaseInteractable.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Missions/MissionManager.h"
@@ -40,6 +42,7 @@ ENGINE_TYPE(MapBoundarySetup, BaseMono) {}
 ENGINE_TYPE(Room, BaseRoom) {
     FIELD(zoneConfigs);
     FIELD(spawnWave);
+    FIELD(chestConfigs);
     FIELD(zoneInteractable);
     FIELD(mapBound);
     FIELD(autoSpawnEnemmies);
@@ -50,8 +53,10 @@ ENGINE_TYPE(Room, BaseRoom) {
     FIELD(missionManager);
     FIELD(missionConfigManager).Default("profile/missions");
     FIELD(showPopupEvent).Default("events/show_popup");
+    FIELD(chestManager);
     METHOD(SpawnAllEnemies);
     METHOD(SpawnByZoneIndex);
+    METHOD(MaunalSpawnChest);
     METHOD(RandomDrop);
 }
 
@@ -64,6 +69,7 @@ void Room::Setup() {
     for (const Ref<BaseInteractable>& interactable : zoneInteractable) interactable->Initialize();
     GroupZones();
     for (const Ref<PropSpawnWave>& props : spawnWave) props->Init();
+    if (chestManager) chestManager->Clear();
     SetupCulling();
     FitMapBound();
 }
@@ -110,6 +116,7 @@ void Room::DoDisable() {
 
 Routine Room::IELoop() {
     if (autoSpawnEnemmies) SpawnAllEnemies();
+    SpawnAllChests();
     if (missionManager) missionManager->Initialize();
     if (const Ref<Player> hero = playerVariable->Value(); hero && _cullingGroup)
         _cullingGroup->SetDistanceReferencePoint(&hero->GetTransform());
@@ -187,6 +194,16 @@ std::vector<int> Room::GetEnemyZones() const {
     std::vector<int> indices;
     for (const auto& [index, enemies] : _zoneEnemies) indices.push_back(index);
     return indices;
+}
+
+void Room::SpawnAllChests() {
+    for (const Ref<ChestConfig>& chest : chestConfigs) {
+        if (!chest->IsManual()) chest->TrySpawn();
+    }
+}
+
+void Room::MaunalSpawnChest(ChestConfig& chestConfig) {
+    chestConfig.TrySpawn();
 }
 
 void Room::RandomDrop(const DropConfig& dropConfig) {

@@ -1,6 +1,7 @@
 #include "engine/Core/Frame.h"
 #include "engine/Navigation/NavMesh.h"
-#include "game/GamePlay/Rooms/PropSpawnWave.h"
+#include "game/GamePlay/Chests/ChestManager.h"
+#include "game/GamePlay/Interactables/WarpGateInteractable.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 #include "tests/game/Missions/SmallMission.h"
 #include "tests/support/GameTest.h"
@@ -181,6 +182,32 @@ TEST_F(MissionTest, AnInteractTaskUnlocksItsThingsAndWaitsForEach) {
     EXPECT_EQ(Mission().CurrentTask().GetFocusPoints().size(), 1u);
     GoTo("B");
     EXPECT_EQ(TaskName(), "Last");
+}
+
+TEST_F(MissionTest, ADoorTaskOpensItsGateAndEndsInsideAndATaskCanLeaveAChest) {
+    Play("tasks: [./First, ./Leave]", R"(
+    Level/Room: {Room: {chestConfigs: [natural, prize]}}
+    Level/Room/Exit: {base: objects/gates/exit, AtMark: B}
+    Level/Mission/First:
+      base: missions/kit/reach_task
+      with: {at: C, radius: 1}
+      ReachDestinationTask: {rewardChestConfig: prize}
+    Level/Mission/Leave: {base: missions/kit/door_task, with: {gate: ~Exit}})",
+         R"(
+natural: {base: loot/chests/config, id: natural, spawnPosition: [4, 0, 0]}
+prize: {base: natural, id: prize, spawnPosition: [-4, 0, 0], chestSpawnType: Manual})");
+    WarpGateInteractable& gate = Only<WarpGateInteractable>();
+    const ChestManager& chests = Get<ChestManager>("loot/chests/manager");
+    EXPECT_FALSE(gate.Interactable());
+    EXPECT_EQ(chests.ChestList().size(), 1u);
+
+    GoTo("C");
+    EXPECT_TRUE(gate.Interactable());
+    EXPECT_EQ(chests.ChestList().size(), 2u);
+    Hero().Warp(gate.OuterPosition());
+    gate.Interact();
+    EXPECT_FALSE(Mission().IsCompleted());
+    EXPECT_TRUE(StepUntil([this] { return Mission().IsCompleted(); }));
 }
 
 TEST_F(MissionTest, AFallenHeroRevivesOrGoesHomeAndATrackedTaskReportsIt) {

@@ -21,6 +21,11 @@ TEST_F(RoomCheckTest, RejectsWhatWouldMakeAMissionUnwinnable) {
          "first visit only"},
         {"tasks: ./Clear, zones: a", "\n    Level/Mission/Clear: {base: missions/kit/clear_task, with: {zone: 1}}",
          "a: {base: zone, zoneIndex: 1}", "nothing spawns zone 1"},
+        {"tasks: ./Last", "\n    Level/Room: {DropPlaceholder: remove}", "", "DropPlaceholder"},
+        {"tasks: ./Prize",
+         "\n    Level/Mission/Prize: {base: missions/kit/reach_task, with: {at: A}, ReachDestinationTask: "
+         "{rewardChestConfig: chest}}",
+         "chest: {base: loot/chests/config, id: prize}", "Manual chest"},
         {"tasks: ./Last", "\n    Level/Room/Start: remove", "", "SpawnPosition for the Player"},
         {"tasks: ./Last", "\n    Level/Room/Start: {position: [0, 0, 16]}", "", "off the navigation mesh"},
         {"tasks: ./Far",

@@ -4,13 +4,45 @@
 
 #include "engine/Reflection/Describe.h"
 #include "game/GamePlay/Interactables/BaseInteractable.h"
+#include "game/GamePlay/Interactables/WarpGateInteractable.h"
 
 namespace Quorvane2::inline GamePlay {
+
+ENGINE_TYPE(EnterDoorMissionTask, MissionTask) {
+    FIELD(target).Required();
+    FIELD(disableOnInit);
+    METHOD(OnEnter);
+}
 
 ENGINE_TYPE(InteractMissionTask, MissionTask) {
     FIELD(interactables);
     FIELD(customFocusPoint);
     FIELD(disableOnInit);
+}
+
+void EnterDoorMissionTask::Initialize() {
+    if (disableOnInit) target->SetInteractable(false);
+}
+
+void EnterDoorMissionTask::Begin() {
+    MissionTask::Begin();
+    target->SetInteractable(true);
+    target->OnDoorEnter.Add(this, &EnterDoorMissionTask::OnEnter);
+}
+
+void EnterDoorMissionTask::Complete() {
+    target->OnDoorEnter.Remove(this, &EnterDoorMissionTask::OnEnter);
+    MissionTask::Complete();
+}
+
+std::vector<Vec3> EnterDoorMissionTask::GetFocusPoints() {
+    if (focusPoints.empty()) focusPoints = {target->GetTransform().Position()};
+    return focusPoints;
+}
+
+void EnterDoorMissionTask::CheckIn(RoomCheck& room) const {
+    MissionTask::CheckIn(room);
+    if (target) room.RequireOnFloor(*target, target->Radius());
 }
 
 void InteractMissionTask::Initialize() {
