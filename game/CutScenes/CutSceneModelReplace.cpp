@@ -71,7 +71,8 @@ void CutSceneModelReplace::PairBones(Transform& modelBone, Transform& rigRoot) {
 void CutSceneModelReplace::MatchPose() {
     if (!model) return;
     TransformExtensions::Copy(*model, GetTransform());
-    for (const auto& [modelBone, rigBone] : dict) TransformExtensions::CopyLocal(*modelBone, *rigBone, true, true, true);
+    for (const auto& [modelBone, rigBone] : dict)
+        TransformExtensions::CopyLocal(*modelBone, *rigBone, true, true, true);
 }
 
 } // namespace Quorvane2::inline CutScenes

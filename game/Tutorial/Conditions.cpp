@@ -49,7 +49,7 @@ ENGINE_TYPE(IdentityActiveCondition, BaseCondition) {
 }
 
 bool IdentityActiveCondition::IsMeet() const {
-    const Ref<BaseMono> holder = target ? target->Value().As<BaseMono>() : nullptr;
+    const BaseMono* holder = target ? target->Value().As<BaseMono>() : nullptr;
     return holder && holder->GetSceneObject().ActiveSelf() == targetState;
 }
 
@@ -64,7 +64,7 @@ void IdentityActiveCondition::StopListenEvents() {
 void IdentityActiveCondition::Test() const {
     const Ref<Object>& holder = target->Value();
     const Object* object = holder.Get();
-    Nestrel::LogError(target, holder, holder ? ShortName(typeid(*object)) : std::string());
+    Nestrel::LogError(target, holder, holder ? Types::ShortName(typeid(*object)) : std::string());
 }
 
 ENGINE_ENUM(MissionCondition::Operator, CompleteAll, NotComplete, CompleteCertain, CompleteOne);
@@ -134,7 +134,7 @@ ENGINE_TYPE(TutorialPopupCondition, BaseCondition) {
 }
 
 BasePopup* TutorialPopupCondition::Popup() const {
-    return identity->Value().As<BasePopup>().Get();
+    return identity->Value().As<BasePopup>();
 }
 
 bool TutorialPopupCondition::IsMeet() const {

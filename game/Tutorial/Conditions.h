@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Scene/Routine.h"
 #include "framework/Core/Identity.h"
 #include "framework/Events/Events.h"
 #include "framework/Events/PopupEvents.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Core/Signal.h"
 #include "framework/Variables/BaseVariable.h"
 #include "game/Namespaces.h"
 
