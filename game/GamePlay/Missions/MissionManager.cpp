@@ -10,6 +10,7 @@
 #include "game/GamePlay/Rewards/RewardData.h"
 #include "game/GamePlay/Rooms/BaseRoom.h"
 #include "game/GamePlay/Run/RunPopups.h"
+#include "game/Tutorial/Tutorial.h"
 #include "game/Utils/GameConstants.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -28,6 +29,7 @@ ENGINE_TYPE(MissionManager, BaseMono) {
     FIELD(missionCompletedEvent).Default("run/events/mission_completed");
     FIELD(runData).Default("profile/run");
     FIELD(showPopupEvent).Default("events/show_popup");
+    FIELD(tutorialVariable);
     FIELD(autoStart);
     FIELD(isMain);
     FIELD(zoneBlockByMission);
@@ -62,13 +64,20 @@ void MissionManager::StartMission() {
     task.OnFailed.Add(this, &MissionManager::OnMissionTaskFailed);
     task.OnSkipped.Add(this, &MissionManager::OnMissionTaskSkipped);
     task.SetIsInProgress(true);
-    if (task.IsCompleted()) return task.Skip();
+    if (IsRuledOutByTutorial(task) || task.IsCompleted()) return task.Skip();
 
     task.Begin();
     if (!std::exchange(_started, true)) showPopupEvent->Raise(RunPopups::MapIndicator());
 
     // A task that ended as it began must not be announced after the one that followed it.
     if (&task == &CurrentTask()) missionTaskBeginEvent->Raise(&task);
+}
+
+bool MissionManager::IsRuledOutByTutorial(const MissionTask& task) const {
+    if (!tutorialVariable) return false;
+    const Ref<Tutorial> running = tutorialVariable->Value();
+    if (task.TutorialRequired() && task.TutorialRequired() != running) return true;
+    return running && std::ranges::count(task.TutorialBlockedList(), running) > 0;
 }
 
 void MissionManager::OnMissionTaskCompleted() {
@@ -134,6 +143,7 @@ void MissionManager::Complete() {
 
 void MissionManager::ShowVictory() const {
     if (isMain) showPopupEvent->Raise(RunPopups::Victory());
+    if (tutorialVariable) tutorialVariable->SetValue(nullptr);
 }
 
 std::string MissionManager::CurrentTaskId() const {

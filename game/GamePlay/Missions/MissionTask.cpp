@@ -4,9 +4,11 @@
 
 #include "engine/Reflection/Describe.h"
 #include "framework/Feedbacks/Feedback.h"
-#include "framework/Variables/MediaVariables.h"
+#include "game/CutScenes/CutScene.h"
 #include "game/GamePlay/Chests/ChestConfig.h"
+#include "game/GamePlay/Run/CutSceneStaging.h"
 #include "game/GamePlay/Zones/ZoneBlockerVisual.h"
+#include "game/Tutorial/Tutorial.h"
 #include "game/Variables/PlayerVariable.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -20,11 +22,15 @@ ENGINE_TYPE(MissionTask, BaseMono) {
     FIELD(questId);
     FIELD(stepId);
     FIELD(description);
+    FIELD(tutorialRequired);
+    FIELD(tutorialBlockedList);
     FIELD(taskBlocker);
     FIELD(rewardChestConfig);
     FIELD(zoneId);
     FIELD(timeFreezeFb);
     FIELD(timeUnfreezeFb);
+    FIELD(introCutScene);
+    FIELD(outroCutScene);
     FIELD(cameraVariable).Default("heroes/controls/main_camera");
     FIELD(toggleUIEvent).Default("run/events/toggle_hud");
     FIELD(playerWarpPos);
@@ -41,7 +47,13 @@ std::string MissionTask::TaskID() const {
 
 void MissionTask::Begin() {
     if (taskBlocker) Ref(taskBlocker->GetComponent<ZoneBlockerVisual>())->AnimateDisabling();
-    IntroCutsceneCallback();
+    if (!introCutScene) return IntroCutsceneCallback();
+
+    CutScene& intro = SpawnCutScene(*pools, *introCutScene);
+    ToggleUI(false);
+    intro.Play({this, &MissionTask::IntroCutsceneCallback}, {});
+    SetCameraEnabled(cameraVariable, false);
+    if (timeFreezeFb) timeFreezeFb->Play();
 }
 
 void MissionTask::IntroCutsceneCallback() {
@@ -52,7 +64,12 @@ void MissionTask::IntroCutsceneCallback() {
 
 void MissionTask::Complete() {
     if (rewardChestConfig) rewardChestConfig->TrySpawn();
-    OutroCutsceneCallback();
+    if (!outroCutScene) return OutroCutsceneCallback();
+
+    if (timeFreezeFb) timeFreezeFb->Play();
+    CutScene& outro = SpawnCutScene(*pools, *outroCutScene);
+    SetCameraEnabled(cameraVariable, false);
+    outro.Play({this, &MissionTask::OutroCutsceneCallback}, {});
 }
 
 void MissionTask::OutroCutsceneCallback() {
@@ -63,6 +80,7 @@ void MissionTask::OutroCutsceneCallback() {
 void MissionTask::ReturnToGame() {
     if (timeUnfreezeFb) timeUnfreezeFb->Play();
     ToggleUI(true);
+    SetCameraEnabled(cameraVariable, true);
 }
 
 void MissionTask::ToggleUI(bool shown) const {

@@ -4,11 +4,13 @@
 #include "engine/Tween/Tween.h"
 #include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/ObjectPooling/Pools.h"
+#include "game/CutScenes/CutScene.h"
 #include "game/GamePlay/Run/RunPopups.h"
 
 namespace Quorvane2::inline GamePlay {
 
 ENGINE_TYPE(BaseRoomLauncher, BaseLauncher) {
+    FIELD(introCutSceneTemplate);
     FIELD(roomSpawnedEvent).Default("run/events/room_spawned");
     FIELD(roomDespawnedEvent).Default("run/events/room_left");
     FIELD(hideLaunchingScreen).Default("ui/events/hide_launching_screen");

@@ -14,6 +14,7 @@
 #include "framework/Variables/MediaVariables.h"
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Combat/TeamConfig.h"
+#include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Chests/ChestConfig.h"
 #include "game/GamePlay/Chests/ChestManager.h"
 #include "game/GamePlay/Interactables/BaseInteractable.h"
@@ -23,6 +24,7 @@
 #include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/GamePlay/Rooms/PropSpawnWave.h"
 #include "game/GamePlay/Run/RunPopups.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "game/Variables/PlayerVariable.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -51,6 +53,7 @@ ENGINE_TYPE(Room, BaseRoom) {
     FIELD(playerVariable).Default("variables/player");
     FIELD(runData).Default("profile/run");
     FIELD(missionManager);
+    FIELD(bountyManager);
     FIELD(missionConfigManager).Default("profile/missions");
     FIELD(showPopupEvent).Default("events/show_popup");
     FIELD(chestManager);
@@ -115,9 +118,11 @@ void Room::DoDisable() {
 }
 
 Routine Room::IELoop() {
+    if (TutorialManager* tutorials = FindObjectOfType<TutorialManager>()) tutorials->CheckConditions();
     if (autoSpawnEnemmies) SpawnAllEnemies();
     SpawnAllChests();
     if (missionManager) missionManager->Initialize();
+    if (bountyManager && bountyManager->IsInProgress()) DetermineBountySpawn();
     if (const Ref<Player> hero = playerVariable->Value(); hero && _cullingGroup)
         _cullingGroup->SetDistanceReferencePoint(&hero->GetTransform());
     co_await WaitUntil([this] { return IsClear(); });
@@ -138,6 +143,7 @@ void Room::SpawnByZoneIndex(int zoneIndex) {
         if (zone->ZoneType() == EnemyZoneType::Natural && isPlayed && isDue)
             zone->SpawnEnemies(*this, ZoneConfig::AnyThreat, mask);
     }
+    SpawnBountyEnemy(zoneIndex);
 }
 
 Routine Room::IESpawnEnemy(Ref<AIConfig> config, int zoneIndex) {
@@ -194,6 +200,52 @@ std::vector<int> Room::GetEnemyZones() const {
     std::vector<int> indices;
     for (const auto& [index, enemies] : _zoneEnemies) indices.push_back(index);
     return indices;
+}
+
+void Room::DetermineBountySpawn() {
+    if (!bountyManager->CanSpawnBountyTarget() || mappedZoneConfigs.empty()) return bountySpawnData.reset();
+
+    // With fewer than three groups there is none between the first and the last, and the last is taken.
+    const int last = static_cast<int>(mappedZoneConfigs.size()) - 1;
+    const Ref<ZoneConfig> zone = SimpleMath::GetRandomElement(
+        last < 2 ? mappedZoneConfigs.back() : SimpleMath::GetRandomElement(mappedZoneConfigs, 1, last));
+    if (const std::optional<Vec3> point = zone->FindSpawnPoint()) bountySpawnData = {zone, *point};
+}
+
+void Room::SpawnBountyEnemy(int zoneIndex) {
+    if (zoneIndex == 0 || !bountySpawnData || bountySpawnData->spawnZone->ZoneIndex() != zoneIndex) return;
+    const auto* target = bountyManager->GetSelectedBountyEnemy();
+    if (!target) return;
+    target->aiConfig->SpawnAsync({.teamConfig = _enemyTeamConfig,
+                                  .position = bountySpawnData->spawnPosition,
+                                  .threatLevel = runData->startHeroPower,
+                                  .appearAnim = true,
+                                  .canDrop = true,
+                                  .zoneIndex = 0,
+                                  .onCompleted = {this, &Room::OnBountyEnemyReady}});
+}
+
+void Room::OnBountyEnemyReady(AIEnemy& enemy) {
+    const Ref<DropConfig> rewards = bountyManager->CurrentRewardData();
+    const std::vector<RewardConfig> roll = rewards->GetRewards(1);
+    if (const auto exp = std::ranges::find(roll, RewardType::EXP, &RewardConfig::type); exp != roll.end())
+        enemy.GetEnemyStat().exp = exp->Value() * missionConfigManager->GetEXPScale();
+
+    const Ref<Identity> bountyIdentity = bountyManager->BountyIdentity();
+    enemy.SetIdentity(bountyIdentity);
+    enemy.OnDespawnEvent().Add(this, &Room::OnBountyEnemyDespawn);
+    enemy.SetDropConfig(rewards);
+    bountyIdentity->SetValue(&enemy);
+    bountyManager->TriggerIdentityEvent();
+    showPopupEvent->Raise(RunPopups::BountyAppeared());
+}
+
+void Room::OnBountyEnemyDespawn(IActor& actor) {
+    // It goes back to the pool, and must not come out as the target again.
+    AIEnemy& enemy = dynamic_cast<AIEnemy&>(actor);
+    enemy.OnDespawnEvent().Remove(this, &Room::OnBountyEnemyDespawn);
+    enemy.UnbindIdentity();
+    enemy.SetIdentity(nullptr);
 }
 
 void Room::SpawnAllChests() {

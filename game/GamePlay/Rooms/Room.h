@@ -109,6 +109,7 @@ private:
     void OnEnemySpawned(AIEnemy& enemy, int zoneIndex);
     void OnEnemyDespawn(IActor& actor);
     void OnBountyEnemyReady(AIEnemy& enemy);
+    void OnBountyEnemyDespawn(IActor& actor);
 
     std::vector<Ref<ZoneConfig>> zoneConfigs; ///< Those of tasks, waves and tutorials too, or they spawn only once.
     std::vector<Ref<PropSpawnWave>> spawnWave;

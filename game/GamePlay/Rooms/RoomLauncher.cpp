@@ -5,15 +5,15 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/Feedbacks/Feedback.h"
-#include "framework/ObjectPooling/Pools.h"
-#include "framework/Variables/MediaVariables.h"
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/Player.h"
 #include "game/Combat/TeamConfig.h"
+#include "game/CutScenes/CutScene.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Missions/MissionManager.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/GamePlay/Rooms/Room.h"
+#include "game/GamePlay/Run/CutSceneStaging.h"
 #include "game/GamePlay/Run/RunPopups.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -84,10 +84,22 @@ void RoomLauncher::SnapPlayerToPosition(const Vec3& position, const Quat& rotati
     _player->GetTransform().SetRotation(rotation);
 }
 
-void RoomLauncher::Play(bool, Delegate<> onReadyPlay) {
+void RoomLauncher::Play(bool showCutScene, Delegate<> onReadyPlay) {
     runData->Renew();
+    if (showCutScene && introCutSceneTemplate && introCutSceneTemplate->ShouldPlay()) return PlayIntro(onReadyPlay);
     Play();
     onReadyPlay();
+}
+
+void RoomLauncher::PlayIntro(Delegate<> onReadyPlay) {
+    const auto onCompleted = [this, onReadyPlay] {
+        Play();
+        onReadyPlay();
+        SetCameraEnabled(cameraVariable, true);
+    };
+    CutScene& intro = SpawnCutScene(*pools, *introCutSceneTemplate);
+    SetCameraEnabled(cameraVariable, false);
+    intro.Play({this, onCompleted}, {this, &RoomLauncher::OnShowPlayer});
 }
 
 void RoomLauncher::OnShowPlayer(Transform* place) {

@@ -7,14 +7,17 @@
 #include "game/Data/DailyReward.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Data/SettingsData.h"
+#include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/GamePlay/Missions/RunData.h"
+#include "game/GamePlay/Quests/QuestManager.h"
 #include "game/GamePlay/Rooms/BaseRoomLauncher.h"
 #include "game/Items/Enchantments.h"
 #include "game/Items/EquipmentManager.h"
 #include "game/Items/GemGroups.h"
 #include "game/Skills/Skill.h"
 #include "game/Tutorial/TutorialFeature.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "game/Utils/GameConstants.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -30,9 +33,11 @@ ENGINE_TYPE(RunMonitor, BaseMono) {
     FIELD(baseConfigData).Required();
     FIELD(tutorialMissionConfigData).Required();
     FIELD(tutFeature).Required();
+    FIELD(questManager).Required();
     FIELD(isShowIntroCutscene).Required();
-    FIELD(introCutscene);
+    FIELD(introCutscene).Required();
     FIELD(analyticEvent).Required();
+    FIELD(bountyManager).Required();
     FIELD(settings).Required();
     FIELD(dailyRewardManager).Required();
     METHOD(Play);
@@ -47,6 +52,8 @@ ENGINE_TYPE(RunMonitor, BaseMono) {
 }
 
 void RunMonitor::Initialize() {
+    tutorialManager = FindObjectOfType<TutorialManager>();
+    questManager->Initialize();
     Load();
     TimeUtils::SetCacheOnline(TimeUtils::CurrentSeconds());
 }
@@ -61,6 +68,9 @@ void RunMonitor::Load() {
     equipmentManager->Initialize();
     enchantmentManager->Initialize();
     gemGroupManager->Initialize();
+    questManager->Initialize();
+    bountyManager->Initialize();
+    bountyManager->ListenEvents();
     dailyRewardManager->StopListenEvents();
     dailyRewardManager->ListenEvents();
     playPersistentData->Load();
@@ -78,6 +88,7 @@ void RunMonitor::Play() {
     Skill::SetSkillIndex(0);
     StopRoutine(_gameLoopRoutine);
     _gameLoopRoutine = StartRoutine(IEGameLoop());
+    bountyManager->LoadBounty();
 }
 
 void RunMonitor::OnExit() {
@@ -110,7 +121,7 @@ Routine RunMonitor::IEGameLoop() {
     ShaderGlobals().SetInt(ShaderProperty{"_UseSnow"}, 0);
 
     const Ref<MissionConfigData> mission = &ChooseMission();
-    const bool withIntro = introCutscene && !isShowIntroCutscene->Value() && mission->MissionIndex() == 0;
+    const bool withIntro = !isShowIntroCutscene->Value() && mission->MissionIndex() == 0;
     if (withIntro) co_await IEIntroCutscene();
 
     if (runData->IsCombat()) analyticEvent->Raise(GetPlayerInfoAnalytic());

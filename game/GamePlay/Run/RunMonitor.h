@@ -19,7 +19,8 @@ class GemGroupManager;
 } // namespace Items
 inline namespace Tutorials {
 class TutorialFeature;
-}
+class TutorialManager;
+} // namespace Tutorials
 } // namespace Quorvane2
 
 namespace Quorvane2::inline GamePlay {
@@ -98,7 +99,7 @@ private:
     Ref<SettingsData> settings;
     Ref<DailyReward> dailyRewardManager;
 
-    Ref<BaseMono> tutorialManager;
+    Ref<TutorialManager> tutorialManager;
     RoutineHandle _gameLoopRoutine;
     bool _roomInitialized = false;
     bool _roomPrepared = false;

@@ -1,17 +1,22 @@
 #include "game/GamePlay/Run/RunPopups.h"
 
+#include "game/GamePlay/Bounty/BountyManager.h"
+#include "game/UI/Home/HomePopup.h"
+#include "game/UI/Results/LosePopup.h"
+#include "game/UI/Results/VictoryPopup.h"
+
 namespace Quorvane2::inline GamePlay::RunPopups {
 
 namespace {
 
-ShowPopupData Request(std::string_view popup, bool animated = false) {
-    return {{Types::Find(popup)}, animated};
+ShowPopupData Request(std::string_view popup) {
+    return {{Types::Find(popup)}};
 }
 
 } // namespace
 
 ShowPopupData Home() {
-    return Request("HomePopup");
+    return {ClassName::Of<HomePopup>()};
 }
 
 ShowPopupData Game() {
@@ -27,15 +32,15 @@ ShowPopupData MapIndicator() {
 }
 
 ShowPopupData Lose() {
-    return Request("LosePopup", true);
+    return {.type = ClassName::Of<LosePopup>(), .animated = true};
 }
 
 ShowPopupData Victory() {
-    return Request("VictoryPopup");
+    return {ClassName::Of<VictoryPopup>()};
 }
 
 ShowPopupData BountyAppeared() {
-    return Request("BountyIngameNotiPopup");
+    return {.type = {Types::Find("BountyIngameNotiPopup")}, .data = BountyIngameState::Appear};
 }
 
 } // namespace Quorvane2::inline GamePlay::RunPopups

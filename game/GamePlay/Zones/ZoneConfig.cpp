@@ -6,6 +6,7 @@
 #include "engine/Reflection/Describe.h"
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/GamePlay/Rooms/Room.h"
+#include "game/Tutorial/Tutorial.h"
 
 namespace Quorvane2::inline GamePlay {
 
@@ -31,6 +32,7 @@ ENGINE_TYPE(ZoneConfig, BaseSO) {
     FIELD(threatLevel);
     FIELD(zoneIndex);
     FIELD(usePeriodicSpawn);
+    FIELD(blockTutList);
     FIELD(spawnInterval);
     FIELD(squareShape);
     FIELD(circleShape);
@@ -65,7 +67,8 @@ int ZoneConfig::EnemyCount() const {
 }
 
 void ZoneConfig::SpawnEnemies(Room& room, int threat, LayerMask /*mask*/, Ref<EnemyContainer> container) {
-    if (_spawned || threat < threatLevel) return;
+    const auto isRunning = [](const Ref<Tutorial>& tutorial) { return tutorial && tutorial->IsCurrent(); };
+    if (_spawned || threat < threatLevel || std::ranges::any_of(blockTutList, isRunning)) return;
     _spawned = true;
     if (container) container->onTheirWay += EnemyCount();
     room.StartRoutine(IESpawn(&room, std::move(container)));
