@@ -18,6 +18,11 @@ std::string UniqueId();
 /// Seconds that local time is ahead of UTC at the given moment; 0 when headless.
 int UtcOffset(double utcSeconds);
 
+/// Desktops are not told apart.
+inline std::string ModelName() {
+    return "Desktop";
+}
+
 int ProcessorCount();
 int MemoryMegabytes();
 

@@ -43,6 +43,7 @@ ENGINE_TYPE(GroundKind) {
     FIELD(tint).Required();
     FIELD(side);
     FIELD(bumps);
+    FIELD(lawn);
     FIELD(paving);
     FIELD(scatter);
 }

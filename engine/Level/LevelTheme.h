@@ -61,6 +61,7 @@ struct GroundKind {
     Color tint;      ///< Mixed in, in patches. Of water, the colour near the shore.
     Color side;      ///< Of the bank where it stands above its neighbour.
     float bumps = 0; ///< Metres of unevenness, for what is not a floor.
+    float lawn = 0;  ///< Tufts of swaying grass in a cell, where it grows thickest.
     Paving paving;
     std::vector<PropRule> scatter;
 
