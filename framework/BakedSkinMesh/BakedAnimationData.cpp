@@ -24,7 +24,8 @@ ENGINE_TYPE(BakedAnimationData, Asset) {
     FIELD(clipDatas);
 }
 
-void BakedAnimationData::SetData(Ref<Mesh> bakedMesh, Ref<Texture> positions, std::vector<ClipData> clips, float scale) {
+void BakedAnimationData::SetData(Ref<Mesh> bakedMesh, Ref<Texture> positions, std::vector<ClipData> clips,
+                                 float scale) {
     mesh = std::move(bakedMesh);
     texture = std::move(positions);
     clipDatas = std::move(clips);

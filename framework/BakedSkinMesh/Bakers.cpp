@@ -145,7 +145,7 @@ Ref<Texture> AnimationToTexture::CreateTexture(const SampledMeshData& data, int 
 Ref<Mesh> AnimationToTexture::CreateMesh(const AnimData& figure, int width) {
     const Quat turn = Euler(figure.rotOffset);
     MeshData data = FigureOf(*figure.target).mesh->Data();
-    for (int column = 0; MeshVertex& vertex : data.vertices) {
+    for (int column = 0; MeshVertex & vertex : data.vertices) {
         vertex.position = turn * vertex.position * figure.meshScale;
         vertex.normal = turn * vertex.normal;
         vertex.uv2 = {static_cast<float>(column++) / static_cast<float>(width), 0};

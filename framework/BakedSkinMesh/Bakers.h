@@ -38,7 +38,9 @@ class AnimationToTexture : public BaseMono {
 public:
     static constexpr const char* MESH_PATH = "Assets/Velmora/BakedSkinMesh/MeshUV2/baked_anim_mesh_{0}.asset";
     static constexpr const char* DATA_PATH = "Assets/Velmora/BakedSkinMesh/Data/baked_anim_data_{0}.asset";
-    std::string TEXTURE_PATH() const { return "Assets/Velmora/BakedSkinMesh/Texture/baked_anim_texture" + appendName + ".asset"; }
+    std::string TEXTURE_PATH() const {
+        return "Assets/Velmora/BakedSkinMesh/Texture/baked_anim_texture" + appendName + ".asset";
+    }
 
     void Do() { StartRoutine(Sample()); }
 

@@ -65,12 +65,14 @@ void GraphicsController::Initialize() {
 }
 
 void GraphicsController::CheckDevice() {
-    OnChangeSettingsQualityLevel(LevelFor(Device::ProcessorCount(), Device::MemoryMegabytes(), Graphics::MemoryMegabytes()));
+    OnChangeSettingsQualityLevel(
+        LevelFor(Device::ProcessorCount(), Device::MemoryMegabytes(), Graphics::MemoryMegabytes()));
 }
 
 void GraphicsController::CheckIOSDevice() {
     const auto* list = Content::Find<TextAsset>("check_ios_device");
-    graphicsSettingsValue->SetValue(list ? DeviceQualityMap::FromJson(list->Contents()).LevelOf(Device::ModelName()) : 1);
+    graphicsSettingsValue->SetValue(list ? DeviceQualityMap::FromJson(list->Contents()).LevelOf(Device::ModelName())
+                                         : 1);
 }
 
 void GraphicsController::SetQuality(int level) {

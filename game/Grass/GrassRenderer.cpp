@@ -90,7 +90,8 @@ void GrassRenderer::CreateBuffers() {
         values->SetBuffer(ShaderPropertyIDs::VisibleGrassIDBufferId, _visibleGrassIDBuffer);
     }
     const std::vector<int> arguments{static_cast<int>(GetGrassMeshCache().Data().indices.size()), Count(), 0, 0, 0};
-    _argsBuffer = New<GpuBuffer>(1, static_cast<int>(std::span(arguments).size_bytes()), GpuBufferKind::IndirectArguments);
+    _argsBuffer =
+        New<GpuBuffer>(1, static_cast<int>(std::span(arguments).size_bytes()), GpuBufferKind::IndirectArguments);
     _argsBuffer->SetData(arguments);
 }
 
@@ -146,7 +147,8 @@ void GrassRenderer::UpdateCamera() {
 
 bool GrassRenderer::HasCameraMoved() const {
     const Transform& view = _mainCamera->GetTransform();
-    return !(glm::dot(view.Rotation(), _cachedCamRot) > 0.999999f && SqrLength(view.Position() - _cachedCamPos) < 1e-10f);
+    return !(glm::dot(view.Rotation(), _cachedCamRot) > 0.999999f &&
+             SqrLength(view.Position() - _cachedCamPos) < 1e-10f);
 }
 
 void GrassRenderer::Tick() {

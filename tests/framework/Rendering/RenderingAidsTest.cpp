@@ -1,0 +1,136 @@
+#include "engine/Render/Graphics.h"
+#include "engine/Render/Lighting.h"
+#include "framework/BakedSkinMesh/BakedAnimator.h"
+#include "framework/BakedSkinMesh/Bakers.h"
+#include "framework/Common/RenderingAids.h"
+#include "framework/Events/Events.h"
+#include "framework/GraphicsSettings/GraphicsController.h"
+#include "tests/engine/Render/RenderTest.h"
+
+namespace {
+
+using namespace Velmora;
+using Testing::IsNear;
+
+class RenderingAidsTest : public Testing::RenderTest {
+protected:
+    /// Bakes two figures; the second has the butterfly's wing beat, twice over, the second time as "once".
+    BakedAnimationData& Bake() {
+        SetStage(R"(
+once: {base: scenery/butterflies/flap, loop: false}
+baked: {type: BakedAnimationData}
+studio:
+  Model: scenery/butterflies/model
+  AnimationToTexture:
+    framesPerSecond: 30
+    animDatas: [{target: ., clips: once}, {target: ., clips: [scenery/butterflies/flap, once], scale: 10, product: baked}]
+player:
+  MeshRenderer: {material: scenery/butterflies/wings}
+  BakedAnimator: {bakedData: baked, meshRenderer: ., materials: scenery/butterflies/wings}
+)");
+        studio = Spawn("studio");
+        studio->GetComponent<AnimationToTexture>()->Do();
+        Step(40);
+        return Get<BakedAnimationData>("baked");
+    }
+
+    Ref<SceneObject> studio;
+};
+
+TEST_F(RenderingAidsTest, BakedVerticesFollowTheSkinnedPose) {
+    const BakedAnimationData& baked = Bake();
+    const ClipData& flap = *baked.DefaultClip();
+    EXPECT_EQ(Vec2Int(flap.frameStart, flap.frameEnd), Vec2Int(9, 17));
+    EXPECT_EQ(baked.GetClipData(1).frameStart, 18);
+    const Picture& texels = baked.GetTexture().Pixels();
+    EXPECT_EQ(texels.size.y, 32);
+
+    Model& model = *studio->GetComponent<Model>();
+    for (const int frame : {0, 3, 4}) {
+        model.SetPose(Get<AnimationClip>("scenery/butterflies/flap"), frame / 30.0f);
+        const MeshData skinned = model.BakeMesh();
+        for (std::size_t index = 0; index < skinned.vertices.size(); ++index) {
+            const int column = RoundToInt(baked.GetMesh().Data().vertices[index].uv2.x * texels.size.x);
+            const Vec3 texel = texels.At(column, flap.frameStart + frame).ToColor().ToVec4();
+            ASSERT_THAT((texel - 0.5f) * baked.Magnitude(),
+                        IsNear(skinned.vertices[index].position * 10.0f, baked.Magnitude() / 255));
+        }
+    }
+}
+
+TEST_F(RenderingAidsTest, ABakedClipIsDrawnBlendsAndHandsOverWhenItEnds) {
+    Bake();
+    studio->Destroy();
+    BakedAnimator& player = Spawn<BakedAnimator>("player");
+    player.Initialize();
+    std::string heard;
+    player.OnAnimationStartEvent.Add(nullptr, [&](const std::string& clip) { heard += "+" + clip; });
+    player.OnAnimationEndEvent.Add(nullptr, [&](const std::string& clip) { heard += "-" + clip; });
+    player.SetTransition({{"once", "flap"}});
+    player.SetToxic(true);
+    player.Play("once", 0.5f);
+    Step();
+    EXPECT_NEAR(player.GetComponent<MeshRenderer>()->Values().GetFloat("_OffsetYLerp"), 0.875f, 1e-3);
+    const Color32 wing = Over(Testing::Screenshot(), 0.6f, 0.5f);
+    EXPECT_GT(wing.g, wing.r + 40) << "ten times as wide as its own mesh, and tinted";
+    Step(20);
+    EXPECT_EQ(heard, "+once-once+flap-flap+flap");
+}
+
+TEST_F(RenderingAidsTest, AFigureWithoutSizeBakesToTheOrigin) {
+    SampledMeshData data;
+    data.AddFrame({Vec3()});
+    data.AddFrame({Vec3(), Vec3()});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Vertices length inconsistent 1 vs 2"));
+    EXPECT_EQ(data.Normalized(), 0);
+    EXPECT_EQ(data.frames.at(0).vertices[0], Vec3(0.5f));
+}
+
+TEST_F(RenderingAidsTest, APauseRunsTheShadersClockAndLeavesAWobbleSound) {
+    SetStage("flask: {MeshRenderer: {}, Wobble: {initOnStart: true, wobbleSpeed: 0.5}, ShaderTimeUpdater: {}}");
+    MeshRenderer& flask = Spawn<MeshRenderer>("flask");
+    Time::SetScale(0);
+    StepSeconds(2);
+    EXPECT_THAT(Vec3(ShaderGlobals().GetVector("_CustomTime")), IsNear(Vec3(0.1f, 2, 1)));
+    Time::SetScale(1);
+    flask.GetTransform().SetPosition({-50, 0, 0});
+    Step(2);
+    EXPECT_NEAR(flask.Values().GetFloat("_WobbleX"), 0.03f, 0.002f);
+    EXPECT_EQ(ShaderGlobals().GetVector("_CustomTime"), Vec4());
+}
+
+TEST_F(RenderingAidsTest, BatchingJoinsMeshesWhereTheyStand) {
+    SetStage();
+    auto& group = SceneObject::Create("Group").AddComponent<StaticBatchingGroup>();
+    for (const float x : {-3.0f, 3.0f}) Place(Tile(Red), {x, 0, 0}).GetTransform().SetParent(&group.GetTransform());
+    group.Batch();
+    EXPECT_EQ(std::ranges::count(group.GetComponentsInChildren<MeshRenderer>(), true, &Component::Enabled), 1);
+    const Picture picture = Testing::Screenshot();
+    EXPECT_THAT((std::array{Over(picture, -3, 0), Over(picture, 3, 0)}), testing::Each(Testing::IsRed()));
+}
+
+TEST_F(RenderingAidsTest, QualityIsMeasuredOnceAndThenIsThePlayers) {
+    EXPECT_EQ(GraphicsController::LevelFor(8, 8000, 1000), 2);
+    EXPECT_EQ(GraphicsController::LevelFor(8, 6000, 2048), 1);
+    EXPECT_EQ(GraphicsController::LevelFor(3, 16000, 4096), 0);
+    EXPECT_EQ(DeviceQualityMap::FromJson(R"({"Low": ["a", "b"], "High": ["b"]})").LevelOf("a"), 0);
+
+    const auto start = [&] {
+        Spawn("settings/graphics/controller");
+        Step();
+    };
+    const auto& volume = Spawn<PostProcessVolume>("settings/graphics/bloom");
+    Get<IntegerVariable>("settings/graphics/level").SetValue(2);
+    start();
+    EXPECT_EQ(Graphics::QualityLevel(), 0) << "with no device there is no graphics memory";
+    EXPECT_FALSE(volume.bloom.active);
+    Get<IntegerEvent>("settings/graphics/chosen").Raise(1);
+    EXPECT_TRUE(volume.bloom.active);
+    Get<IntegerVariable>("settings/graphics/level").Save(true);
+
+    Restart();
+    start();
+    EXPECT_EQ(Graphics::QualityLevel(), 1);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "engine/Render/Graphics.h"
+#include "game/Grass/GrassTools.h"
+#include "tests/engine/Render/RenderTest.h"
+
+namespace {
+
+using namespace Quorvane2;
+using testing::ElementsAre;
+
+class GrassTest : public Testing::RenderTest {
+protected:
+    /// A blade on every metre of a square of 40, in cells of 10 around the origin.
+    GrassRenderer& SowSquare() {
+        SetStage(R"(
+field:
+  GrassRenderer:
+    instanceMaterial: {shader: shaders/grass}
+    cullingComputeShader: {base: scenery/grass/culling, values: {_Margin: 0}}
+)");
+        for (int index = 0; index < 40 * 40; ++index) {
+            blades.push_back({Vec3(index % 40 - 19.5f, 0, index / 40 - 19.5f), Axis::Up, Axis::Up, Vec2(1)});
+        }
+        GrassRenderer& field = Spawn<GrassRenderer>("field");
+        EXPECT_FALSE(field.IsSetUp());
+        field.SetGrassData(blades);
+        return field;
+    }
+
+    std::vector<GrassData> blades;
+};
+
+TEST_F(GrassTest, TheKernelKeepsTheBladesThatTheProcessorWould) {
+    GrassRenderer& field = SowSquare();
+    Testing::AttachDevice();
+    field.Reset();
+    field.GetTransform().SetPosition({3.2f, 0, 0});
+    camera->orthographic = false;
+    for (const Vec3& eye : {Vec3(0, 12, -9), Vec3(17, 6, 4)}) {
+        camera->GetTransform().SetPositionAndRotation(eye, Euler(50, 20, 0));
+        Step();
+        const auto inView = [&](const GrassData& blade) {
+            const Vec4 clip = camera->WorldToClip() * Vec4(blade.position + Vec3(3.2f, 0, 0), 1);
+            return std::max(std::abs(clip.x), std::abs(clip.y)) <= clip.w;
+        };
+        ASSERT_EQ(Graphics::IndirectDraws().size(), 1u);
+        const auto expected = std::ranges::count_if(blades, inView);
+        EXPECT_GT(expected, 10);
+        EXPECT_EQ(Graphics::IndirectDraws().front().arguments->GetData<int>()[1], expected);
+    }
+}
+
+TEST_F(GrassTest, EachRunOfVisibleCellsIsOneDispatchAndAStillCameraNone) {
+    GrassRenderer& field = SowSquare();
+    std::vector<Vec2> ranges;
+    Graphics::OnDispatch().Add(nullptr, [&](const ComputeProgram& kernel, Vec2Int) {
+        ranges.emplace_back(kernel.values.GetVector("_DispatchOffset"));
+    });
+    field.ResetFaster();
+    Step(3);
+    EXPECT_THAT(ranges, ElementsAre(Vec2(500, 700), Vec2(900, 1100)));
+    EXPECT_EQ(camera->farClip, CameraSettings().farClip);
+
+    field.ResetFaster();
+    Step();
+    EXPECT_EQ(ranges.size(), 4u) << "new buffers are culled into at once";
+    camera->GetTransform().SetPosition({500, 10, 0});
+    Step();
+    EXPECT_TRUE(Graphics::IndirectDraws().empty());
+}
+
+TEST_F(GrassTest, ALevelIsSownMoreThinlyOnLowerQuality) {
+    SetStage("meadow: {base: levels/arena, children: {Grass: {base: scenery/grass}}}");
+    const SceneObject& meadow = Spawn("meadow");
+    const GrassRenderer& field = *meadow.GetComponentInChildren<GrassRenderer>();
+    Step();
+    const int lush = field.Count();
+    meadow.GetComponentInChildren<GrassSower>()->SetQuality(0);
+    EXPECT_THAT(field.Count(), testing::AllOf(testing::Gt(lush / 5), testing::Lt(lush / 2)));
+    EXPECT_TRUE(field.IsSetUp());
+}
+
+} // namespace
