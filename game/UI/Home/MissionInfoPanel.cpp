@@ -10,6 +10,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Text/Format.h"
 #include "game/Data/PlayPersistentDataSO.h"
+#include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/GamePlay/Rewards/RewardData.h"
@@ -45,6 +46,7 @@ ENGINE_TYPE(MissionInfoPanel, BaseMono) {
     FIELD(levelLowCol);
     FIELD(levelEnoughCol);
     FIELD(bountyDisplay).Required();
+    FIELD(bountyManager).Required();
     FIELD(textArmorRange).Required();
     FIELD(textArtifactRange).Required();
     FIELD(textWeaponRange).Required();
@@ -82,6 +84,7 @@ void MissionInfoPanel::Show(MissionConfigData& missionConfigData) {
     const int suitable = missionConfigManager->GetSuitableThreatIndex(dataSO->CharacterClassLevel());
     const int playable = missionConfigData.GetPlayableThreat(suitable, runData->selectedDifficulty);
     textMissionName->SetTerm(missionConfigData.MissionName());
+    bountyDisplay->SetActive(bountyManager->IsUnlocked() && bountyManager->IsInProgress());
     OnThreatBtnClicked(std::max(playable, missionConfigData.GetFirstPlayableThreat()));
 }
 

@@ -63,7 +63,8 @@ void MissionLockedPanel::Show(const MissionConfigData& config) {
     textName->SetTerm(config.MissionName());
     latestUnlockedMission = missionConfigManager->GetLatestUnlockedMissionRequired(config);
     if (!latestUnlockedMission) return;
-    const std::string name = Localization::Translate(latestUnlockedMission->MissionName());
+    const std::string& term = latestUnlockedMission->MissionName();
+    const std::string name = Localization::TryTranslate(term).value_or(term);
     textBack->SetText(Format(Localization::Translate("Back To {0}"), name));
 }
 

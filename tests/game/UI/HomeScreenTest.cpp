@@ -148,6 +148,24 @@ TEST_F(HomeScreenTest, AnOpenOrHiddenThreatOpensThoseBelowItDownToASealedOne) {
     }
 }
 
+TEST_F(HomeScreenTest, ThePanelTellsOfBuffsThatHaveADescriptionAndOfARunningBounty) {
+    ChangeGlade(
+        "missionBuffs: [{type: MissionDropClassConstraint, id: fair}, "
+        "{type: MissionDropBuff, id: luck, value: 0.25, descFormat: stat_ExpBonus}]");
+    BootToHome(); // at noon, within a bounty's hours
+    OpenMap();
+    finger.Tap("Island/Mission1");
+    EXPECT_ANY_THROW(FindWidget("Info/Buff1"));
+    EXPECT_THAT(TextOf("Info/Buff2"), testing::HasSubstr("25"));
+    EXPECT_NO_THROW(FindWidget("Info/Bounty"));
+    Testing::SaveScreenshot("map_buffs");
+
+    Step(1, 2 * 60 * 60);
+    Step();
+    finger.Tap("Island/Mission1");
+    EXPECT_ANY_THROW(FindWidget("Info/Bounty"));
+}
+
 TEST_F(HomeScreenTest, TheBarsFollowTheProfileAndHelpStaysUntilTheNextPress) {
     BootToHome();
     PlayerProfile().AddCurrency(CurrencyType::SoulFragment, 1234, "test", false);
