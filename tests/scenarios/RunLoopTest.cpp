@@ -7,6 +7,7 @@
 #include "game/GamePlay/Rewards/RewardData.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -23,20 +24,38 @@ protected:
     }
 };
 
-TEST_F(RunLoopTest, ANewPlayerGoesThroughTheOpeningMissionOnce) {
+TEST_F(RunLoopTest, ANewPlayerTapsFromTheOpeningMissionThroughHomeIntoTheNext) {
+    Testing::Touch finger(*this);
     Boot();
     EXPECT_EQ(Scenes::Active().Name(), "missions/opening");
     EXPECT_TRUE(CurrentRun().infiniteLives);
     EXPECT_FALSE(Monitor().IsOnBase());
     FinishTasks();
-    LeaveVictorious();
-    EXPECT_EQ(Scenes::Active().Name(), "missions/home");
+    ASSERT_TRUE(StepUntil([] { return Testing::CanTouch("Safe/Leave"); }));
+    finger.Tap("Safe/Leave");
+
+    WaitForRoom("missions/home/config");
     EXPECT_TRUE(Monitor().IsOnBase());
     EXPECT_FALSE(CurrentRun().infiniteLives);
+    for (const char* button : {"Play/Adventure", "Island/Mission1", "Info/Start"}) {
+        ASSERT_TRUE(StepUntil([&] { return Testing::CanTouch(button); })) << button;
+        finger.Tap(button);
+    }
+    WaitForRoom(FirstMission);
+    EXPECT_EQ(Scenes::Active().Name(), "missions/mission_1");
 
     Restart();
     Boot();
     EXPECT_EQ(Scenes::Active().Name(), "missions/home");
+}
+
+TEST_F(RunLoopTest, TheIntroIsShownOnceEvenIfTheGameIsClosedDuringIt) {
+    for (const char* scene : {"cutscenes/intro", "missions/opening"}) {
+        LoadScene("scenes/first");
+        ASSERT_TRUE(StepUntil([] { return !Scenes::Active().Name().starts_with("scenes/"); }));
+        EXPECT_EQ(Scenes::Active().Name(), scene);
+        Restart();
+    }
 }
 
 TEST_F(RunLoopTest, EveryMissionCanBeWonAndWonAgain) {

@@ -1,5 +1,9 @@
 #include "engine/Core/Frame.h"
 #include "engine/Navigation/NavMesh.h"
+#include "engine/Render/Camera.h"
+#include "framework/Variables/MediaVariables.h"
+#include "game/GamePlay/Bounty/BountyManager.h"
+#include "game/Tutorial/Tutorial.h"
 #include "game/GamePlay/Chests/ChestManager.h"
 #include "game/GamePlay/Interactables/WarpGateInteractable.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
@@ -208,6 +212,94 @@ prize: {base: natural, id: prize, spawnPosition: [-4, 0, 0], chestSpawnType: Man
     gate.Interact();
     EXPECT_FALSE(Mission().IsCompleted());
     EXPECT_TRUE(StepUntil([this] { return Mission().IsCompleted(); }));
+}
+
+TEST_F(MissionTest, CutscenesHoldTheRoomAndItsTasksBackAndCanBeLeftInTheMiddle) {
+    Load(Testing::SmallMission("tasks: [./Staged, ./Last]", R"(
+    Launcher: {RoomLauncher: {introCutSceneTemplate: arrival}}
+    Level/Mission/Staged:
+      base: missions/kit/reach_task
+      with: {at: A, radius: 1}
+      ReachDestinationTask: {introCutScene: aside, outroCutScene: aside, playerWarpPos: .})",
+                               R"(
+arrival: {base: cutscenes/arrival, position: [3, 0, 0]}
+aside: {base: cutscenes/kit/cutscene, with: {sequence: {type: Sequence, length: 2, signals: [{time: 1.5, name: end}]}}})"));
+    BootToHome();
+    const auto isGameShown = [this] { return Get<CameraVariable>("heroes/controls/main_camera").Value()->Enabled(); };
+
+    StartMission("config");
+    EXPECT_THAT(Hero().Position(), IsNear(Vec3(3, 0, 0), 0.2f)) << "where the launcher's cutscene left the hero";
+    ASSERT_TRUE(StepUntil([this] { return Hero().Position().x < 0; })) << "the task's intro ends with a warp";
+    Step(2);
+    EXPECT_FALSE(isGameShown());
+    EXPECT_EQ(TaskName(), "Staged");
+    EXPECT_TRUE(StepUntil([this] { return TaskName() == "Last"; }));
+    EXPECT_TRUE(isGameShown());
+
+    StartMission("config");
+    EXPECT_FALSE(isGameShown());
+    Monitor().OnExit();
+    WaitForRoom("missions/home/config");
+    StepSeconds(2);
+    EXPECT_TRUE(isGameShown());
+}
+
+TEST_F(MissionTest, TheRunningTutorialDecidesWhichTasksAndZonesThereAre) {
+    Load(Testing::SmallMission("tasks: [./NeedsOther, ./Blocked, ./NeedsIt, ./Last], zones: held", R"(
+    Level/Mission/NeedsOther: {base: task, ReachDestinationTask: {tutorialRequired: other}}
+    Level/Mission/Blocked: {base: task, ReachDestinationTask: {tutorialBlockedList: [~, lesson]}}
+    Level/Mission/NeedsIt: {base: task, ReachDestinationTask: {tutorialRequired: lesson, tutorialBlockedList: other}})",
+                               R"(
+task: {abstract: true, base: missions/kit/reach_task, with: {at: A, radius: 1}}
+lesson: {type: Tutorial, id: lesson, condition: tutorials/opening_won}
+other: {base: lesson, id: other}
+held: {base: zone, blockTutList: lesson})"));
+    BootToHome();
+    TutorialVariable& running = Get<TutorialVariable>("tutorials/current");
+    running.SetValue(&Get<Tutorial>("lesson"));
+    StartMission("config");
+    EXPECT_EQ(TaskName(), "NeedsIt");
+    EXPECT_EQ(EnemyCount(), 0u);
+
+    FinishTasks();
+    StepSeconds(1.1);
+    EXPECT_FALSE(running.Value());
+    CurrentRoom().SpawnByZoneIndex(0);
+    EXPECT_TRUE(UntilEnemies(2));
+}
+
+TEST_F(MissionTest, TheBountysTargetWaitsInAMiddleZoneAndIsOrdinaryOnceReused) {
+    Play("tasks: ./Last, zones: [first, middle, last]", "", R"(
+first: {base: zone, zoneIndex: 1}
+middle: {base: zone, zoneIndex: 2}
+last: {base: zone, zoneIndex: 3})");
+    BountyManager& bounty = Get<BountyManager>("quests/bounty");
+    ASSERT_TRUE(bounty.IsInProgress());
+    const auto target = [&] { return bounty.BountyIdentity()->Value().As<AIEnemy>(); };
+    SystemRandom().Script({0});
+    CurrentRoom().DetermineBountySpawn();
+    for (const int zone : {1, 3, 2}) {
+        EXPECT_FALSE(target());
+        CurrentRoom().SpawnByZoneIndex(zone);
+        Step(10);
+    }
+    ASSERT_TRUE(target());
+    EXPECT_EQ(target()->GetDropConfig(), bounty.CurrentRewardData().Get());
+    EXPECT_EQ(CurrentRoom().GetEnemiesOfZone(2)->size(), 2u);
+
+    target()->Despawn(target()->Position());
+    CurrentRoom().StartRoutine(CurrentRoom().IESpawnEnemy(bounty.GetSelectedBountyEnemy()->aiConfig, 1));
+    EXPECT_EQ(CurrentRoom().GetEnemiesOfZone(1)->size(), 3u);
+    EXPECT_FALSE(target());
+}
+
+TEST_F(MissionTest, ARoomWithoutZonesPlansNoBounty) {
+    Play("tasks: ./Last", "");
+    SystemRandom().Script({0});
+    CurrentRoom().DetermineBountySpawn();
+    CurrentRoom().SpawnByZoneIndex(1);
+    Step(10);
+    EXPECT_EQ(EnemyCount(), 0u);
 }
 
 TEST_F(MissionTest, AFallenHeroRevivesOrGoesHomeAndATrackedTaskReportsIt) {
