@@ -93,9 +93,10 @@ void RoomLauncher::Play(bool showCutScene, Delegate<> onReadyPlay) {
 
 void RoomLauncher::PlayIntro(Delegate<> onReadyPlay) {
     const auto onCompleted = [this, onReadyPlay] {
+        // First, because the first task may switch it off again for a cutscene of its own.
+        SetCameraEnabled(cameraVariable, true);
         Play();
         onReadyPlay();
-        SetCameraEnabled(cameraVariable, true);
     };
     CutScene& intro = SpawnCutScene(*pools, *introCutSceneTemplate);
     SetCameraEnabled(cameraVariable, false);

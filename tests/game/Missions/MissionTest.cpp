@@ -3,10 +3,10 @@
 #include "engine/Render/Camera.h"
 #include "framework/Variables/MediaVariables.h"
 #include "game/GamePlay/Bounty/BountyManager.h"
-#include "game/Tutorial/Tutorial.h"
 #include "game/GamePlay/Chests/ChestManager.h"
 #include "game/GamePlay/Interactables/WarpGateInteractable.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
+#include "game/Tutorial/Tutorial.h"
 #include "tests/game/Missions/SmallMission.h"
 #include "tests/support/GameTest.h"
 
