@@ -155,4 +155,12 @@ void WarpGateInteractable::Validate(Validation& check) const {
                   "must be on, or the hero is taken in again on coming out");
 }
 
+void WarpGateInteractable::CheckIn(RoomCheck& room) const {
+    // A hero who cannot reach one of the points walks on for ever, with the controls hidden.
+    room.RequireOnFloor(*innerPoint);
+    room.RequireOnFloor(*outerPoint);
+    room.Require(gateType != GateType::Double || targetGate, *this, "needs a targetGate");
+    room.Require(gateType != GateType::Dungeon || !isEnter || dungeonScene, *this, "needs a dungeonScene");
+}
+
 } // namespace Quorvane2::inline GamePlay

@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/Events/Events.h"
 #include "game/GamePlay/Interactables/BaseInteractable.h"
+#include "game/GamePlay/Rooms/RoomCheck.h"
 #include "game/Variables/RunVariables.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ enum class GateType {
 
 /// A doorway that walks the hero in, out of the enemies' sight, and out again somewhere else.
 /// A passage that leads nowhere is logged, and the hero walks back out.
-class WarpGateInteractable : public BaseInteractable {
+class WarpGateInteractable : public BaseInteractable, public IRoomChecked {
 public:
     WarpGateInteractable() { cleanUpOnDestroy = true; }
 
@@ -47,6 +48,7 @@ public:
     RoutineHandle DelayToggleBlackScreen(bool state, int delay) const;
 
     void Validate(Validation& check) const override;
+    void CheckIn(RoomCheck& room) const override;
 
     Signal<> OnDoorEnter;
 

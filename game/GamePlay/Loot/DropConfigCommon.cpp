@@ -75,7 +75,7 @@ void DropConfigCommon::Drop(const std::vector<RewardConfig>& rewards, const Vec3
 
     Scattering drop{.from = pos, .count = count, .source = dropSource};
     const Ref<BaseRoom> current = room->Value();
-    if (const DropPlaceholder* placeholder = current ? current->GetComponentInChildren<DropPlaceholder>() : nullptr) {
+    if (const DropPlaceholder* placeholder = current ? current->GetDropPlaceholder() : nullptr) {
         drop.points = placeholder->NewGetDropPosition(pos, static_cast<int>(rewards.size()));
     }
     for (const RewardConfig& line : rewards) {
