@@ -18,7 +18,8 @@ void KeyShortcut::Tap() {
     const Vec2 middle = rect.ScreenRect().Center();
     const WidgetHit hit = HitTest(middle);
     if (!hit.widget || !hit.interactable || !hit.widget->GetTransform().IsChildOf(rect)) return;
-    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) Input::Pointer({KeyboardPointer, phase, middle});
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
+        Input::Pointer({KeyboardPointer, phase, middle});
 }
 
 } // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/Input/Input.h"
+#include "engine/Render/Graphics.h"
+#include "game/Data/SettingsData.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/Touch.h"
+
+namespace {
+
+using namespace Quorvane2;
+using Testing::CanTouch;
+
+class SettingsTest : public Testing::GameTest {
+protected:
+    void Tap(std::string_view path) {
+        Testing::Touch(*this).Tap(path);
+        StepSeconds(0.5);
+    }
+
+    void PressEscape() {
+        Input::SetKey("Escape", true);
+        Input::SetKey("Escape", false);
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(SettingsTest, TheSwitchesAndTheQualityAreKept) {
+    BootToHome();
+    Tap("Wallet/Settings");
+    Tap("Audio/Choice/Off");
+    Tap("Graphics/Choice/Level2");
+    Testing::SaveScreenshot("settings");
+    PressEscape();
+    EXPECT_FALSE(CanTouch("Audio/Choice/On"));
+
+    Restart();
+    Boot();
+    const Ref<SettingsRecordData> saved = Get<SettingsData>("run/state/settings").Value();
+    EXPECT_FALSE(saved->audioState);
+    EXPECT_TRUE(saved->camShakeState);
+    EXPECT_EQ(Graphics::QualityLevel(), 1);
+}
+
+} // namespace
