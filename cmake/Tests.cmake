@@ -12,6 +12,8 @@ foreach(number RANGE 1 ${TEST_SHARDS})
 endforeach()
 
 add_test(NAME content COMMAND quorvane-check)
+add_test(NAME autoplay COMMAND quorvane-autoplay --missions 0,1)
+set_tests_properties(autoplay PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "lost" ENVIRONMENT "${HEADLESS}")
 add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:quorvane>)
 
 get_property(ALL_TESTS DIRECTORY PROPERTY TESTS)

@@ -4,6 +4,7 @@
 
 #include "engine/Level/AtMark.h"
 #include "engine/Level/Terrain.h"
+#include "game/GamePlay/Interactables/InteractableManager.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Rewards/RewardData.h"
 
@@ -55,6 +56,7 @@ void Playthrough::FinishTasks() {
         if (Mission().IsCompleted()) return true;
         const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints();
         if (!goals.empty()) Hero().Warp(goals.front());
+        sandbox.Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
         SlayEnemies();
         return false;
     });

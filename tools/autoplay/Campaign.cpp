@@ -1,0 +1,153 @@
+#include "tools/autoplay/Campaign.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+#include "game/Events/ActorEvent.h"
+#include "game/GamePlay/Missions/MissionConfigManager.h"
+#include "game/GamePlay/Missions/MissionManager.h"
+#include "game/GamePlay/Missions/RunData.h"
+#include "game/GamePlay/Run/RunMonitor.h"
+#include "game/UI/Home/MissionSelectPopup.h"
+#include "tests/support/Profile.h"
+#include "tests/support/Touch.h"
+#include "tools/autoplay/Pilot.h"
+
+namespace Autoplay {
+
+using namespace Quorvane2;
+
+namespace {
+
+constexpr int PatienceFrames = 90 * Session::FramesPerSecond;
+constexpr int FramesBetweenScreenshots = 4 * Session::FramesPerSecond;
+constexpr int FramesBetweenGlances = 15;
+constexpr float ScreenSettleSeconds = 1;
+
+const RunData& CurrentRun() {
+    return Content::Get<RunData>("profile/run");
+}
+
+bool IsRoomPlayed() {
+    const RunMonitor* monitor = FindObjectOfType<RunMonitor>();
+    return monitor && monitor->IsPlaying();
+}
+
+std::vector<AIEnemy*> LivingEnemies() {
+    std::vector<AIEnemy*> enemies = FindObjectsOfType<AIEnemy>();
+    std::erase_if(enemies, [](const AIEnemy* enemy) { return !enemy->Alive(); });
+    return enemies;
+}
+
+std::string PinOf(int missionIndex) {
+    for (const MissionSelectButton* pin : FindObjectsOfType<MissionSelectButton>()) {
+        if (pin->GetMissionConfigData().MissionIndex() == missionIndex) return "Island/" + pin->GetSceneObject().Name();
+    }
+    throw std::runtime_error(fmt::format("There is no mission {} on the map.", missionIndex));
+}
+
+} // namespace
+
+Campaign::Campaign(Session& sitting) : session(sitting) {
+    Scenes::Load(Content::Get<SceneAsset>("scenes/first"));
+}
+
+Report Campaign::Play(const MissionChoice& choice) {
+    Report report{.mission = choice.index};
+    if (Enter(choice)) {
+        const std::vector<float> loading = session.TakeFrameTimes();
+        report.loadMs = std::accumulate(loading.begin(), loading.end(), 0.0f);
+        report.result = PlayToTheEnd(report);
+        report.frameMs = session.TakeFrameTimes();
+    }
+    if (report.result != Result::Stuck && !GoHome(report.result == Result::Won ? "Safe/Leave" : "Buttons/GiveUp"))
+        report.result = Result::Stuck;
+    if (report.result == Result::Stuck) session.Screenshot("stuck");
+    report.errors = session.Errors() - std::exchange(errorsReported, session.Errors());
+    return report;
+}
+
+bool Campaign::Enter(const MissionChoice& choice) {
+    if (!Await("the first room", IsRoomPlayed)) return false;
+    if (CurrentRun().IsCombat()) {
+        if (CurrentRun().Mission() == choice.index) return true;
+        throw std::runtime_error("A new player starts in mission 0: list it first, or give --level.");
+    }
+    if (!ChooseOnMap(choice)) return false;
+    session.TakeFrameTimes();
+    if (!Tap("Info/Start") || !Await("the mission", [] { return CurrentRun().IsCombat() && IsRoomPlayed(); }))
+        return false;
+    if (CurrentRun().selectedThreat == choice.threat && CurrentRun().selectedDifficulty == choice.difficulty)
+        return true;
+    throw std::runtime_error("That threat or difficulty is not open in this save: give --level.");
+}
+
+bool Campaign::ChooseOnMap(const MissionChoice& choice) {
+    session.Wait(ScreenSettleSeconds);
+    session.Screenshot("home");
+    if (!Tap("Play/Adventure")) return false;
+    session.Wait(ScreenSettleSeconds);
+    if (!Tap(PinOf(choice.index))) return false;
+    if (CurrentRun().selectedDifficulty != choice.difficulty && Tap("Difficulty/Current"))
+        Tap(fmt::format("List/Choice{}", choice.difficulty + 1));
+    session.TryTap(fmt::format("Threats/Threat{}", choice.threat + 1));
+    session.Screenshot("map");
+    return true;
+}
+
+Result Campaign::PlayToTheEnd(Report& report) {
+    const Ref<Player> hero = FindObjectOfType<Player>();
+    const Ref<MissionManager> mission = FindObjectOfType<MissionManager>();
+    const auto slain = New<Testing::Overhearing<ActorData>>(Content::Get<ActorEvent>("actors/events/enemy_died"));
+    Pilot pilot;
+    int progress = 0;
+    bool wasAlive = true;
+
+    for (int frame = 0, idleFrames = 0; idleFrames < PatienceFrames; ++frame, ++idleFrames) {
+        if (hero->Alive() && !mission->IsCompleted()) {
+            pilot.Play(*hero, LivingEnemies(), mission->CurrentTask().GetFocusPoints());
+        } else {
+            pilot.Rest();
+        }
+        session.Step();
+
+        report.kills = static_cast<int>(slain->heard.size());
+        report.deaths += std::exchange(wasAlive, hero->Alive()) && !hero->Alive();
+        for (const float value : {hero->Position().x, hero->Position().z, hero->Hp()}) report.Hash(value);
+        const auto& tasks = mission->MissionTasks();
+        const auto task = std::ranges::find_if(tasks, [](const Ref<MissionTask>& each) { return each->IsInProgress(); });
+        const int reached = report.kills + static_cast<int>(task - tasks.begin());
+        if (std::exchange(progress, reached) != reached) idleFrames = 0;
+
+        if (frame % FramesBetweenScreenshots == FramesBetweenScreenshots / 2) session.Screenshot("mission");
+        if (frame % FramesBetweenGlances != 0) continue;
+        if (Testing::CanTouch("Safe/Leave")) return Result::Won;
+        if (!hero->Alive() && !session.TryTap("Buttons/Revive") && Testing::CanTouch("Buttons/GiveUp"))
+            return Result::Lost;
+    }
+    fmt::print(stderr, "No progress at ({:.1f}, {:.1f}).\n", hero->Position().x, hero->Position().z);
+    return Result::Stuck;
+}
+
+bool Campaign::GoHome(std::string_view button) {
+    session.Wait(ScreenSettleSeconds);
+    session.Screenshot("result");
+    return Tap(button) && Await("the home base", [] { return !CurrentRun().IsCombat() && IsRoomPlayed(); });
+}
+
+bool Campaign::Await(std::string_view what, const std::function<bool()>& done) {
+    for (int frame = 1; frame <= PatienceFrames; ++frame) {
+        if (done()) return true;
+        session.Step();
+        if (frame % FramesBetweenScreenshots == 0) session.Screenshot("waiting");
+    }
+    fmt::print(stderr, "Waited in vain for {}.\n", what);
+    return false;
+}
+
+bool Campaign::Tap(std::string_view path) {
+    return Await(path, [&] { return session.TryTap(path); });
+}
+
+} // namespace Autoplay

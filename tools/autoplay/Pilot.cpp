@@ -1,0 +1,127 @@
+#include "tools/autoplay/Pilot.h"
+
+#include "engine/Content/Content.h"
+#include "engine/Input/Input.h"
+#include "engine/Navigation/NavMesh.h"
+#include "engine/Scene/Scene.h"
+#include "game/GamePlay/Chests/ChestInteractables.h"
+#include "game/GamePlay/Interactables/InteractableManager.h"
+
+namespace Autoplay {
+
+using namespace Quorvane2;
+
+namespace {
+
+// Metres.
+constexpr float Reach = 1.6f;
+constexpr float FightWithin = 11;
+constexpr float DetourForChest = 22;
+constexpr float ShootBeyond = 6;
+constexpr float DodgeWithin = 3.5f;
+constexpr float Anywhere = 1000;
+
+constexpr float HealBelow = 0.45f;
+constexpr int FramesBetweenPresses = 10;
+
+/// None where walking does not get there.
+std::optional<float> WalkingDistance(const Vec3& from, const Vec3& to) {
+    const NavMeshPath path = NavMesh::CalculatePath(from, to);
+    if (path.status != NavMeshPathStatus::Complete) return {};
+    float length = 0;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner)
+        length += Distance(path.corners[corner - 1], path.corners[corner]);
+    return length;
+}
+
+/// Null when none is within a walk of `limit`.
+template <class T>
+const T* NearestOnFoot(const Vec3& from, const std::vector<T*>& things, float limit) {
+    const T* nearest = nullptr;
+    for (const T* thing : things) {
+        const Vec3 place = thing->GetTransform().Position();
+        if (Distance(from, place) >= limit) continue;
+        if (const float walk = WalkingDistance(from, place).value_or(limit); walk < limit) {
+            limit = walk;
+            nearest = thing;
+        }
+    }
+    return nearest;
+}
+
+std::vector<BaseChestInteractable*> ShutChests() {
+    std::vector<BaseChestInteractable*> chests = FindObjectsOfType<BaseChestInteractable>();
+    std::erase_if(chests, [](const BaseChestInteractable* chest) { return !chest->Interactable(); });
+    return chests;
+}
+
+} // namespace
+
+void Pilot::Play(const Player& hero, const std::vector<AIEnemy*>& enemies, const std::vector<Vec3>& goals) {
+    Rest();
+    ++frame;
+    if (hero.HpRatio() < HealBelow && hero.SkillHealAvailable()) Mash("screen/heal");
+    if (Content::Get<InteractableManager>("heroes/controls/interactables").IsInteracting()) Mash("screen/attack");
+    if (Dodge(hero, enemies)) return;
+
+    const Vec3 here = hero.Position();
+    if (const AIEnemy* enemy = NearestOnFoot(here, enemies, FightWithin)) return Fight(hero, *enemy);
+    if (const auto* chest = NearestOnFoot(here, ShutChests(), DetourForChest))
+        return WalkTo(hero, chest->GetTransform().Position());
+
+    const bool hasArrived = goals.empty() || Distance(here, goals.front()) < Reach;
+    if (const AIEnemy* straggler = hasArrived ? NearestOnFoot(here, enemies, Anywhere) : nullptr)
+        return Fight(hero, *straggler);
+    if (!goals.empty()) WalkTo(hero, goals.front());
+}
+
+void Pilot::Rest() {
+    Input::SetControl("screen/move", Vec2(0));
+    for (const std::string& control : std::exchange(held, {})) Input::SetControl(control, 0.0f);
+}
+
+void Pilot::Fight(const Player& hero, const AIEnemy& enemy) {
+    const float gap = Distance(hero.Position(), enemy.Position()) - enemy.Radius();
+    WalkTo(hero, enemy.Position());
+    if (gap <= Reach) {
+        Mash("screen/attack");
+    } else if (gap > ShootBeyond && hero.CanUseRangedWeapon()) {
+        Mash("screen/attack_range");
+    }
+    if (gap > DodgeWithin) return;
+    if (hero.CheckArtifactCanUse(SlotIndex::Artifacts1)) Mash("screen/artifact1");
+}
+
+bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
+    if (!hero.SkillRollAvailable()) return false;
+    for (const AIEnemy* enemy : enemies) {
+        const Vec3 away = hero.Position() - enemy->Position();
+        if (enemy->Type() != ActorType::Elite || !enemy->Attacking() || Length(away) > DodgeWithin) continue;
+        Steer(hero, {away.z, 0, -away.x});
+        Mash("screen/roll");
+        return true;
+    }
+    return false;
+}
+
+void Pilot::WalkTo(const Player& hero, const Vec3& goal) {
+    constexpr float CornerPassed = 0.25f;
+    for (const Vec3& corner : NavMesh::CalculatePath(hero.Position(), goal).corners) {
+        const Vec3 way = (corner - hero.Position()) * Vec3(1, 0, 1);
+        if (Length(way) > CornerPassed) return Steer(hero, way);
+    }
+}
+
+void Pilot::Steer(const Player& hero, const Vec3& direction) {
+    const Vec3 way = Normalized(direction);
+    Input::SetControl("screen/move", Vec2(Dot(way, hero.ConvertJoystickDirection({1, 0})),
+                                          Dot(way, hero.ConvertJoystickDirection({0, 1}))));
+}
+
+void Pilot::Mash(const std::string& control) {
+    if (frame % FramesBetweenPresses != 0) return;
+    Input::SetControl(control, 1.0f);
+    held.push_back(control);
+}
+
+} // namespace Autoplay

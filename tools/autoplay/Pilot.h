@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Actor/Enemy/AIEnemy.h"
+#include "game/Actor/Player/Player.h"
+
+namespace Autoplay {
+
+/// Plays the hero for one frame at a time, with the stick and the buttons alone: it fights what is near, opens chests
+/// on the way, and otherwise walks to where the task points.
+class Pilot {
+public:
+    void Play(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
+              const std::vector<Engine::Vec3>& goals);
+
+    /// Takes its hands off the controls.
+    void Rest();
+
+private:
+    void Fight(const Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy);
+    bool Dodge(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies);
+    void WalkTo(const Quorvane2::Player& hero, const Engine::Vec3& goal);
+    void Steer(const Quorvane2::Player& hero, const Engine::Vec3& direction);
+
+    /// Called in every frame, it presses the button a few times a second.
+    void Mash(const std::string& control);
+
+    std::vector<std::string> held;
+    int frame = 0;
+};
+
+} // namespace Autoplay

@@ -1,0 +1,44 @@
+#include "tools/autoplay/Report.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <bit>
+
+#include <fmt/format.h>
+
+#include "engine/Core/Object.h"
+
+namespace Autoplay {
+
+namespace {
+
+float Percentile(std::vector<float> values, std::size_t percent) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+} // namespace
+
+void Report::Hash(float value) {
+    stateHash = (stateHash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+}
+
+std::string Report::ToJson() const {
+    constexpr const char* ResultNames[] = {"won", "lost", "stuck"};
+    return fmt::format(R"({{"mission": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "errors": {}, )"
+                       R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "load_ms": {:.1f}, "live_objects": {}, )"
+                       R"("rss_mb": {:.1f}, "state_hash": "{:016x}"}})",
+                       mission, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors,
+                       Percentile(frameMs, 50), Percentile(frameMs, 99), loadMs, Engine::Lifetime::LiveObjects(), PeakMegabytes(),
+                       stateHash);
+}
+
+} // namespace Autoplay

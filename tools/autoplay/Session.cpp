@@ -1,0 +1,61 @@
+#include "tools/autoplay/Session.h"
+
+#include <chrono>
+
+#include "engine/Core/Frame.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/Touch.h"
+
+namespace Autoplay {
+
+using namespace Engine;
+
+Session::Session(const RuntimeSettings& settings, std::filesystem::path folder) : screenshotFolder(std::move(folder)) {
+    runtime.emplace(settings);
+    Time::SetDeviceUtc(Testing::Sandbox::StartUtc);
+    if (!screenshotFolder.empty()) std::filesystem::create_directories(screenshotFolder);
+    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Error) return;
+        ++errors;
+        fmt::print(stderr, "frame {}: {}\n", frames, line);
+    });
+}
+
+Session::~Session() {
+    runtime.reset();
+    Log::SetSink(std::move(previousSink));
+}
+
+void Session::Step() {
+    const auto start = std::chrono::steady_clock::now();
+    Frame::Run(1.0 / FramesPerSecond);
+    frameTimes.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ++frames;
+}
+
+void Session::Wait(float seconds) {
+    for (int left = RoundToInt(seconds * FramesPerSecond); left > 0; --left) Step();
+}
+
+bool Session::TryTap(std::string_view path) {
+    if (!Testing::CanTouch(path)) return false;
+    const Vec2 middle = Testing::FindWidget(path).ScreenRect().Center();
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+        Input::Pointer({0, phase, middle});
+        Step();
+    }
+    return true;
+}
+
+void Session::Screenshot(std::string_view subject) {
+    if (screenshotFolder.empty()) return;
+    Testing::Screenshot().SavePng(screenshotFolder / fmt::format("{:03}_{}.png", ++screenshots, subject));
+}
+
+std::vector<float> Session::TakeFrameTimes() {
+    return std::exchange(frameTimes, {});
+}
+
+} // namespace Autoplay

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Runtime.h"
+
+namespace Autoplay {
+
+/// One sitting at the game: the engine on a virtual clock, a finger for its screens, and what is measured on the way.
+class Session {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    /// With an empty `screenshotFolder` nothing is drawn.
+    Session(const Engine::RuntimeSettings& settings, std::filesystem::path screenshotFolder);
+    ~Session();
+
+    void Step();
+    void Wait(float seconds);
+
+    /// Taps the widget whose path ends so, if a finger can reach it now.
+    bool TryTap(std::string_view path);
+    void Screenshot(std::string_view subject);
+
+    int Frames() const { return frames; }
+    int Errors() const { return errors; }
+
+    /// The real milliseconds of each frame since the last call.
+    std::vector<float> TakeFrameTimes();
+
+private:
+    std::filesystem::path screenshotFolder;
+    Engine::Log::Sink previousSink;
+    std::optional<Engine::Runtime> runtime;
+    std::vector<float> frameTimes;
+    int frames = 0;
+    int errors = 0;
+    int screenshots = 0;
+};
+
+} // namespace Autoplay

@@ -1,0 +1,88 @@
+// Plays the shipped game as a player would, offline and as fast as it can, and prints a JSON line for each mission.
+
+#include <cstdlib>
+#include <system_error>
+
+#include "app/CommandLine.h"
+#include "engine/Content/ContentSource.h"
+#include "engine/Core/Device.h"
+#include "game/Utils/GameConstants.h"
+#include "tools/autoplay/Campaign.h"
+#include "tools/autoplay/Preparation.h"
+
+using namespace Autoplay;
+using namespace Quorvane2;
+
+namespace {
+
+struct AutoplayOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path screenshotFolder;
+    std::uint64_t seed = 1;
+    std::vector<int> missions{0, 1};
+    int threat = 0;
+    int difficulty = 0;
+    int repeat = 1;
+    Preparation save;
+};
+
+/// An empty folder that lasts as long as this does.
+struct ScratchFolder {
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "quorvane-autoplay-XXXXXX";
+};
+
+void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
+    constexpr int Threats = GameConstants::ThreatPerDifficulty;
+    constexpr int Difficulties = GameConstants::TrueDifficultyIndicesCount / Threats;
+    program.add_option("--data-dir", options.dataFolder, "Where the save is kept (default: nowhere)")
+        ->option_text("DIR");
+    program.add_option("--seed", options.seed, "Of the game's dice (1)");
+    program.add_option("--missions", options.missions, "Their indices, in order (0,1)")->delimiter(',');
+    program.add_option("--class", options.save.heroClass, "The hero's class")->option_text("NAME");
+    program.add_option("--threat", options.threat, "Of each mission (0)")->check(CLI::Range(0, Threats - 1));
+    program.add_option("--difficulty", options.difficulty, "Of each mission (0)")
+        ->check(CLI::Range(0, Difficulties - 1));
+    program.add_option("--level", options.save.level, "Starts at this level, with gear to match and all missions open")
+        ->check(CLI::Range(1, 80));
+    program.add_option("--repeat", options.repeat, "Plays the list this often (1)")->check(CLI::PositiveNumber);
+    program.add_option("--screenshots", options.screenshotFolder, "Saves each screen, and a frame every few seconds")
+        ->option_text("DIR");
+}
+
+void PlayMissions(const AutoplayOptions& options) {
+    const ScratchFolder scratch;
+    const RuntimeSettings settings{
+        .content = {ContentSource::FromFolder(Device::FindContentFolder())},
+        .dataFolder = options.dataFolder.empty() ? std::filesystem::path(scratch.path) : options.dataFolder,
+        .seed = options.seed};
+    PrepareSave(settings, options.save);
+
+    Session session(settings, options.screenshotFolder);
+    Campaign campaign(session);
+    for (int round = 0; round < options.repeat; ++round) {
+        for (const int mission : options.missions) {
+            const Report report = campaign.Play({mission, options.threat, options.difficulty});
+            fmt::print("{}\n", report.ToJson());
+            std::fflush(stdout);
+            if (report.result == Result::Stuck) throw std::runtime_error("The player is stuck.");
+        }
+    }
+    if (session.Errors() > 0) throw std::runtime_error("There were errors in the log.");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Plays the game by itself.", "quorvane-autoplay");
+    AutoplayOptions options;
+    DeclareOptions(program, options);
+    return RunProgram(program, argc, argv, [&] { PlayMissions(options); });
+}
