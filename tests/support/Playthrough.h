@@ -33,8 +33,8 @@ public:
     /// Until the loop is playing that mission and the curtain has lifted.
     void WaitForRoom(const std::string& config);
 
-    /// Does the tasks by force: puts the hero where each points, uses what is there, and slays whatever is alive. Ends when the mission has
-    /// been completed, which is a second before the victory screen.
+    /// Does the tasks by force: puts the hero where each points, uses what is there, and slays whatever is alive. Ends
+    /// when the mission has been completed, which is a second before the victory screen.
     void FinishTasks();
 
     /// Leaves the mission as the victory screen does, and waits for the home base.

@@ -116,7 +116,8 @@ Result Campaign::PlayToTheEnd(Report& report) {
         report.deaths += std::exchange(wasAlive, hero->Alive()) && !hero->Alive();
         for (const float value : {hero->Position().x, hero->Position().z, hero->Hp()}) report.Hash(value);
         const auto& tasks = mission->MissionTasks();
-        const auto task = std::ranges::find_if(tasks, [](const Ref<MissionTask>& each) { return each->IsInProgress(); });
+        const auto task =
+            std::ranges::find_if(tasks, [](const Ref<MissionTask>& each) { return each->IsInProgress(); });
         const int reached = report.kills + static_cast<int>(task - tasks.begin());
         if (std::exchange(progress, reached) != reached) idleFrames = 0;
 

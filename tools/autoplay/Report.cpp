@@ -37,8 +37,8 @@ std::string Report::ToJson() const {
                        R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "load_ms": {:.1f}, "live_objects": {}, )"
                        R"("rss_mb": {:.1f}, "state_hash": "{:016x}"}})",
                        mission, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors,
-                       Percentile(frameMs, 50), Percentile(frameMs, 99), loadMs, Engine::Lifetime::LiveObjects(), PeakMegabytes(),
-                       stateHash);
+                       Percentile(frameMs, 50), Percentile(frameMs, 99), loadMs, Engine::Lifetime::LiveObjects(),
+                       PeakMegabytes(), stateHash);
 }
 
 } // namespace Autoplay

@@ -15,7 +15,10 @@ using namespace Engine;
 Session::Session(const RuntimeSettings& settings, std::filesystem::path folder) : screenshotFolder(std::move(folder)) {
     runtime.emplace(settings);
     Time::SetDeviceUtc(Testing::Sandbox::StartUtc);
-    if (!screenshotFolder.empty()) std::filesystem::create_directories(screenshotFolder);
+    if (!screenshotFolder.empty()) {
+        std::filesystem::create_directories(screenshotFolder);
+        Testing::AttachDevice(); // The game picks its graphics quality by the device that it boots with.
+    }
     previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Error) return;
         ++errors;
