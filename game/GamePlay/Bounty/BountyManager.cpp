@@ -9,6 +9,7 @@
 #include "game/Actor/Actor.h"
 #include "game/Actor/Enemy/AIConfig.h"
 #include "game/GamePlay/Rewards/DropConfig.h"
+#include "game/UI/Bounty/BountyPopups.h"
 #include "game/Utils/Saturate.h"
 #include "game/Utils/Tables.h"
 
@@ -183,9 +184,7 @@ void BountyManager::OnEventRaised(const ActorData& data) {
     if (data.state != PellarinCurrentState::Die || !target || target != data.actor) return;
 
     CompleteCurrent();
-    if (showPopupEvent) {
-        showPopupEvent->Raise({.type = {Types::Find("BountyIngameNotiPopup")}, .data = BountyIngameState::Finish});
-    }
+    if (showPopupEvent) showPopupEvent->Raise(BountyIngameNotiPopup::Request(BountyIngameState::Finish));
     target->SetIdentity(nullptr);
     bountyIdentity->SetValue(nullptr);
 }

@@ -42,6 +42,13 @@ void RewardItemDisplay::ShowRandom(const Ref<Sprite>& picture) {
     if (countDisplay) countDisplay->SetActive(false);
 }
 
+void RewardItemDisplay::ShowAll(std::span<const Ref<RewardItemDisplay>> displays, std::span<const RewardConfig> lines) {
+    for (std::size_t index = 0; index < displays.size(); ++index) {
+        displays[index]->GetSceneObject().SetActive(index < lines.size());
+        if (index < lines.size()) displays[index]->SetReward(lines[index]);
+    }
+}
+
 void RewardItemDisplay::SetValue(int value) {
     textCount->SetText(std::to_string(value));
 }

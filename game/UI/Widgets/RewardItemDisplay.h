@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "framework/Core/BaseMono.h"
@@ -17,6 +18,9 @@ class RewardItemDisplay : public BaseMono {
 public:
     /// A range is drawn anew each time.
     void SetReward(const RewardConfig& reward);
+
+    /// Shows as many of the lines as there are displays, and hides the displays that are left over.
+    static void ShowAll(std::span<const Ref<RewardItemDisplay>> displays, std::span<const RewardConfig> lines);
 
     /// Writes only the amount.
     void SetValue(int value);
