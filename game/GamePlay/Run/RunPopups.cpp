@@ -1,6 +1,6 @@
 #include "game/GamePlay/Run/RunPopups.h"
 
-#include "game/GamePlay/Bounty/BountyManager.h"
+#include "game/UI/Bounty/BountyPopups.h"
 #include "game/UI/Home/HomePopup.h"
 #include "game/UI/Results/LosePopup.h"
 #include "game/UI/Results/VictoryPopup.h"
@@ -40,7 +40,7 @@ ShowPopupData Victory() {
 }
 
 ShowPopupData BountyAppeared() {
-    return {.type = {Types::Find("BountyIngameNotiPopup")}, .data = BountyIngameState::Appear};
+    return BountyIngameNotiPopup::Request(BountyIngameState::Appear);
 }
 
 } // namespace Quorvane2::inline GamePlay::RunPopups
