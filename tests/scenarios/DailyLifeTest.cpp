@@ -48,7 +48,7 @@ TEST_F(DailyLifeTest, QuestsCountWhatIsPlayedAndAreClaimedOnTheirScreen) {
 
     Tap("Today/Quests");
     Testing::SaveScreenshot("daily_quests");
-    EXPECT_EQ(TextOf("Row2/Text"), "Defeat 15 enemies (15/15)");
+    EXPECT_EQ(TextOf("Row5/Text"), "Defeat 15 enemies (15/15)") << "after the login and the three random quests";
     const int before = Souls();
     Tap("Row1/Claim");
     EXPECT_EQ(Souls(), before + 50);

@@ -72,7 +72,8 @@ void DailyQuestListUI::RefreshCommonQuests(BaseQuest& /*claimed*/) {
 void DailyQuestListUI::UpdateClaimButton() {
     const bool claimable = std::ranges::any_of(displayQuests, HasRewardWaiting);
     if (Image* face = claimBtn->GetComponent<Image>()) face->SetMaterial(claimable ? nullptr : greyScaleMat.Get());
-    if (CanvasGroup* group = claimBtn->GetComponent<CanvasGroup>()) group->SetAlpha(claimable ? 1 : NothingToClaimAlpha);
+    if (CanvasGroup* group = claimBtn->GetComponent<CanvasGroup>())
+        group->SetAlpha(claimable ? 1 : NothingToClaimAlpha);
     claimBtn->SetInteractable(claimable);
 }
 
