@@ -11,6 +11,7 @@ ENGINE_TYPE(RectTransform, Transform) {
     FIELD(at);
     FIELD(size);
     FIELD(margin);
+    METHOD(SetAnchoredPosition);
     type.Shorthand("anchor");
 }
 

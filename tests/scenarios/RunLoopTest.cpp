@@ -8,6 +8,7 @@
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Touch.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -81,6 +82,21 @@ TEST_F(RunLoopTest, TheFirstMissionsArenaCannotBeReachedBeforeItsTask) {
     EXPECT_FALSE(isOpen());
     FinishTasks();
     EXPECT_TRUE(StepUntil(isOpen));
+}
+
+TEST_F(RunLoopTest, AHeroWhoStandsStillInTheMeadowDies) {
+    BootToHome();
+    StartMission(FirstMission);
+    WarpHeroTo("A");
+    EXPECT_TRUE(StepUntil([&] { return !Hero().Alive(); }, 40));
+}
+
+TEST_F(RunLoopTest, TheVictoryRibbonMakesRoomForItsButton) {
+    Boot();
+    FinishTasks();
+    StepSeconds(3.5);
+    EXPECT_GT(Testing::FindWidget("Triumph/Ribbon").ScreenRect().Min().y,
+              Testing::FindWidget("Safe/Leave").ScreenRect().Max().y);
 }
 
 TEST_F(RunLoopTest, AFirstClearPaysOnce) {

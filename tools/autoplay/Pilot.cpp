@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/GamePlay/Chests/ChestInteractables.h"
 #include "game/GamePlay/Interactables/InteractableManager.h"
+#include "game/Skills/Skill.h"
 
 namespace Autoplay {
 
@@ -57,7 +58,7 @@ std::vector<BaseChestInteractable*> ShutChests() {
 
 } // namespace
 
-void Pilot::Play(const Player& hero, const std::vector<AIEnemy*>& enemies, const std::vector<Vec3>& goals) {
+void Pilot::Play(Player& hero, const std::vector<AIEnemy*>& enemies, const std::vector<Vec3>& goals) {
     Rest();
     ++frame;
     if (hero.HpRatio() < HealBelow && hero.SkillHealAvailable()) Mash("screen/heal");
@@ -80,10 +81,11 @@ void Pilot::Rest() {
     for (const std::string& control : std::exchange(held, {})) Input::SetControl(control, 0.0f);
 }
 
-void Pilot::Fight(const Player& hero, const AIEnemy& enemy) {
+void Pilot::Fight(Player& hero, const AIEnemy& enemy) {
     const float gap = Distance(hero.Position(), enemy.Position()) - enemy.Radius();
+    const Skill* blow = hero.GetNextWeaponSkill();
     WalkTo(hero, enemy.Position());
-    if (gap <= Reach) {
+    if (gap <= (blow && blow->Range() > ShootBeyond ? ShootBeyond : Reach)) {
         Mash("screen/attack");
     } else if (gap > ShootBeyond && hero.CanUseRangedWeapon()) {
         Mash("screen/attack_range");

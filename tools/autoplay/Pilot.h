@@ -13,14 +13,14 @@ namespace Autoplay {
 /// on the way, and otherwise walks to where the task points.
 class Pilot {
 public:
-    void Play(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
+    void Play(Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
               const std::vector<Engine::Vec3>& goals);
 
     /// Takes its hands off the controls.
     void Rest();
 
 private:
-    void Fight(const Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy);
+    void Fight(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy);
     bool Dodge(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies);
     void WalkTo(const Quorvane2::Player& hero, const Engine::Vec3& goal);
     void Steer(const Quorvane2::Player& hero, const Engine::Vec3& direction);

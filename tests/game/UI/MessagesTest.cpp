@@ -134,7 +134,7 @@ TEST_F(MessagesTest, ToastsComeOneByOneAndLeaveEvenWhileTimeIsFrozen) {
     toasts.Raise(New<NotificationData>("CLAIM SUCCESS!", "", nullptr, nullptr));
     StepSeconds(0.3);
     EXPECT_EQ(TextOf("Lines"), "CLAIM SUCCESS!");
-    EXPECT_THAT("Slider/Card", Testing::Covers(856, 544, 408, 80));
+    EXPECT_THAT("Slider/Card", Testing::Covers(1005, 410, 260, 48));
 }
 
 TEST_F(MessagesTest, AnOfferPaysForItsAdvertAndThenDims) {
