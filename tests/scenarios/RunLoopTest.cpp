@@ -8,7 +8,6 @@
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Touch.h"
-#include "tests/support/Touch.h"
 
 namespace {
 
