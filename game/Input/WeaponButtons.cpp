@@ -1,0 +1,111 @@
+#include "game/Input/WeaponButtons.h"
+
+#include "engine/Canvas/Text/Label.h"
+#include "engine/Canvas/Widgets/Image.h"
+#include "engine/Reflection/Describe.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Text/Format.h"
+#include "game/Actor/Player/Player.h"
+#include "game/Data/PlayPersistentDataSO.h"
+#include "game/GamePlay/Interactables/InteractableManager.h"
+#include "game/GamePlay/Missions/RunData.h"
+#include "game/Input/OnScreenButtons.h"
+#include "game/Items/WeaponData.h"
+#include "game/Variables/PlayerVariable.h"
+
+namespace Quorvane2::inline Inputs {
+
+ENGINE_TYPE(MainAttackButtonController, BaseMono) {
+    FIELD(playPersistentDataSo).Default("profile/player");
+    FIELD(player).Default("variables/player");
+    FIELD(normalAttack).Required();
+    FIELD(autoMeleeAttack).Required();
+    FIELD(allyAttackButton).Required();
+    METHOD(OnChangeWeapon);
+    METHOD(SetupAutoMelee);
+}
+
+void MainAttackButtonController::ListenEvents() {
+    playPersistentDataSo->OnInventoryChangedEvent.Add(this, &MainAttackButtonController::OnChangeWeapon);
+}
+
+void MainAttackButtonController::StopListenEvents() {
+    playPersistentDataSo->OnInventoryChangedEvent.Remove(this, &MainAttackButtonController::OnChangeWeapon);
+}
+
+void MainAttackButtonController::OnChangeWeapon() {
+    const Ref<Player> hero = player->Value();
+    const WeaponData* weapon = hero ? hero->GetWeapon() : nullptr;
+    SetupAutoMelee(weapon && weapon->CanHoldAutoAttack());
+    allyAttackButton->SetActive(weapon && weapon->CanAllyAimedBuff());
+}
+
+void MainAttackButtonController::SetupAutoMelee(bool isActive) {
+    autoMeleeAttack->SetEnabled(isActive);
+    normalAttack->SetEnabled(!isActive);
+}
+
+ENGINE_TYPE(MeleeAttackButton, BaseMono) {
+    FIELD(icon).Required();
+    FIELD(interactableManager).Required();
+    FIELD(interactSprite).Required();
+    FIELD(attackSprite).Required();
+    METHOD(OnInteractableStateChanged);
+}
+
+void MeleeAttackButton::ListenEvents() {
+    interactableManager->OnStateChanged.Add(this, &MeleeAttackButton::OnInteractableStateChanged);
+}
+
+void MeleeAttackButton::StopListenEvents() {
+    interactableManager->OnStateChanged.Remove(this, &MeleeAttackButton::OnInteractableStateChanged);
+}
+
+void MeleeAttackButton::OnInteractableStateChanged(bool state) {
+    icon->SetSprite((state ? interactSprite : attackSprite).Get());
+    icon->SetNativeSize();
+}
+
+ENGINE_TYPE(RangedAttackButton, BaseMono) {
+    FIELD(playPersistentDataSo).Default("profile/player");
+    FIELD(runData).Default("profile/run");
+    FIELD(player).Default("variables/player");
+    FIELD(icon).Required();
+    FIELD(arrowRemain).Required();
+    FIELD(noneWeapon).Required();
+    FIELD(activeWeapon).Required();
+    FIELD(iconCooldown).Required();
+    METHOD(OnChangeWeapon);
+    METHOD(SetupArrow);
+}
+
+void RangedAttackButton::ListenEvents() {
+    playPersistentDataSo->OnInventoryChangedEvent.Add(this, &RangedAttackButton::OnChangeWeapon);
+    runData->OnArrowBundleChangedEvent.Add(this, &RangedAttackButton::SetupArrow);
+}
+
+void RangedAttackButton::StopListenEvents() {
+    playPersistentDataSo->OnInventoryChangedEvent.Remove(this, &RangedAttackButton::OnChangeWeapon);
+    runData->OnArrowBundleChangedEvent.Remove(this, &RangedAttackButton::SetupArrow);
+}
+
+void RangedAttackButton::OnChangeWeapon() {
+    const Ref<Player> hero = player->Value();
+    const WeaponData* weapon = hero ? hero->GetRangeWeapon() : nullptr;
+    noneWeapon->SetActive(!weapon);
+    activeWeapon->SetActive(weapon != nullptr);
+    if (weapon) icon->SetSprite(weapon->ButtonIcon().Get());
+    SetupArrow(runData->ArrowBundle());
+}
+
+void RangedAttackButton::SetupArrow(float value) {
+    const Ref<Player> hero = player->Value();
+    if (!hero || !hero->GetRangeWeapon()) return arrowRemain->SetText("");
+    arrowRemain->SetText(Format("x{0}", FloorToInt(static_cast<float>(hero->ArrowPerBundle()) * value)));
+}
+
+void RangedAttackButton::Tick() {
+    if (const Ref<Player> hero = player->Value()) iconCooldown->SetFillAmount(hero->RangeAttackCoolDownRatio());
+}
+
+} // namespace Quorvane2::inline Inputs
