@@ -10,7 +10,6 @@
 #include "framework/ObjectPooling/Pools.h"
 #include "framework/Utils/Extensions/BehaviourExtension.h"
 #include "game/Actor/Player/Player.h"
-#include "game/Combat/DamageEvents.h"
 #include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/Variables/PlayerVariable.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "framework/UI/Popups/BasePopup.h"
-#include "game/Namespaces.h"
+#include "game/Combat/DamageEvents.h"
 
 namespace Engine {
 class Animator;
@@ -11,9 +11,6 @@ class Image;
 class Label;
 } // namespace Engine
 namespace Quorvane2 {
-inline namespace Combat {
-struct PostApplyDamageData;
-}
 inline namespace GamePlay {
 class RunData;
 }

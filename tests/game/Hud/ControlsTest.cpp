@@ -1,0 +1,135 @@
+#include "engine/Input/Input.h"
+#include "engine/Text/Format.h"
+#include "game/Input/WeaponButtons.h"
+#include "game/Items/WeaponData.h"
+#include "tests/game/Hud/HudTest.h"
+
+namespace Testing {
+
+using namespace Quorvane2;
+
+using ControlsTest = HudTest;
+
+TEST_F(ControlsTest, OneFingerSteersWhileAnotherAttacksAndAThirdCannotTakeTheStick) {
+    const Vec3 start = Hero().Position();
+    left.PressAt({300, 300});
+    EXPECT_EQ(Action("move").ReadValue(), Vec2(0));
+    EXPECT_LT(Length(Vec2(FindWidget("Move/Stick").Position()) - Vec2(300, 300)), 0.01f);
+
+    left.MoveBy({0, 32});
+    Step();
+    EXPECT_NEAR(Action("move").ReadValue().y, 0.5f, 1e-3f);
+    left.MoveBy({0, 200}, 20);
+    EXPECT_NEAR(Action("move").ReadValue().y, 1, 1e-3f);
+    EXPECT_GT(Hero().Position().z, start.z + 0.5f);
+
+    Touch third{*this, 2};
+    third.PressAt({100, 100});
+    third.MoveBy({90, 0});
+    third.Release();
+    right.Press("Actions/Attack");
+    EXPECT_TRUE(StepUntil([&] { return Hero().Attacking(); }, 0.5));
+    EXPECT_NEAR(Action("move").ReadValue().y, 1, 1e-3f);
+
+    left.Release();
+    right.Release();
+    Step(2);
+    EXPECT_FALSE(Action("move").IsPressed() || Action("attack").IsPressed());
+    EXPECT_FALSE(CanTouch("Move/Stick"));
+}
+
+TEST_F(ControlsTest, TheMeleeButtonRepeatsWhileHeldAndForgetsAPressWhenDisabled) {
+    auto& controller = Only<MainAttackButtonController>();
+    controller.SetupAutoMelee(true);
+    int presses = 0;
+    Action("attack").performed.Add(&controller, [&] { ++presses; });
+
+    right.Press("Actions/Attack");
+    StepSeconds(0.55);
+    EXPECT_EQ(presses, 4);
+
+    controller.SetupAutoMelee(false);
+    controller.SetupAutoMelee(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(presses, 4);
+    EXPECT_FALSE(Action("attack").IsPressed());
+    Action("attack").performed.RemoveAll(&controller);
+}
+
+TEST_F(ControlsTest, TheBowAimsPastTheThresholdUnlessItCoolsDownAndCountsItsArrows) {
+    ASSERT_TRUE(Hero().GetRangeWeapon());
+    CurrentRun().SetArrowBundle(1.5f);
+    EXPECT_EQ(TextOf("Shoot/Arrows"), Format("x{0}", Hero().ArrowPerBundle() * 3 / 2));
+
+    right.Press("Actions/Shoot");
+    right.MoveBy({24, 0});
+    EXPECT_THROW(FindWidget("Shoot/Aim"), std::exception);
+    right.MoveBy({200, 0});
+    EXPECT_NEAR(FindWidget("Shoot/Aim/Knob").AnchoredPosition().x, 100, 0.1f);
+    EXPECT_GT(Hero().RightJoystickInput().x, 0.9f);
+    right.Release();
+    EXPECT_THROW(FindWidget("Shoot/Aim"), std::exception);
+
+    StepSeconds(1);
+    Hero().SetRangeAttackCoolDown(5);
+    right.Press("Actions/Shoot");
+    right.MoveBy({200, 0});
+    EXPECT_TRUE(Action("attack_range").IsPressed());
+    EXPECT_THROW(FindWidget("Shoot/Aim"), std::exception);
+    EXPECT_GT(FillOf("Shoot/Cooldown"), 0);
+}
+
+TEST_F(ControlsTest, RollAndHealShowTheirCooldownsAfterAFingerOrAKey) {
+    EXPECT_EQ(FillOf("Roll/Cooldown"), 0);
+    right.Tap("Actions/Roll");
+    EXPECT_TRUE(StepUntil([] { return FillOf("Roll/Cooldown") > 0; }, 1));
+    EXPECT_TRUE(StepUntil([] { return FillOf("Roll/Cooldown") == 0; }));
+
+    Hero().ForceSetHP(10);
+    Input::SetKey("H", true);
+    Step(2);
+    EXPECT_NO_THROW(FindWidget("Heal/Lit"));
+    Input::SetKey("H", false);
+    Step(2);
+    EXPECT_TRUE(StepUntil([] { return FillOf("Heal/Cooldown") > 0; }, 2));
+    EXPECT_THROW(FindWidget("Heal/Lit"), std::exception);
+}
+
+TEST_F(ControlsTest, TheEndButtonAppearsWithVictoryAndLeadsHome) {
+    EXPECT_FALSE(CanTouch("Safe/EndGame"));
+    FinishTasks();
+    ASSERT_TRUE(StepUntil([] { return CanTouch("Safe/EndGame"); }));
+    EXPECT_EQ(ActiveChildren("Markers"), 0);
+    right.Tap("Safe/EndGame");
+    WaitForRoom("missions/home/config");
+}
+
+using FixedStickTest = EngineTest;
+
+TEST_F(FixedStickTest, TheTouchItselfDeflectsItAndDisablingLetsGo) {
+    Load(R"(
+screen:
+  base: ui/kit/screen
+  children:
+    Base:
+      RectTransform: {size: 200}
+      Image: {}
+      OnScreenFixedStick: {m_ControlPath: screen/move, parentRect: ., handleRect: ./Knob}
+      children: {Knob: {RectTransform: {size: 20}}}
+)");
+    const auto& move = Get<InputAction>("input/move");
+    SceneObject& screen = Spawn<SceneObject>("screen");
+    Step();
+    Touch finger{*this};
+    finger.PressAt({640 - 25, 360});
+    Step();
+    EXPECT_NEAR(move.ReadValue().x, -0.5f, 1e-3f);
+
+    screen.SetActive(false);
+    screen.SetActive(true);
+    finger.MoveBy({-50, 0}, 2);
+    EXPECT_EQ(move.ReadValue(), Vec2(0));
+    EXPECT_EQ(FindWidget("Knob").AnchoredPosition(), Vec2(0));
+}
+
+} // namespace Testing

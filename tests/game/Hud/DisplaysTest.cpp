@@ -1,0 +1,143 @@
+#include "engine/Canvas/Canvas.h"
+#include "engine/Core/Time.h"
+#include "engine/Text/Format.h"
+#include "engine/Text/Localization.h"
+#include "framework/Events/Events.h"
+#include "game/Actor/Enemy/AIConfig.h"
+#include "game/Combat/DamageEvents.h"
+#include "game/UI/Hud/EnemyBars.h"
+#include "game/UI/Hud/MapIndicatorUI.h"
+#include "game/UI/Hud/MinimapMarkers.h"
+#include "tests/game/Hud/HudTest.h"
+
+namespace Testing {
+
+using namespace Quorvane2;
+
+class DisplaysTest : public HudTest {
+protected:
+    AIEnemy& FirstEnemy() {
+        Room& room = CurrentRoom();
+        room.StartRoutine(room.IESpawnEnemy(&Get<AIConfig>("enemies/raider/config"), Hero().Position() + Vec3(0, 0, 4), 0));
+        EXPECT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }));
+        Step(2);
+        return *LivingEnemies().at(0);
+    }
+
+    void ReportHit(IDamageTaker& target, int damage) {
+        Get<PostApplyDamageEvent>("actors/events/post_apply_damage").Raise({{.damageTarget = &target, .damage = damage}});
+    }
+};
+
+TEST_F(DisplaysTest, HealthIsRoundedUpAndReddensTheScreenInSteps) {
+    Hero().ForceSetHP(12.2f);
+    Step();
+    EXPECT_EQ(TextOf("Health/Value"), Format("13/{0}", CeilToInt(Hero().MaxHp())));
+    EXPECT_FLOAT_EQ(FillOf("Health/Fill"), Hero().HpRatio());
+
+    Time::SetScale(0);
+    const CanvasGroup& overlay = *FindWidget("LowHealth").GetComponent<CanvasGroup>();
+    for (const auto [ratio, alpha] : {std::pair(0.04f, 1.0f), {0.15f, 0.8f}, {0.39f, 0.3f}, {0.41f, 0.0f}}) {
+        Hero().ForceSetHP(ratio * Hero().MaxHp());
+        Step(40);
+        EXPECT_FLOAT_EQ(overlay.Alpha(), alpha) << ratio;
+    }
+}
+
+TEST_F(DisplaysTest, OnlyRealHitsOnTheHeroFlashAndThreeAtMost) {
+    ReportHit(FirstEnemy(), 5);
+    ReportHit(Hero(), 0);
+    EXPECT_EQ(ActiveChildren("Flashes"), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int hit = 0; hit < 4; ++hit) ReportHit(Hero(), 5);
+        EXPECT_EQ(ActiveChildren("Flashes"), 3);
+        StepSeconds(0.3);
+        EXPECT_EQ(ActiveChildren("Flashes"), 0);
+    }
+}
+
+TEST_F(DisplaysTest, TheBannerNamesTheMissionForAWhileAndTheTaskStays) {
+    EXPECT_EQ(TextOf("Banner/Body/Ribbon"), Localization::Translate("MISSION_1"));
+    StepSeconds(4.1);
+    EXPECT_THROW(FindWidget("Safe/Banner"), std::exception);
+    EXPECT_EQ(TextOf("Safe/Task"), Localization::Translate(Mission().CurrentTask().Description()));
+}
+
+TEST_F(DisplaysTest, AnEnemysBarShowsOnceItIsHurtAndItsTrailWaitsBeforeItFalls) {
+    AIEnemy& enemy = FirstEnemy();
+    const auto images = [&] { return enemy.GetComponentInChildren<EnemyHpBar>()->GetComponentsInChildren<Image>(); };
+    EXPECT_TRUE(images().empty());
+
+    enemy.SetHp(enemy.MaxHp() * 0.6f);
+    StepSeconds(0.15);
+    ASSERT_EQ(images().size(), 3u);
+    const Image &trail = *images()[1], &fill = *images()[2];
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.6f);
+    EXPECT_EQ(trail.FillAmount(), 1);
+    StepSeconds(0.45);
+    EXPECT_NEAR(trail.FillAmount(), 0.8f, 0.02f);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(trail.FillAmount(), 0.6f);
+
+    enemy.SetHp(enemy.MaxHp() * 0.8f);
+    Step();
+    EXPECT_FLOAT_EQ(trail.FillAmount(), 0.8f);
+}
+
+TEST_F(DisplaysTest, TheBossBarFollowsItsBossFromTheAnnouncementUntilItIsGone) {
+    AIEnemy& enemy = FirstEnemy();
+    auto& boss = Get<BossVariable>("enemies/kit/boss");
+    boss.SetValue(&enemy);
+    Get<StringEvent>("enemies/kit/show_boss_hp").Raise("Grulk");
+    EXPECT_EQ(TextOf("Boss/Container/Name"), "Grulk");
+
+    enemy.SetHp(enemy.MaxHp() / 2);
+    StepSeconds(1.4);
+    EXPECT_EQ(FillOf("Boss/Container/Bar/Fill"), 1);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(FillOf("Boss/Container/Bar/Fill"), 0.5f);
+
+    boss.SetValue(nullptr);
+    Step();
+    EXPECT_EQ(ActiveChildren("Safe/Boss"), 0);
+}
+
+TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumberTheirSupply) {
+    auto& indicator = Only<MapIndicatorUI>();
+    StepSeconds(1);
+    const Vec3 hero = Hero().Position();
+    indicator.OnFocusPointsChange({hero + Vec3(1, 0, 0), hero + Vec3(60, 0, 0)});
+    EXPECT_EQ(ActiveChildren("Markers"), 2);
+    EXPECT_THROW(FindWidget("Marker1/Arrow"), std::exception);
+    EXPECT_NO_THROW(FindWidget("Marker2/Arrow"));
+    EXPECT_NEAR(FindWidget("Marker2").AnchoredPosition().x, 370, 1);
+    EXPECT_EQ(TextOf("Marker2"), "60m");
+
+    indicator.OnFocusPointsChange(std::vector(20, hero));
+    Step();
+    EXPECT_EQ(ActiveChildren("Markers"), 6);
+    indicator.OnFocusPointsChange({});
+    EXPECT_EQ(ActiveChildren("Markers"), 0);
+}
+
+TEST_F(DisplaysTest, TheMinimapPlacesItsMarkersAndReusesThemWhenReopened) {
+    const MapBound& map = CurrentRoom().GetMapBound();
+    const Vec3 farCorner = map.mapPivotPoint->Position() + Vec3(map.bound.x, 7, map.bound.y);
+    Vec2 normalized;
+    const Vec2 onMap = Only<PlayerMarkerGroup>().ConvertWorldToCanvasPos(farCorner, normalized);
+    EXPECT_LT(Length(onMap - FindWidget("Minimap/Map").Size()), 0.01f);
+
+    FirstEnemy();
+    StepSeconds(3);
+    EXPECT_EQ(ActiveChildren("Map/Enemies"), std::ssize(LivingEnemies()));
+
+    right.Tap("Safe/ShowMap");
+    EXPECT_THROW(FindWidget("Safe/Minimap"), std::exception);
+    Hero().GetTransform().SetEulerAngles({0, 90, 0});
+    StepSeconds(0.5);
+    right.Tap("Safe/ShowMap");
+    ASSERT_EQ(ActiveChildren("Map/Hero"), 1);
+    EXPECT_NEAR(FindWidget("Map/Hero").GetChild(0).LocalEulerAngles().z, 360 - Hero().GetTransform().EulerAngles().y, 0.5f);
+}
+
+} // namespace Testing
