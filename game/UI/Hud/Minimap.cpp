@@ -25,7 +25,8 @@ ENGINE_TYPE(MinimapPopup, BaseMono) {
 }
 
 void MinimapPopup::Validate(Validation& check) const {
-    check.Require(mapSpriteList.size() == litMapSpriteList.size(), "litMapSpriteList", "must be as long as mapSpriteList");
+    check.Require(mapSpriteList.size() == litMapSpriteList.size(), "litMapSpriteList",
+                  "must be as long as mapSpriteList");
 }
 
 void MinimapPopup::DoEnable() {

@@ -5,6 +5,7 @@
 #include "framework/Events/Events.h"
 #include "game/Actor/Enemy/AIConfig.h"
 #include "game/Combat/DamageEvents.h"
+#include "game/GamePlay/Missions/Tasks/EventBasedTasks.h"
 #include "game/UI/Hud/EnemyBars.h"
 #include "game/UI/Hud/MapIndicatorUI.h"
 #include "game/UI/Hud/MinimapMarkers.h"
@@ -18,14 +19,16 @@ class DisplaysTest : public HudTest {
 protected:
     AIEnemy& FirstEnemy() {
         Room& room = CurrentRoom();
-        room.StartRoutine(room.IESpawnEnemy(&Get<AIConfig>("enemies/raider/config"), Hero().Position() + Vec3(0, 0, 4), 0));
+        room.StartRoutine(
+            room.IESpawnEnemy(&Get<AIConfig>("enemies/raider/config"), Hero().Position() + Vec3(0, 0, 4), 0));
         EXPECT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }));
         Step(2);
         return *LivingEnemies().at(0);
     }
 
     void ReportHit(IDamageTaker& target, int damage) {
-        Get<PostApplyDamageEvent>("actors/events/post_apply_damage").Raise({{.damageTarget = &target, .damage = damage}});
+        Get<PostApplyDamageEvent>("actors/events/post_apply_damage")
+            .Raise({{.damageTarget = &target, .damage = damage}});
     }
 };
 
@@ -120,6 +123,19 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     EXPECT_EQ(ActiveChildren("Markers"), 0);
 }
 
+TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
+    while (!dynamic_cast<KillEnemiesMissionTask*>(&Mission().CurrentTask())) {
+        Mission().CurrentTask().Complete();
+        Step();
+    }
+    StepSeconds(3);
+    const int marked = ActiveChildren("Markers");
+    ASSERT_GT(marked, 1);
+    Slay(*LivingEnemies().back());
+    Step(2);
+    EXPECT_EQ(ActiveChildren("Markers"), marked - 1);
+}
+
 TEST_F(DisplaysTest, TheMinimapPlacesItsMarkersAndReusesThemWhenReopened) {
     const MapBound& map = CurrentRoom().GetMapBound();
     const Vec3 farCorner = map.mapPivotPoint->Position() + Vec3(map.bound.x, 7, map.bound.y);
@@ -137,7 +153,8 @@ TEST_F(DisplaysTest, TheMinimapPlacesItsMarkersAndReusesThemWhenReopened) {
     StepSeconds(0.5);
     right.Tap("Safe/ShowMap");
     ASSERT_EQ(ActiveChildren("Map/Hero"), 1);
-    EXPECT_NEAR(FindWidget("Map/Hero").GetChild(0).LocalEulerAngles().z, 360 - Hero().GetTransform().EulerAngles().y, 0.5f);
+    EXPECT_NEAR(FindWidget("Map/Hero").GetChild(0).LocalEulerAngles().z, 360 - Hero().GetTransform().EulerAngles().y,
+                0.5f);
 }
 
 } // namespace Testing
