@@ -2,33 +2,28 @@
 
 #include "game/UI/Bounty/BountyPopups.h"
 #include "game/UI/Home/HomePopup.h"
+#include "game/UI/Hud/GamePopup.h"
+#include "game/UI/Hud/InputPopup.h"
+#include "game/UI/Hud/MapIndicatorUI.h"
 #include "game/UI/Results/LosePopup.h"
 #include "game/UI/Results/VictoryPopup.h"
 
 namespace Quorvane2::inline GamePlay::RunPopups {
-
-namespace {
-
-ShowPopupData Request(std::string_view popup) {
-    return {{Types::Find(popup)}};
-}
-
-} // namespace
 
 ShowPopupData Home() {
     return {ClassName::Of<HomePopup>()};
 }
 
 ShowPopupData Game() {
-    return Request("GamePopup");
+    return {ClassName::Of<GamePopup>()};
 }
 
 ShowPopupData Controls() {
-    return Request("InputPopup");
+    return {ClassName::Of<InputPopup>()};
 }
 
 ShowPopupData MapIndicator() {
-    return Request("MapIndicatorUI");
+    return {ClassName::Of<MapIndicatorUI>()};
 }
 
 ShowPopupData Lose() {
