@@ -6,7 +6,7 @@
 namespace Quorvane2::inline Items {
 
 ENGINE_TYPE(ArtifactData, EquipmentData) {
-    FIELD(skill);
+    FIELD(skill).Required();
 }
 
 ENGINE_TYPE(PebbleArtifactData, ArtifactData) {

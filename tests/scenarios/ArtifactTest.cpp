@@ -1,0 +1,288 @@
+#include <functional>
+
+#include "engine/Core/Time.h"
+#include "game/Actor/Player/HeroClasses.h"
+#include "game/Collection/DamageTakerCollection.h"
+#include "game/Items/ArtifactData.h"
+#include "game/Skills/LeftyCount.h"
+#include "game/Skills/Pets/PetSkills.h"
+#include "game/Skills/Pets/SummonSkills.h"
+#include "game/Skills/Special/StaffChargeSkill.h"
+#include "tests/support/CombatTest.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using namespace Quorvane2;
+using Engine::Ref;
+constexpr auto AsHuntress = CharacterClass::VezaRozudora;
+constexpr auto AsFlayer = CharacterClass::Flayer;
+constexpr auto AsForester = CharacterClass::Forester;
+
+class GearTest : public Testing::CombatTest {
+public:
+    /// A hero that has lost half its health, wearing the item, with a dummy in front of it.
+    void Stage(CharacterClass heroClass, const std::string& item, float distance = 2.2f) {
+        SpawnHero(heroClass);
+        AddStat("CriticalChanceBonus", -1);
+        gear = Equip("items/" + item);
+        foe = SpawnDummy({0, 0, distance}, {.maxHp = 5000});
+        Hero().SetHp(Hero().MaxHp() / 2);
+        Step(2);
+    }
+
+    void Hold(const std::string& button, double seconds) {
+        Press(button);
+        StepSeconds(seconds);
+        Release(button);
+    }
+
+    Skill& Artifact() const { return *gear.As<ArtifactData>()->RuntimeSkill(); }
+    Pet& Summoned() const { return *dynamic_cast<SummonPetSkill&>(Artifact()).CurrentPet(); }
+    void TakeOff() { Hero().UnEquipEquipment(*gear, false); }
+    int FirstHit() const { return foe->hits.empty() ? 0 : foe->hits.front().damage; }
+    float Healed() const { return Hero().Hp() - Hero().MaxHp() / 2; }
+    static int Bees() { return static_cast<int>(FindObjectsOfType<Bee>().size()); }
+    int Zones() { return Get<ObjectCollection>("skills/areas/staff_zones").Count(); }
+
+    Ref<EquipmentData> gear;
+    Ref<Testing::TrainingDummy> foe;
+};
+
+struct GearCase {
+    std::string item;
+    CharacterClass heroClass;
+    double seconds; ///< From the tap until `measure` is read.
+    std::function<float(GearTest&)> measure;
+    float expected;
+};
+
+void PrintTo(const GearCase& each, std::ostream* out) {
+    *out << each.item;
+}
+
+const GearCase GearCases[] = {
+    {"artifacts/madcap_mushroom", AsForester, 0.6, [](GearTest& t) { return t.Hero().MeleeAttackSpeedBonus(); }, 0.5f},
+    {"artifacts/steel_amulet", AsHuntress, 0.6, [](GearTest& t) { return t.Hero().DamageReduction(); }, 0.6f},
+    {"artifacts/echo_chalice", AsFlayer, 0.6, [](GearTest& t) { return t.Hero().DamageReflectionAoe(); }, 0.25f},
+    {"artifacts/ritual_dagger", AsFlayer, 0.6, [](GearTest& t) { return t.Hero().LifeSteal(); }, 0.15f},
+    {"artifacts/mending_totem", AsFlayer, 1.8, &GearTest::Healed, 12},
+    {"artifacts/pyre_brazier", AsFlayer, 1.3, [](GearTest& t) { return t.foe->HpLost(); }, 24},
+    {"artifacts/widow_lotus", AsFlayer, 0.7, [](GearTest& t) { return t.foe->Poison().at(0)->Value(); }, 6},
+    {"artifacts/bramble_seed", AsForester, 0.6, [](GearTest& t) { return t.foe->IsCinch() * t.FirstHit(); }, 30},
+    {"artifacts/swallow_star", AsHuntress, 0.5, &GearTest::FirstHit, 31},
+    {"artifacts/tethered_blades", AsFlayer, 0.6, &GearTest::FirstHit, 31},
+    {"artifacts/wolf_horn", AsHuntress, 2, &GearTest::FirstHit, 9},
+    {"artifacts/mossy_idol", AsForester, 1.1, &GearTest::FirstHit, 27},
+    {"artifacts/wild_hive", AsForester, 1.4, &GearTest::FirstHit, 6},
+    {"weapons/hazel_staff", AsForester, 0.8, &GearTest::FirstHit, 18},
+    {"weapons/autumn_crook", AsForester, 0.6, &GearTest::FirstHit, 12},
+};
+
+class EveryGearTest : public GearTest, public testing::WithParamInterface<GearCase> {
+public:
+    void Use() {
+        Stage(GetParam().heroClass, GetParam().item);
+        Tap(gear.As<ArtifactData>() ? "artifact1" : "attack");
+    }
+};
+
+TEST_P(EveryGearTest, HasItsEffectAndLeavesNothingOnceTakenOff) {
+    Use();
+    StepSeconds(GetParam().seconds);
+    Testing::SaveScreenshot("gear_" + gear->Id());
+    EXPECT_NEAR(GetParam().measure(*this), GetParam().expected, 1e-3);
+    EXPECT_EQ(gear->GetDesc().find('{'), std::string::npos);
+
+    TakeOff();
+    EXPECT_EQ(Leftovers(14), std::vector<std::string>{});
+    EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
+    EXPECT_EQ(LeftyCount(), 0);
+}
+
+TEST_P(EveryGearTest, LeavesNothingWhenTheHeroDiesAndLeavesInMidUse) {
+    Use();
+    StepSeconds(0.1);
+    Hero().InstantDead({});
+    StepSeconds(0.5);
+    Hero().OnExitRoom(false);
+    EXPECT_EQ(Leftovers(14), std::vector<std::string>{});
+    EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryGearTest, testing::ValuesIn(GearCases),
+                         [](const auto& each) { return each.param.item.substr(each.param.item.find('/') + 1); });
+
+TEST_F(GearTest, TheCrownIsInUseUntilItsHitsAreSpent) {
+    Stage(AsHuntress, "artifacts/ember_crown", 1.5f);
+    Tap("artifact1");
+    StepSeconds(12);
+    EXPECT_TRUE(Artifact().Performing());
+    for (int hit = 0; hit < 5; ++hit) {
+        EXPECT_TRUE(Artifact().Performing());
+        Strike(Hero(), *foe, {.damageType = DamageType::Melee | DamageType::Weapon, .damage = 1});
+        Step(2);
+    }
+    EXPECT_TRUE(foe->IsBurning());
+    EXPECT_FALSE(Artifact().Performing());
+    EXPECT_FALSE(Artifact().Available());
+}
+
+TEST_F(GearTest, APetFollowsIsRecalledOnlyNowAndThenAndStartsTheCooldownByDying) {
+    Stage(AsFlayer, "artifacts/wolf_horn");
+    foe->InstantDead({});
+    Tap("artifact1");
+    Pet& wolf = Summoned();
+    const auto gap = [&] { return Distance(wolf.Position(), Hero().Position()); };
+    wolf.Warp({10, 0, 0});
+    Tap("artifact1");
+    EXPECT_GT(gap(), 9);
+    StepSeconds(3.2);
+    EXPECT_LT(gap(), 2.6f);
+    wolf.Warp({10, 0, 0});
+    Tap("artifact1");
+    EXPECT_LT(gap(), 2.8f);
+
+    wolf.InstantDead({});
+    StepSeconds(1);
+    EXPECT_FALSE(Artifact().Performing());
+    EXPECT_FALSE(Artifact().Available());
+
+    // The same body comes back from the pools.
+    Artifact().ReduceCooldownPercent(1);
+    foe = SpawnDummy();
+    Tap("artifact1");
+    StepSeconds(3);
+    EXPECT_EQ(&Summoned(), &wolf);
+    EXPECT_EQ(FirstHit(), 9);
+}
+
+TEST_F(GearTest, APetAddsUpItsOwnersBonusAndItsBuffsWhileTheyLast) {
+    Stage(AsForester, "artifacts/mossy_idol");
+    AddStat("PetDamageBonus", 0.5f);
+    AddStat("LeftyDamageReflectionByMaxHp", 0.5f);
+    AddStat("TomeOfBloomBuffAll", 2);
+    Equip("items/artifacts/tome_of_bloom", SlotIndex::Artifact2);
+    Tap("artifact1");
+    StepSeconds(2);
+    Pet& lefty = Summoned();
+    EXPECT_FLOAT_EQ(lefty.MaxHp(), 60 * 3.5f);
+
+    lefty.SetHp(1);
+    Tap("artifact2");
+    lefty.BuffDamageStaff({{2}, 1});
+    EXPECT_EQ(lefty.WeaponDamage(), 18 * 3);
+    StepSeconds(1);
+    Testing::SaveScreenshot("gear_tome_of_bloom");
+    EXPECT_NEAR(lefty.HpRatio(), 0.15f, 0.02f);
+    StepSeconds(5.5);
+    EXPECT_EQ(lefty.WeaponDamage(), 27);
+    EXPECT_FALSE(lefty.GetComponentInChildren<TomeBloomBuffFx>());
+}
+
+TEST_F(GearTest, ARollWhileAimingPlacesLeftyAndFreesTheHero) {
+    Stage(AsForester, "artifacts/mossy_idol");
+    Press("artifact1");
+    StepSeconds(0.5);
+    Tap("roll");
+    StepSeconds(2);
+    EXPECT_EQ(LeftyCount(), 1);
+    EXPECT_NEAR(Summoned().Position().y, 0, 0.2f);
+    EXPECT_TRUE(Hero().IsIdle());
+
+    Summoned().InstantDead({});
+    Step(2);
+    EXPECT_EQ(LeftyCount(), 0);
+}
+
+TEST_F(GearTest, AHiveKeepsUpItsSwarmUntilItsTimeIsOver) {
+    Stage(AsForester, "artifacts/wild_hive");
+    AddStat("BeeHiveLimitBonus", 2);
+    foe->InstantDead({});
+    Tap("artifact1");
+    StepSeconds(0.5);
+    ASSERT_EQ(Bees(), 5);
+    EXPECT_EQ(Hero().AllyCollection().Count(), 2);
+
+    FindObjectsOfType<Bee>().front()->InstantDead({});
+    StepSeconds(1);
+    EXPECT_EQ(Bees(), 4);
+    StepSeconds(1.5);
+    EXPECT_EQ(Bees(), 5);
+    StepSeconds(13);
+    EXPECT_FALSE(Artifact().Performing());
+}
+
+TEST_F(GearTest, ABeeStingsAsOftenAsItsOwnerAllowsAndHealsThatOwner) {
+    Stage(AsForester, "artifacts/wild_hive", 5);
+    AddStat("BeeAttackCountBonus", 2);
+    AddStat("BeeHealToOwner", 0.02f);
+    Get<Bee>("pets/bee").Summon(Get<PetConfig>("pets/bee/config"), *Hero().GetTeamConfig(), &Hero(), 11, EquipmentRank::Epic, {0, 0, 1});
+    StepSeconds(9);
+    EXPECT_EQ(Damages(*foe), std::vector<int>(5, 13));
+    EXPECT_NEAR(Healed(), Hero().MaxHp() * 0.1f, 1);
+    EXPECT_EQ(Bees(), 0);
+}
+
+TEST_F(GearTest, AStaffsZoneGrowsWithTheHoldAndReplacesTheOldest) {
+    Stage(AsForester, "weapons/hazel_staff");
+    AddStat("BeeSummonOnStaffCount", 2);
+    foe->InstantDead({});
+    const auto newestZone = [&] {
+        return Get<ObjectCollection>("skills/areas/staff_zones").List().back().As<TikStaffArea>()->GetTransform().Position();
+    };
+    Tap("attack");
+    StepSeconds(1);
+    EXPECT_NEAR(newestZone().z, 3.5f, 0.1f);
+    Hold("attack", 1.1);
+    StepSeconds(0.7);
+    EXPECT_NEAR(newestZone().z, 9, 0.1f);
+    EXPECT_EQ(Zones(), 1);
+    EXPECT_EQ(Bees(), 2);
+
+    AddStat("ExtraStaffCount", 1);
+    Tap("attack");
+    StepSeconds(0.6);
+    EXPECT_EQ(Zones(), 2);
+}
+
+TEST_F(GearTest, ABeamThatWasCutShortDoesNotHurtBeforeItsNextShot) {
+    Stage(AsForester, "weapons/autumn_crook", 5);
+    Tap("attack");
+    StepSeconds(0.6);
+    EXPECT_EQ(foe->hits.size(), 2u);
+    Hero().ToIdleState();
+    StepSeconds(0.5);
+    Tap("attack");
+    StepSeconds(0.2);
+    EXPECT_EQ(foe->hits.size(), 2u);
+    StepSeconds(2);
+    EXPECT_GT(foe->hits.size(), 4u);
+    EXPECT_TRUE(Hero().IsIdle());
+}
+
+TEST_F(GearTest, BattleRhythmDoublesASwingOnlyNowAndThen) {
+    Stage(AsHuntress, "weapons/wayfarer_sword", 1.5f);
+    AddStat("BattleRhythm", 5);
+    StepSeconds(5);
+    for (int swing = 0; swing < 2; ++swing) {
+        Tap("attack");
+        StepSeconds(3);
+    }
+    EXPECT_EQ(Damages(*foe), (std::vector{40, 20}));
+}
+
+TEST_F(GearTest, TalentsDeepenAnAxesBleedAndADaggersPoison) {
+    Stage(AsFlayer, "weapons/viper_fang", 1.5f);
+    AddStat("BleedingEdge", 1);
+    AddStat("PoisonousDagger", 1);
+    for (const char* finisher : {"skills/dagger/whirl", "skills/axe/quake"}) {
+        foe->Warp(Hero().Position() + Axis::Forward * 1.5f);
+        Hero().UseSkill(Learn(Hero(), finisher));
+        StepSeconds(0.7);
+    }
+    EXPECT_FLOAT_EQ(foe->PoisonDeBuffDamage(), 0.15f);
+    EXPECT_FLOAT_EQ(foe->BleedIncreaseTakenDamage(), 0.15f);
+}
+
+} // namespace
