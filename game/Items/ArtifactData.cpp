@@ -6,7 +6,7 @@
 namespace Quorvane2::inline Items {
 
 ENGINE_TYPE(ArtifactData, EquipmentData) {
-    FIELD(skill).Required();
+    FIELD(skill);
 }
 
 ENGINE_TYPE(PebbleArtifactData, ArtifactData) {

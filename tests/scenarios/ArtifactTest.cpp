@@ -21,10 +21,12 @@ constexpr auto AsForester = CharacterClass::Forester;
 
 class GearTest : public Testing::CombatTest {
 public:
-    /// A hero that has lost half its health, wearing the item, with a dummy in front of it.
+    /// A hero at half health and without its class's bonuses, wearing the item, with a dummy in front of it.
     void Stage(CharacterClass heroClass, const std::string& item, float distance = 2.2f) {
         SpawnHero(heroClass);
         AddStat("CriticalChanceBonus", -1);
+        AddStat("PetDamageBonus", -Hero().PetDamageBonus());
+        AddStat("LifeSteal", -Hero().LifeSteal());
         gear = Equip("items/" + item);
         foe = SpawnDummy({0, 0, distance}, {.maxHp = 5000});
         Hero().SetHp(Hero().MaxHp() / 2);
@@ -162,7 +164,7 @@ TEST_F(GearTest, APetAddsUpItsOwnersBonusAndItsBuffsWhileTheyLast) {
     AddStat("PetDamageBonus", 0.5f);
     AddStat("LeftyDamageReflectionByMaxHp", 0.5f);
     AddStat("TomeOfBloomBuffAll", 2);
-    Equip("items/artifacts/tome_of_bloom", SlotIndex::Artifact2);
+    Equip("items/artifacts/tome_of_bloom", SlotIndex::Artifacts2);
     Tap("artifact1");
     StepSeconds(2);
     Pet& lefty = Summoned();
@@ -217,7 +219,9 @@ TEST_F(GearTest, ABeeStingsAsOftenAsItsOwnerAllowsAndHealsThatOwner) {
     Stage(AsForester, "artifacts/wild_hive", 5);
     AddStat("BeeAttackCountBonus", 2);
     AddStat("BeeHealToOwner", 0.02f);
-    Get<Bee>("pets/bee").Summon(Get<PetConfig>("pets/bee/config"), *Hero().GetTeamConfig(), &Hero(), 11, EquipmentRank::Epic, {0, 0, 1});
+    Get<Bee>("pets/bee")
+        .Summon(Get<PetConfig>("pets/bee/config"), *Hero().GetTeamConfig(), &Hero(), 11, EquipmentRank::Epic,
+                {0, 0, 1});
     StepSeconds(9);
     EXPECT_EQ(Damages(*foe), std::vector<int>(5, 13));
     EXPECT_NEAR(Healed(), Hero().MaxHp() * 0.1f, 1);
@@ -229,7 +233,12 @@ TEST_F(GearTest, AStaffsZoneGrowsWithTheHoldAndReplacesTheOldest) {
     AddStat("BeeSummonOnStaffCount", 2);
     foe->InstantDead({});
     const auto newestZone = [&] {
-        return Get<ObjectCollection>("skills/areas/staff_zones").List().back().As<TikStaffArea>()->GetTransform().Position();
+        return Get<ObjectCollection>("skills/areas/staff_zones")
+            .List()
+            .back()
+            .As<TikStaffArea>()
+            ->GetTransform()
+            .Position();
     };
     Tap("attack");
     StepSeconds(1);
@@ -283,6 +292,21 @@ TEST_F(GearTest, TalentsDeepenAnAxesBleedAndADaggersPoison) {
     }
     EXPECT_FLOAT_EQ(foe->PoisonDeBuffDamage(), 0.15f);
     EXPECT_FLOAT_EQ(foe->BleedIncreaseTakenDamage(), 0.15f);
+}
+
+TEST_F(GearTest, TheCheckRejectsWhatWouldHangACompanion) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"pets/wolf/config, canGetHitAnim: true", "canGetHitAnim must be off"},
+        {"pets/hive/config, canBeStagger: true", "canBeStagger must be off"},
+        {"pets/wolf/config, skills: []", "at least one"},
+        {"pets/bee/config, skills: {base: pets/bee/sting, aimAssistAngle: 0}", "aimAssistAngle"},
+        {"skills/artifacts/wolf_horn, hpStats: {rank: Common, value: 1}", "every rank"},
+        {"skills/staff/circle, effectInterval: 0", "effectInterval"}};
+    for (const auto& [entry, complaint] : cases) {
+        Restart();
+        Load("faulty: {base: " + entry + "}");
+        EXPECT_THAT(Mistakes(), testing::ElementsAre(testing::HasSubstr(complaint)));
+    }
 }
 
 } // namespace

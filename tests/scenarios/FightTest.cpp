@@ -80,7 +80,7 @@ TEST_F(FightTest, EveryWeaponLandsItsComboOnAFoeThatItHasToCloseOn) {
         Step();
         ASSERT_TRUE(Mash("attack", dummy, 3));
         EXPECT_EQ(Damages(dummy), damages);
-        EXPECT_THAT(Leftovers(), IsEmpty());
+        EXPECT_THAT(Leftovers(6), IsEmpty());
     }
 }
 

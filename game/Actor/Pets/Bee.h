@@ -6,8 +6,8 @@
 
 namespace Quorvane2::inline Actors {
 
-/// A summoned attacker that nothing can target or hurt. It stays where it is until an enemy is in reach, and bursts once
-/// its attacks or its time of waiting are spent.
+/// A summoned attacker that nothing can target or hurt. It stays where it is until an enemy is in reach, and bursts
+/// once its attacks or its time of waiting are spent.
 class Bee : public Companion {
 public:
     /// Brings a bee of this template into play, a metre from `center`.

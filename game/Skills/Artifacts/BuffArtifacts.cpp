@@ -175,7 +175,11 @@ TomeBloomBuff TomeBloomBuffSkill::GetBuffData() const {
     const float all = OwnerValue(buffAllSelector);
     const int drawn = all > 0 ? -1 : CryptoRandom::Range(0, 4);
     const auto share = [&](int bonus) { return all > 0 ? all : bonus == drawn ? 1.0f : 0.0f; };
-    return {{Value(levelScale)}, damageBonus * share(0), damageReduction * share(1), attackSpeed * share(2), healRate * share(3)};
+    return {{Value(levelScale)},
+            damageBonus * share(0),
+            damageReduction * share(1),
+            attackSpeed * share(2),
+            healRate * share(3)};
 }
 
 bool TomeBloomBuffSkill::Bless(IDamageTaker* ally) const {

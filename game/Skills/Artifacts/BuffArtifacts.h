@@ -34,7 +34,9 @@ class ArtifactRitualDaggerBuffSkill : public ArtifactSkill {
 public:
     float GetDurationEffect() const { return Value(durationMult); }
     float GetDamageDot() const { return ArtifactValue(baseDotDamage, damageDotMult, Power()); }
-    float DurationBonus() const override { return ArtifactSkill::DurationBonus() + OwnerValue(ritualCoolDownBonusParam); }
+    float DurationBonus() const override {
+        return ArtifactSkill::DurationBonus() + OwnerValue(ritualCoolDownBonusParam);
+    }
     std::string GetDesc() const override { return DescribeArtifact(desc, GetDurationEffect()); }
 
 protected:

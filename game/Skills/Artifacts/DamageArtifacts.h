@@ -54,7 +54,9 @@ private:
 class VineSkill : public ArtifactSkill {
 public:
     float GetDamageBonus() const { return OwnerValue(cinchDamageBonusSelector); }
-    float GetDamage(float baseDamage, int level) const { return ArtifactValue(baseDamage, levelScale, level) * (1 + GetDamageBonus()); }
+    float GetDamage(float baseDamage, int level) const {
+        return ArtifactValue(baseDamage, levelScale, level) * (1 + GetDamageBonus());
+    }
     std::string GetDesc() const override { return DescribeArtifact(desc, GetDamage(BaseStat(), Power())); }
     void Validate(Validation& check) const override;
 

@@ -1,7 +1,7 @@
 #include "game/Skills/Pets/PetSkills.h"
 
-#include "engine/Navigation/NavMesh.h"
 #include "engine/Core/Time.h"
+#include "engine/Navigation/NavMesh.h"
 #include "engine/Reflection/Describe.h"
 #include "game/Combat/TeamLayers.h"
 #include "game/Helper/ExplodeHelper.h"
@@ -99,8 +99,8 @@ void LeftySpawnSkill::OnCustomEvent(int index) {
     Skill::OnCustomEvent(index);
     const Transform& pose = explosionFxTemplate->GetTransform();
     const Vec3 center = actor->GetTransform().TransformPoint(pose.Position());
-    FxHelper::SpawnExplodeFx(*pools, center, actor->GetTransform().TransformDirection(pose.Forward()), Radius(), scaleFx,
-                             explosionFxTemplate, explosionFeedback, actor.Get());
+    FxHelper::SpawnExplodeFx(*pools, center, actor->GetTransform().TransformDirection(pose.Forward()), Radius(),
+                             scaleFx, explosionFxTemplate, explosionFeedback, actor.Get());
     ExplodeHelper::Scan(center, Radius(), CombinedDamageData::Combine(GetDamageSourceData(), damageConfig),
                         TeamLayerMask(actor.Get(), damageLayer));
 }
@@ -173,7 +173,8 @@ Routine BeeHiveSummonSkill::IEPerform() {
 void BeeHiveSummonSkill::SummonBee() {
     _isSpawned = true;
     if (!_beeHive || !_beeHive->Alive()) return;
-    Bee& bee = beeTemplate->Summon(*configs, *actor->GetTeamConfig(), _beeHive->Owner(), Power(), Rank(), actor->Position());
+    Bee& bee =
+        beeTemplate->Summon(*configs, *actor->GetTeamConfig(), _beeHive->Owner(), Power(), Rank(), actor->Position());
     bee.OnDespawnEvent().Add(this, &BeeHiveSummonSkill::OnSummonDespawn);
     _beeHive->AddSummoner(bee);
 }
@@ -193,7 +194,8 @@ void BeeHiveSummonSkill::DoStop() {
 // The sting
 
 void BeeAttackSkill::SetupCombineDamage(int index) {
-    constexpr StatusEffectData Numbing{.type = StatusEffectType::Slow, .chance = 1, .duration = 3, .tickInterval = 3, .damageValue = 0.35f};
+    constexpr StatusEffectData Numbing{
+        .type = StatusEffectType::Slow, .chance = 1, .duration = 3, .tickInterval = 3, .damageValue = 0.35f};
     MeleeSkill::SetupCombineDamage(index);
     const auto* bee = actor.As<Bee>();
     if (!bee || selector.ValueIn(bee->OwnerParameters()) <= 0) return;

@@ -26,7 +26,8 @@ void SummonPetSkill::Validate(Validation& check) const {
     using enum EquipmentRank;
     ArtifactSkill::Validate(check);
     const auto hasHp = [&](EquipmentRank each) { return StatOfRank(hpStats, each) > 0; };
-    check.Require(std::ranges::all_of(std::array{Common, Rare, Epic, Unique}, hasHp), "hpStats", "must have every rank");
+    check.Require(std::ranges::all_of(std::array{Common, Rare, Epic, Unique}, hasHp), "hpStats",
+                  "must have every rank");
     check.Require(!petConfig || petConfig->petTemplate, "petConfig", "must have a petTemplate");
 }
 

@@ -63,7 +63,8 @@ bool GroundCast::Hold(const Skill& skill) {
 }
 
 void GroundCast::UpdateIndicator(const Skill& skill) {
-    if (indicator) indicator->DoUpdate(&skill.GetActor()->GetTransform(), aimPos, aimDir, skill.Range(), skill.Radius());
+    if (indicator)
+        indicator->DoUpdate(&skill.GetActor()->GetTransform(), aimPos, aimDir, skill.Range(), skill.Radius());
 }
 
 void GroundCast::Release(IActor& caster, Pools& pools) {

@@ -67,7 +67,8 @@ void LaserSkill::Track() {
 void LaserSkill::Fire(Beam& beam) {
     constexpr float DamageInterval = 0.2f;
     LaserWeapon& laser = *beam.weapon;
-    const auto hit = Physics::SphereCast(laser.LauncherPosition(), Radius(), laser.LauncherForward(), Range(), enemyLayerMask);
+    const auto hit =
+        Physics::SphereCast(laser.LauncherPosition(), Radius(), laser.LauncherForward(), Range(), enemyLayerMask);
     if (!hit) return laser.UpdateLaserDistance(Range(), false, {});
 
     // A length of 0 would show an endless beam.
