@@ -41,4 +41,23 @@ TEST_F(SettingsTest, TheSwitchesAndTheQualityAreKept) {
     EXPECT_EQ(Graphics::QualityLevel(), 1);
 }
 
+TEST_F(SettingsTest, EscapePausesAMissionWhichCanBeLeftOnceThereIsAHome) {
+    Boot();
+    PressEscape();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(CanTouch("Buttons/Home"));
+    PressEscape();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Restart();
+    BootToHome();
+    StartMission("missions/mission_1/config");
+    PressEscape();
+    Testing::SaveScreenshot("pause");
+    Tap("Buttons/Home");
+    Tap("Buttons/Confirm");
+    WaitForRoom("missions/home/config");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 } // namespace
