@@ -15,6 +15,7 @@ constexpr std::size_t MostDots = 3;
 
 ENGINE_TYPE(BlackScreen, BaseMono) {
     FIELD(image).Required();
+    METHOD(Clear);
 }
 
 ENGINE_TYPE(LoadingText, BaseMono) {
@@ -33,6 +34,11 @@ void BlackScreen::Show(float duration, Delegate<> onCompleted) {
     image->SetAlpha(0);
     fadeTween.Kill();
     fadeTween = Tweens::Fade(*image, 1, duration).OnComplete(onCompleted);
+}
+
+void BlackScreen::Clear() {
+    fadeTween.Kill();
+    image->GetSceneObject().SetActive(false);
 }
 
 void BlackScreen::Hide(float duration, Delegate<> onCompleted) {

@@ -19,6 +19,9 @@ public:
     void Show(float duration, Delegate<> onCompleted = {});
     void Hide(float duration, Delegate<> onCompleted = {});
 
+    /// At once. For a new scene: leaving the old one stops every fade where it is.
+    void Clear();
+
 private:
     DESCRIBED(BlackScreen);
 

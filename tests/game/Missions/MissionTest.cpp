@@ -1,6 +1,8 @@
+#include "engine/Canvas/Widgets/Image.h"
 #include "engine/Core/Frame.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Render/Camera.h"
+#include "framework/UI/Screens/Overlays.h"
 #include "framework/Variables/MediaVariables.h"
 #include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Chests/ChestManager.h"
@@ -9,6 +11,7 @@
 #include "game/Tutorial/Tutorial.h"
 #include "tests/game/Missions/SmallMission.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -169,6 +172,24 @@ TEST_F(MissionTest, AMissionLeftInMidWaveLeavesNothingBehind) {
 
     StartMission("config");
     FinishTasks();
+}
+
+TEST_F(MissionTest, AMissionLeftInMidWarpLeavesTheScreenClear) {
+    Play("tasks: ./Last", R"(
+    Level/Room/In: {base: objects/gates/pair, with: {to: ~Out}, AtMark: A}
+    Level/Room/Out: {base: objects/gates/pair, with: {to: ~In}, AtMark: B})");
+    for (double seconds = 0; seconds < 1.3; seconds += 0.1) {
+        WarpGateInteractable& gate = Only<WarpGateInteractable>();
+        Hero().Warp(gate.OuterPosition());
+        gate.Interact();
+        StepSeconds(seconds);
+        Monitor().OnExit();
+        WaitForRoom("missions/home/config");
+        StepSeconds(2);
+        EXPECT_TRUE(Testing::CanTouch("Play/Adventure")) << "after " << seconds;
+        EXPECT_FALSE(Only<BlackScreen>().GetComponentInChildren<Image>()) << "after " << seconds;
+        StartMission("config");
+    }
 }
 
 TEST_F(MissionTest, AnInteractTaskUnlocksItsThingsAndWaitsForEach) {
