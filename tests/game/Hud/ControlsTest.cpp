@@ -2,7 +2,12 @@
 #include "engine/Text/Format.h"
 #include "game/Input/WeaponButtons.h"
 #include "game/Items/WeaponData.h"
+#include "engine/Core/Time.h"
+#include "engine/Render/Sprite.h"
+#include "game/GamePlay/Interactables/InteractableManager.h"
+#include "game/Variables/PlayerVariable.h"
 #include "tests/game/Hud/HudTest.h"
+#include "tests/support/Profile.h"
 
 namespace Testing {
 
@@ -93,6 +98,39 @@ TEST_F(ControlsTest, RollAndHealShowTheirCooldownsAfterAFingerOrAKey) {
     Step(2);
     EXPECT_TRUE(StepUntil([] { return FillOf("Heal/Cooldown") > 0; }, 2));
     EXPECT_THROW(FindWidget("Heal/Lit"), std::exception);
+}
+
+TEST_F(ControlsTest, AnArtifactShowsOnTheButtonOfItsSlotEvenBeforeItHasASkill) {
+    const auto iconOf = [](const char* path) { return FindWidget(path).GetComponent<Image>()->GetSprite(); };
+    const Sprite* empty = iconOf("Artifact2/Icon");
+    const Ref<EquipmentData> mushroom = MakeItem("items/artifacts/madcap_mushroom");
+    PlayerProfile().ReceiveNewEquipments({mushroom}, false);
+    Get<PlayerVariable>("variables/player").SetValue(nullptr); // so that nobody puts it on
+    PlayerProfile().EquipEquipment(SlotIndex::Artifacts2, *mushroom, true);
+    Get<PlayerVariable>("variables/player").SetValue(&Hero());
+    Step(2);
+    EXPECT_EQ(iconOf("Artifact2/Icon"), mushroom->ButtonIcon().Get());
+    EXPECT_EQ(iconOf("Artifact1/Icon"), empty);
+    EXPECT_EQ(FillOf("Artifact2/Cooldown"), 0);
+}
+
+TEST_F(ControlsTest, TheMainButtonOffersAHandWhileThereIsSomethingToUse) {
+    const Image& icon = *FindWidget("Attack/Icon").GetComponent<Image>();
+    for (const bool offered : {true, false}) {
+        Get<InteractableManager>("heroes/controls/interactables").OnStateChanged.Invoke(offered);
+        EXPECT_EQ(icon.GetSprite(), &Get<Sprite>(offered ? "icons/interact" : "icons/attack"));
+    }
+}
+
+TEST_F(ControlsTest, ThePauseButtonIsReachedThroughTheControlsAndFreezesTheRun) {
+    right.Tap("Safe/Pause");
+    Step(30);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(CanTouch("Actions/Attack"));
+    right.Tap("Buttons/Resume");
+    Step(30);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(CanTouch("Actions/Attack"));
 }
 
 TEST_F(ControlsTest, TheEndButtonAppearsWithVictoryAndLeadsHome) {

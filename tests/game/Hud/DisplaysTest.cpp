@@ -3,6 +3,7 @@
 #include "engine/Text/Format.h"
 #include "engine/Text/Localization.h"
 #include "framework/Events/Events.h"
+#include "framework/UI/Popups/BasePopupController.h"
 #include "game/Actor/Enemy/AIConfig.h"
 #include "game/Combat/DamageEvents.h"
 #include "game/GamePlay/Missions/Tasks/EventBasedTasks.h"
@@ -121,6 +122,11 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     EXPECT_EQ(ActiveChildren("Markers"), 6);
     indicator.OnFocusPointsChange({});
     EXPECT_EQ(ActiveChildren("Markers"), 0);
+
+    indicator.Controller().Dismiss(indicator, false);
+    indicator.Controller().Show(indicator, false, ShowAction::DoNothing, &Hero().GetSceneObject());
+    Step();
+    EXPECT_EQ(TextOf("Marker1"), "0m");
 }
 
 TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
