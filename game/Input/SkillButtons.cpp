@@ -9,6 +9,7 @@
 #include "game/Actor/Player/Player.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Items/ArtifactData.h"
+#include "game/Skills/Pets/SummonSkills.h"
 #include "game/Skills/QuickActionSkill.h"
 #include "game/Variables/PlayerVariable.h"
 
@@ -61,8 +62,13 @@ void ArtifactButton::UpdateArtifactIcon() {
 void ArtifactButton::Tick() {
     // An artifact has no skill until a hero has put it on.
     const Skill* skill = player->Value() && _artifactData ? _artifactData->RuntimeSkill() : nullptr;
-    iconCooldown->SetFillAmount(skill ? skill->CooldownRatio() : 0);
-    activeGo->SetActive(skill && skill->Performing());
+    const bool performing = skill && skill->Performing();
+    activeGo->SetActive(performing);
+    if (const auto* summon = dynamic_cast<const SummonPetSkill*>(skill); summon && performing) {
+        iconCooldown->SetFillAmount(summon->WarpRatio());
+    } else {
+        iconCooldown->SetFillAmount(skill ? skill->CooldownRatio() : 0);
+    }
 }
 
 ENGINE_ENUM(SkillButtonType, Weapon, RangeWeapon, Roll, Artifact1, Artifact2, Artifact3, Heal);

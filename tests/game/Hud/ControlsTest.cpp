@@ -1,11 +1,12 @@
 #include "engine/Input/Input.h"
 #include "engine/Text/Format.h"
 #include "game/Input/WeaponButtons.h"
+#include "game/Items/ArtifactData.h"
 #include "game/Items/WeaponData.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Sprite.h"
 #include "game/GamePlay/Interactables/InteractableManager.h"
-#include "game/Variables/PlayerVariable.h"
+#include "game/Skills/Pets/SummonSkills.h"
 #include "tests/game/Hud/HudTest.h"
 #include "tests/support/Profile.h"
 
@@ -105,13 +106,27 @@ TEST_F(ControlsTest, AnArtifactShowsOnTheButtonOfItsSlotEvenBeforeItHasASkill) {
     const Sprite* empty = iconOf("Artifact2/Icon");
     const Ref<EquipmentData> mushroom = MakeItem("items/artifacts/madcap_mushroom");
     PlayerProfile().ReceiveNewEquipments({mushroom}, false);
-    Get<PlayerVariable>("variables/player").SetValue(nullptr); // so that nobody puts it on
     PlayerProfile().EquipEquipment(SlotIndex::Artifacts2, *mushroom, true);
-    Get<PlayerVariable>("variables/player").SetValue(&Hero());
+    mushroom.As<ArtifactData>()->SetupSkill(nullptr);
     Step(2);
     EXPECT_EQ(iconOf("Artifact2/Icon"), mushroom->ButtonIcon().Get());
     EXPECT_EQ(iconOf("Artifact1/Icon"), empty);
     EXPECT_EQ(FillOf("Artifact2/Cooldown"), 0);
+}
+
+TEST_F(ControlsTest, ASummonersButtonGlowsAndCountsDownToThePetsNextWarp) {
+    const Ref<EquipmentData> horn = MakeItem("items/artifacts/wolf_horn");
+    PlayerProfile().ReceiveNewEquipments({horn}, false);
+    PlayerProfile().EquipEquipment(SlotIndex::Artifacts1, *horn, true);
+    const Ref<SummonPetSkill> summon = dynamic_cast<SummonPetSkill*>(Hero().ArtifactSkill(SlotIndex::Artifacts1));
+    ASSERT_TRUE(summon);
+    ASSERT_TRUE(StepUntil([&] { return summon->Available(); }, 60));
+
+    right.Tap("Actions/Artifact1");
+    StepSeconds(1.5);
+    EXPECT_NO_THROW(FindWidget("Artifact1/Rim"));
+    EXPECT_GT(summon->WarpRatio(), 0);
+    EXPECT_FLOAT_EQ(FillOf("Artifact1/Cooldown"), summon->WarpRatio());
 }
 
 TEST_F(ControlsTest, TheMainButtonOffersAHandWhileThereIsSomethingToUse) {

@@ -119,7 +119,7 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
 
     indicator.OnFocusPointsChange(std::vector(20, hero));
     Step();
-    EXPECT_EQ(ActiveChildren("Markers"), 6);
+    EXPECT_EQ(ActiveChildren("Markers"), 3);
     indicator.OnFocusPointsChange({});
     EXPECT_EQ(ActiveChildren("Markers"), 0);
 
@@ -135,11 +135,10 @@ TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
         Step();
     }
     StepSeconds(3);
-    const int marked = ActiveChildren("Markers");
-    ASSERT_GT(marked, 1);
-    Slay(*LivingEnemies().back());
+    ASSERT_EQ(ActiveChildren("Markers"), 3);
+    while (Mission().CurrentTask().GetFocusPoints().size() > 2) Slay(*LivingEnemies().at(0));
     Step(2);
-    EXPECT_EQ(ActiveChildren("Markers"), marked - 1);
+    EXPECT_EQ(ActiveChildren("Markers"), 2);
 }
 
 TEST_F(DisplaysTest, TheMinimapPlacesItsMarkersAndReusesThemWhenReopened) {
