@@ -1,14 +1,18 @@
 #include <functional>
 
-#include "engine/Core/Time.h"
+#include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/HeroClasses.h"
 #include "game/Collection/DamageTakerCollection.h"
+#include "game/GamePlay/Loot/PickupItem.h"
 #include "game/Items/ArtifactData.h"
 #include "game/Skills/LeftyCount.h"
 #include "game/Skills/Pets/PetSkills.h"
 #include "game/Skills/Pets/SummonSkills.h"
 #include "game/Skills/Special/StaffChargeSkill.h"
+#include "game/Skills/Weapons/RangedWeapon.h"
 #include "tests/support/CombatTest.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -110,6 +114,18 @@ TEST_P(EveryGearTest, LeavesNothingWhenTheHeroDiesAndLeavesInMidUse) {
     Hero().OnExitRoom(false);
     EXPECT_EQ(Leftovers(14), std::vector<std::string>{});
     EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
+}
+
+TEST_P(EveryGearTest, AStaggerInMidUseLeavesTheHeroFreeAfterwards) {
+    Use();
+    StepSeconds(0.1);
+    Strike(*foe, Hero(), {.damage = 0.1f, .staggerChance = 1, .staggerDuration = 0.5f});
+    Step(2);
+    EXPECT_TRUE(Hero().IsStaggering());
+    StepSeconds(3);
+    EXPECT_TRUE(Hero().IsIdle());
+    EXPECT_TRUE(FindObjectsOfType<AttackIndicator>().empty());
+    EXPECT_TRUE(FindObjectsOfType<LaserWeapon>().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryGearTest, testing::ValuesIn(GearCases),
@@ -259,6 +275,7 @@ TEST_F(GearTest, ABeamThatWasCutShortDoesNotHurtBeforeItsNextShot) {
     Stage(AsForester, "weapons/autumn_crook", 5);
     Tap("attack");
     StepSeconds(0.6);
+    Testing::SaveScreenshot("gear_autumn_crook");
     EXPECT_EQ(foe->hits.size(), 2u);
     Hero().ToIdleState();
     StepSeconds(0.5);
@@ -307,6 +324,47 @@ TEST_F(GearTest, TheCheckRejectsWhatWouldHangACompanion) {
         Load("faulty: {base: " + entry + "}");
         EXPECT_THAT(Mistakes(), testing::ElementsAre(testing::HasSubstr(complaint)));
     }
+}
+
+TEST_F(GearTest, ARollLoosesASpecialShotOnce) {
+    Stage(AsFlayer, "artifacts/echo_chalice", 6);
+    EquipBow("items/weapons/rib_splitter");
+    for (const double untilRoll : {0.0, 0.35}) {
+        foe->hits.clear();
+        foe->Warp(Hero().Position() + Axis::Forward * 6.0f);
+        Tap("attack_range");
+        StepSeconds(untilRoll);
+        Tap("roll");
+        StepSeconds(4);
+        EXPECT_EQ(foe->hits.size(), 1u) << untilRoll;
+    }
+}
+
+using GearInPlayTest = Testing::GameTest;
+
+TEST_F(GearInPlayTest, TheBasketDropsApplesAndAWolfFightsRealEnemiesAndStaysBehind) {
+    BootToHome();
+    StartMission("missions/mission_1/config");
+    ASSERT_TRUE(StepUntil([&] { return Hero().IsIdle(); }));
+    Hero().SetGodMode(true);
+    Hero().EquipEquipment(SlotIndex::Artifacts1, *Testing::MakeItem("items/artifacts/orchard_basket"), false);
+    Hero().EquipEquipment(SlotIndex::Artifacts2, *Testing::MakeItem("items/artifacts/wolf_horn"), false);
+    const auto tap = [&](const char* button) {
+        Testing::Arena::Press(button);
+        Step(2);
+        Testing::Arena::Release(button);
+        Step(2);
+    };
+    const auto before = std::ssize(FindObjectsOfType<PickupItem>());
+    tap("artifact1");
+    EXPECT_THAT(std::ssize(FindObjectsOfType<PickupItem>()) - before, testing::AnyOf(2, 3));
+
+    Get<AIConfig>("enemies/raider/config").SpawnAsync({.teamConfig = Get<TeamConfig>("actors/teams/enemies"), .position = Hero().Position() + Axis::Forward * 3.0f});
+    tap("artifact2");
+    EXPECT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), [](AIEnemy* enemy) { return enemy->HpRatio() < 1; }); }));
+    FinishTasks();
+    LeaveVictorious();
+    EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
 }
 
 } // namespace
