@@ -355,13 +355,17 @@ TEST_F(GearInPlayTest, TheBasketDropsApplesAndAWolfFightsRealEnemiesAndStaysBehi
         Testing::Arena::Release(button);
         Step(2);
     };
+    Step(2); // a fresh skill gets its charge with its first tick
     const auto before = std::ssize(FindObjectsOfType<PickupItem>());
     tap("artifact1");
     EXPECT_THAT(std::ssize(FindObjectsOfType<PickupItem>()) - before, testing::AnyOf(2, 3));
 
-    Get<AIConfig>("enemies/raider/config").SpawnAsync({.teamConfig = Get<TeamConfig>("actors/teams/enemies"), .position = Hero().Position() + Axis::Forward * 3.0f});
+    Get<AIConfig>("enemies/raider/config")
+        .SpawnAsync({.teamConfig = Get<TeamConfig>("actors/teams/enemies"),
+                     .position = Hero().Position() + Axis::Forward * 3.0f});
     tap("artifact2");
-    EXPECT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), [](AIEnemy* enemy) { return enemy->HpRatio() < 1; }); }));
+    EXPECT_TRUE(StepUntil(
+        [&] { return std::ranges::any_of(LivingEnemies(), [](AIEnemy* enemy) { return enemy->HpRatio() < 1; }); }));
     FinishTasks();
     LeaveVictorious();
     EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
