@@ -20,6 +20,7 @@ public:
     void UnbindIdentity();
 
     /// It is not published until it is bound.
+    const Ref<Identity>& GetIdentity() const { return identity; }
     void SetIdentity(const Ref<Identity>& value);
 
 protected:

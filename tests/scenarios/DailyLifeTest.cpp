@@ -1,3 +1,5 @@
+#include "engine/Animation/Model.h"
+#include "game/CutScenes/CutSceneModelReplace.h"
 #include "game/Data/DailyReward.h"
 #include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Quests/QuestKinds.h"
@@ -83,6 +85,28 @@ TEST_F(DailyLifeTest, AGiftAfterTheFirstWaitsForTheDaysFirstKill) {
     EXPECT_EQ(calendar.DayClaimed(), 2);
 }
 
+TEST_F(DailyLifeTest, AMissionsIntroHandsTheHeroBackWhereTheStandInStopped) {
+    BootToHome();
+    CurrentRun().SetupMissionConfig(&Get<MissionConfigData>("missions/mission_1/config"));
+    Monitor().OnRestart();
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<CutSceneModelReplace>() != nullptr; }));
+    const auto heroIsSeen = [&] {
+        const Model* body = Hero().GetComponentInChildren<Model>();
+        return body && body->IsActiveAndEnabled();
+    };
+    StepSeconds(0.6);
+    Testing::SaveScreenshot("daily_arrival");
+    EXPECT_FALSE(heroIsSeen());
+    StepSeconds(0.7);
+    const Vec3 stop = Only<CutSceneModelReplace>().RealTransform().Position();
+    WaitForRoom("missions/mission_1/config");
+    EXPECT_THAT(Hero().GetTransform().Position(), Testing::IsNear(stop, 0.3f));
+    StepSeconds(0.5);
+    Testing::SaveScreenshot("daily_arrived");
+    EXPECT_TRUE(heroIsSeen());
+    EXPECT_TRUE(CanTouch("Safe/Pause"));
+}
+
 TEST_F(DailyLifeTest, TheWantedPosterLeadsToTheMap) {
     BootToHome();
     Tap("Today/Bounty");
@@ -97,6 +121,7 @@ TEST_F(DailyLifeTest, SlayingTheTargetAndNoOtherFinishesTheWindow) {
     Hero().Warp(target->GetTransform().Position() - Vec3(0, 0, 2));
     StepSeconds(0.8);
     Testing::SaveScreenshot("daily_target");
+    EXPECT_TRUE(CanTouch("Safe/Pause")) << "the notice takes no touches";
     EXPECT_TRUE(target->GetTransform().Find("Bounty/Mark")->GetSceneObject().ActiveSelf());
     for (AIEnemy* enemy : LivingEnemies()) {
         if (enemy != target.Get()) Slay(*enemy);

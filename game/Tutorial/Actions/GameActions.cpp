@@ -1,0 +1,96 @@
+#include "game/Tutorial/Actions/GameActions.h"
+
+#include "engine/Reflection/Describe.h"
+#include "game/Actor/Enemy/AIEnemy.h"
+#include "game/Actor/Player/Player.h"
+#include "game/GamePlay/Loot/PickupItem.h"
+#include "game/GamePlay/Rooms/Room.h"
+#include "game/GamePlay/Zones/ZoneConfig.h"
+#include "game/Utils/GameConstants.h"
+
+namespace Quorvane2::inline Tutorials {
+
+ENGINE_ENUM(TutorialChangeStatAction::ChangeStatType, Heal, IncreaseEXP, GodMode, Invincible);
+
+ENGINE_TYPE(TutorialChangeStatAction, InstantTutorialAction) {
+    FIELD(dataSO).Default("profile/player");
+    FIELD(playerVariable).Default("variables/player");
+    FIELD(changeStatType);
+    FIELD(value1);
+    FIELD(value2);
+}
+
+void TutorialChangeStatAction::Apply() {
+    switch (changeStatType) {
+    case ChangeStatType::Heal: return playerVariable->Value()->ForceSetHP(value1);
+    case ChangeStatType::IncreaseEXP: return dataSO->IncreaseEXP(value1);
+    case ChangeStatType::GodMode: return playerVariable->Value()->SetGodMode(value1 > 0);
+    case ChangeStatType::Invincible: return playerVariable->Value()->SetInvincible(value1 > 0);
+    }
+}
+
+ENGINE_TYPE(PlayerStatsData) {
+    FIELD(health);
+}
+
+ENGINE_TYPE(TutorialSetPlayerStatAction, InstantTutorialAction) {
+    FIELD(playerStatsData);
+    FIELD(playerVariable).Default("variables/player");
+}
+
+void TutorialSetPlayerStatAction::Apply() {
+    playerVariable->Value()->ForceSetHP(static_cast<float>(playerStatsData.health));
+}
+
+ENGINE_TYPE(TutorialForceAddCurrencyAction, InstantTutorialAction) {
+    FIELD(dataSO).Default("profile/player");
+    FIELD(currencyType);
+    FIELD(currencyAmount);
+}
+
+void TutorialForceAddCurrencyAction::Apply() {
+    dataSO->AddCurrency(currencyType, currencyAmount, ResourceEvent::ForceTutorial, true);
+}
+
+ENGINE_TYPE(TutorialForceGachaRankAction, InstantTutorialAction) {
+    FIELD(gachaGlobalData).Default("profile/gacha");
+    FIELD(targetRank);
+}
+
+ENGINE_TYPE(TutorialForcePickupAction, InstantTutorialAction) {
+    FIELD(pickupIdentity).Required();
+    FIELD(pickupCollection).Default("loot/pickups/all");
+}
+
+void TutorialForcePickupAction::Apply() {
+    for (const Ref<PickupItem>& pickup : pickupCollection->List()) {
+        if (pickup && pickup->GetIdentity() == pickupIdentity) pickup->ForceCanPickup();
+    }
+}
+
+ENGINE_TYPE(TutorialForcePlayerTransformAction, InstantTutorialAction) {
+    FIELD(playerVariable).Default("variables/player");
+    FIELD(target);
+}
+
+void TutorialForcePlayerTransformAction::Apply() {
+    constexpr float TurnSpeed = 999;
+    const AIEnemy* enemy = target ? target->Value().As<AIEnemy>() : nullptr;
+    if (!enemy || !playerVariable) return;
+    Player& hero = *playerVariable->Value();
+    const Vec3 offset = Flat(enemy->GetTransform().Position() - hero.GetTransform().Position());
+    hero.RotateDirection(Normalized(offset), TurnSpeed, true);
+}
+
+ENGINE_TYPE(TutorialSpawnEnemy, InstantTutorialAction) {
+    FIELD(zoneConfig).Required();
+    FIELD(roomVariable).Default("run/state/room");
+    FIELD(threatLevel);
+    FIELD(spawnMask);
+}
+
+void TutorialSpawnEnemy::Apply() {
+    if (Room* room = roomVariable->Value().As<Room>()) zoneConfig->SpawnEnemies(*room, threatLevel, spawnMask);
+}
+
+} // namespace Quorvane2::inline Tutorials

@@ -1,0 +1,228 @@
+#include "engine/Core/Time.h"
+#include "engine/Input/InputAction.h"
+#include "framework/Core/Identity.h"
+#include "framework/DataType/Dictionary.h"
+#include "framework/Events/Events.h"
+#include "game/Events/ActorEvent.h"
+#include "game/Skills/SkillEvents.h"
+#include "game/Tutorial/BaseTutorialAction.h"
+#include "game/Tutorial/Tutorial.h"
+#include "game/Tutorial/TutorialFeature.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Profile.h"
+
+namespace {
+
+using namespace Quorvane2;
+using testing::ElementsAre;
+
+class TutorialTest : public Testing::GameTest {
+protected:
+    void Define(const std::string& yaml) {
+        Load(R"(
+go: {type: Event}
+said: {type: IntegerEvent}
+answer: {type: IntegerEvent}
+named: {type: IdentityEvent}
+a: {type: Identity}
+b: {type: Identity}
+say: {abstract: true, type: TutorialTriggerIntEventAction, intEvent: said}
+ask: {abstract: true, type: TutorialWaitForIntEventAction, targetEvent: answer}
+lesson: {abstract: true, type: Tutorial, condition: {type: AlwaysStateCondition, state: true, targetEvent: go}}
+)" + yaml);
+    }
+
+    TutorialManager& StartManager() {
+        auto& manager = Spawn<TutorialManager>("manager");
+        manager.Initialize();
+        manager.CheckConditions();
+        return manager;
+    }
+
+    /// Starts the action as a step would, and counts its completions in `completions`.
+    void Run(const std::string& name) {
+        auto& action = Get<BaseTutorialAction>(name);
+        completions = 0;
+        action.OnCompleted.Add(&action, [this] { ++completions; });
+        action.ListenEvents();
+        action.Begin();
+    }
+
+    void Answer(int value) { Get<IntegerEvent>("answer").Raise(value); }
+    void Announce(const std::string& name) { Get<IdentityEvent>("named").Raise(&Get<Identity>(name)); }
+
+    int completions = 0;
+};
+
+TEST_F(TutorialTest, OneRunsAtATimeByPriorityThenByOrderAndNeverTwice) {
+    Define(R"(
+manager: {TutorialManager: {tutorials: [late, first, second]}}
+late: {base: lesson, id: late, priority: 2, steps: {type: TutorialStep, postAction: {base: say, value: 30}}}
+first:
+  base: lesson
+  id: first
+  priority: 1
+  steps:
+    - {type: TutorialStep, preAction: {base: say, value: 10}, waitAction: {base: ask, targetValue: 1}, postAction: {base: say, value: 11}}
+    - {type: TutorialStep}
+second: {base: lesson, id: second, priority: 1, steps: {type: TutorialStep, preAction: {base: say, value: 20}}}
+)");
+    const auto said = New<Testing::Overhearing<int>>(Get<IntegerEvent>("said"));
+    StartManager().CheckConditions();
+    Answer(2);
+    EXPECT_THAT(said->heard, ElementsAre(10));
+    EXPECT_TRUE(Get<Tutorial>("first").IsCurrent());
+    Answer(1);
+    EXPECT_THAT(said->heard, ElementsAre(10, 11, 20, 30));
+    EXPECT_FALSE(Get<TutorialVariable>("tutorials/current").Value());
+}
+
+TEST_F(TutorialTest, AnInterruptedOneStartsOverAndReportsEachStepOnce) {
+    Define(R"(
+manager: {TutorialManager: {tutorials: only}}
+only:
+  base: lesson
+  id: only
+  steps:
+    - {type: TutorialStep, id: one, isTracking: true, waitAction: {base: ask, targetValue: 1}}
+    - {type: TutorialStep, id: two, isTracking: true, waitAction: {base: ask, targetValue: 2}}
+)");
+    StartManager();
+    Answer(1);
+
+    Restart();
+    {
+        const auto reports = New<Testing::Overhearing<Engine::Ref<Dictionary>>>(Get<DictionaryEvent>("events/analytics"));
+        StartManager();
+        EXPECT_EQ(Get<Tutorial>("only").StepIndex(), 0);
+        Answer(1);
+        Answer(2);
+        ASSERT_EQ(reports->heard.size(), 1u);
+        EXPECT_EQ(reports->heard[0]->entries.at("step_id").ToString(), "two");
+    }
+
+    Restart();
+    StartManager();
+    EXPECT_TRUE(Get<Tutorial>("only").IsCompleted());
+    EXPECT_FALSE(Get<Tutorial>("only").IsCurrent());
+    EXPECT_TRUE(GameData::Get<bool>("sync_tutorial_2"));
+}
+
+TEST_F(TutorialTest, ACombinedConditionWaitsForItsLastPart) {
+    Define(R"(
+manager: {TutorialManager: {tutorials: [first, second]}}
+first: {base: lesson, id: first, steps: {type: TutorialStep}}
+holder: {MonoInitializer: {identity: a}}
+second:
+  type: Tutorial
+  id: second
+  steps: {type: TutorialStep}
+  condition:
+    type: TutorialCombinedCondition
+    conditions:
+      - {type: TutorialStateCondition, target: first, state: true}
+      - {type: AlwaysStateCondition, targetEvent: go}
+      - {type: IdentityActiveCondition, target: a, targetState: true}
+)");
+    StartManager();
+    Get<Event>("go").Raise();
+    EXPECT_FALSE(Get<Tutorial>("second").IsCompleted());
+    Spawn("holder");
+    EXPECT_TRUE(Get<Tutorial>("second").IsCompleted());
+}
+
+TEST_F(TutorialTest, ListeningActionsCompleteOnlyForWhatTheyWaitFor) {
+    Define(R"(
+both: {type: TutorialMultipleIdentitiesAction, identities: [a, b], targetEvent: named}
+held: {type: TutorialIdentityAction, identity: a}
+rolled: {type: TutorialWaitSkillAction, targetSkill: heroes/hero/roll}
+together: {type: TutorialCombinedAction, subActions: [{base: say}, {base: ask, targetValue: 4}]}
+)");
+    Run("both");
+    Announce("a");
+    Announce("a");
+    EXPECT_EQ(completions, 0);
+    Announce("b");
+    EXPECT_EQ(completions, 1);
+
+    Get<Identity>("a").SetValue(&Get<Event>("go"));
+    Run("held");
+    Get<Identity>("a").SetValue(nullptr);
+    EXPECT_EQ(completions, 0);
+    Get<Identity>("a").SetValue(&Get<Event>("go"));
+    EXPECT_EQ(completions, 1);
+
+    Run("rolled");
+    Get<UsingSkillEvent>("actors/events/using_skill").Raise({&Get<Skill>("heroes/hero/heal")});
+    EXPECT_EQ(completions, 0);
+    Get<UsingSkillEvent>("actors/events/using_skill").Raise({Get<Skill>("heroes/hero/roll").CreateCopy<Skill>()});
+    EXPECT_EQ(completions, 1);
+
+    Run("together");
+    EXPECT_EQ(completions, 0);
+    Answer(4);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TutorialTest, WaitsRunOnWhileTheGameIsFrozenAndStopWhenEnded) {
+    Define(R"(
+none: {type: TutorialWaitForFrames, frames: 0}
+second: {type: TutorialWaitForSecondsAction, duration: 1}
+signal: {type: TutorialWaitForEventAction, ev: go}
+dropped: {type: TutorialWaitForFrames}
+)");
+    Time::SetScale(0);
+    Run("none");
+    EXPECT_EQ(completions, 1);
+
+    Run("second");
+    Step(50);
+    EXPECT_EQ(completions, 0);
+    Step(20);
+    EXPECT_EQ(completions, 1);
+
+    Run("signal");
+    Step(2);
+    EXPECT_EQ(completions, 0);
+    Get<Event>("go").Raise();
+    Step(2);
+    EXPECT_EQ(completions, 1);
+
+    Run("dropped");
+    Get<BaseTutorialAction>("dropped").End();
+    Step(3);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TutorialTest, ActionsReachTheHeroTheWalletAndTheControls) {
+    Define(R"(
+all:
+  type: TutorialCombinedAction
+  subActions:
+    - {type: TutorialFeatureAction, tutFeatureData: {disableDrop: true}}
+    - {type: TutorialSetPlayerStatAction, playerStatsData: {health: 7}}
+    - {type: TutorialForceAddCurrencyAction, currencyType: RuneFragment, currencyAmount: 3}
+    - {type: TutorialToggleInputAction, inputActions: {inputAction: input/roll}}
+)");
+    Boot();
+    const int runes = PlayerProfile().GetCurrency(CurrencyType::RuneFragment);
+    Run("all");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Get<TutorialFeature>("profile/tutorial_feature").value.disableDrop);
+    EXPECT_EQ(Hero().Hp(), 7);
+    EXPECT_EQ(PlayerProfile().GetCurrency(CurrencyType::RuneFragment), runes + 3);
+    EXPECT_FALSE(Get<InputAction>("input/roll").Enabled());
+}
+
+TEST_F(TutorialTest, TheFirstStepsEndWithTheOpeningMission) {
+    Boot();
+    Step(2);
+    Tutorial& firstSteps = Get<Tutorial>("tutorials/first_steps");
+    EXPECT_TRUE(firstSteps.IsCurrent());
+    FinishTasks();
+    LeaveVictorious();
+    EXPECT_TRUE(firstSteps.IsCompleted());
+}
+
+} // namespace
