@@ -93,7 +93,8 @@ only:
 
     Restart();
     {
-        const auto reports = New<Testing::Overhearing<Engine::Ref<Dictionary>>>(Get<DictionaryEvent>("events/analytics"));
+        const auto reports =
+            New<Testing::Overhearing<Engine::Ref<Dictionary>>>(Get<DictionaryEvent>("events/analytics"));
         StartManager();
         EXPECT_EQ(Get<Tutorial>("only").StepIndex(), 0);
         Answer(1);
