@@ -11,6 +11,8 @@
 #include "game/UI/Hud/MapIndicatorUI.h"
 #include "game/UI/Hud/MinimapMarkers.h"
 #include "tests/game/Hud/HudTest.h"
+#include "tests/support/Arena.h"
+#include "tests/support/Screenshot.h"
 
 namespace Testing {
 
@@ -86,6 +88,26 @@ TEST_F(DisplaysTest, AnEnemysBarShowsOnceItIsHurtAndItsTrailWaitsBeforeItFalls) 
     enemy.SetHp(enemy.MaxHp() * 0.8f);
     Step();
     EXPECT_FLOAT_EQ(trail.FillAmount(), 0.8f);
+}
+
+TEST_F(DisplaysTest, StatusIconsShowWhileTheirEffectLasts) {
+    AIEnemy& enemy = FirstEnemy();
+    const auto afflict = [](IDamageSource& source, IDamageTaker& target, StatusEffectType type) {
+        DamageConfig hit;
+        hit.statusDamageEffectDatas = {
+            {.type = type, .chance = 1, .duration = 1, .tickInterval = 0.25f, .damageValue = 1}};
+        Arena::Strike(source, target, hit);
+    };
+    StepSeconds(1.5); // until it has appeared, and can be hurt
+    afflict(enemy, Hero(), StatusEffectType::Poison);
+    afflict(Hero(), enemy, StatusEffectType::Burn);
+    StepSeconds(0.6);
+    EXPECT_NO_THROW(FindWidget("Status/Poison"));
+    EXPECT_TRUE(enemy.GetTransform().FindDescendant("Burn")->GetSceneObject().ActiveInHierarchy());
+    EXPECT_THROW(FindWidget("Status/Bleed"), std::exception);
+    SaveScreenshot("status");
+    StepSeconds(3);
+    EXPECT_THROW(FindWidget("Status/Poison"), std::exception);
 }
 
 TEST_F(DisplaysTest, TheBossBarFollowsItsBossFromTheAnnouncementUntilItIsGone) {
