@@ -336,6 +336,8 @@ void AIEnemy::ClearStatusEffects() {
 // ---- Death
 
 void AIEnemy::HandleDie(const CombinedDamageForceData& force) {
+    // A kraken can take its foot along in the middle of the hit on that foot.
+    if (isDying) return;
     Actor::HandleDie(force);
     if (aiConfig && aiConfig->dataSO) aiConfig->dataSO->IncreaseEXP(enemyStat.exp);
     if (canDrop && dropConfig) dropConfig->Drop(LockPosition(), 1);
