@@ -39,8 +39,9 @@ class BossTest : public Testing::ArenaTest {
 protected:
     void SetUp() override {
         ArenaTest::SetUp();
-        Load("room: {BossRoom: {player: variables/player}, "
-             "StringEventListener: {event: enemies/kit/show_boss_hp, response: BossRoom.OnShowBossHp}}");
+        Load(
+            "room: {BossRoom: {player: variables/player}, "
+            "StringEventListener: {event: enemies/kit/show_boss_hp, response: BossRoom.OnShowBossHp}}");
         SpawnHero();
         room = Spawn<BossRoom>("room");
         Get<RoomVariable>("run/state/room").SetValue(room);
@@ -148,7 +149,8 @@ TEST_P(BossFightTest, PlaysEveryComboDiesAndFightsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest,
-                         testing::Values("baron", "crusader", "evoker", "illusion", "kraken", "nomad", "rats", "guards"),
+                         testing::Values("baron", "crusader", "evoker", "illusion", "kraken", "nomad", "rats",
+                                         "guards"),
                          [](const auto& fight) { return fight.param; });
 
 TEST_F(BossTest, TheBaronIsHardInFrontAndSoftBehindAndTakesHisMenAlong) {

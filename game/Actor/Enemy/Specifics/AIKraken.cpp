@@ -102,20 +102,20 @@ Routine AIKrakenFoot::IEReappear() {
     ToIdleState();
 }
 
-AIBoss* AIKrakenFoot::LivingBoss() const {
-    AIBoss* boss = bossVariable->Value().Get();
+AIEnemy* AIKrakenFoot::LivingBoss() const {
+    AIEnemy* boss = bossVariable->Value().Get();
     return boss && boss->Alive() ? boss : nullptr;
 }
 
 void AIKrakenFoot::ReduceHp(float value, ActorType attackerType) {
     if (!isKrakenMain) return AIEnemy::ReduceHp(value, attackerType);
-    if (AIBoss* boss = LivingBoss()) boss->ApplyTrueDamage(reductionDamage * value, attackerType);
+    if (AIEnemy* boss = LivingBoss()) boss->ApplyTrueDamage(reductionDamage * value, attackerType);
 }
 
 void AIKrakenFoot::OnDead() {
     StopRoutine(reappearRoutine);
     AIEnemy::OnDead();
-    AIBoss* boss = LivingBoss();
+    AIEnemy* boss = LivingBoss();
     if (boss && !isKrakenMain) boss->ApplyTrueDamage(diePercentMaxHp * boss->MaxHp(), ActorType::Player);
 }
 

@@ -49,7 +49,7 @@ private:
     Routine IEReappear();
 
     /// Null unless there is one, and it lives.
-    AIBoss* LivingBoss() const;
+    AIEnemy* LivingBoss() const;
 
     Ref<BossVariable> bossVariable;
     float reductionDamage = 0; ///< The share of the main foot's damage that reaches the kraken.

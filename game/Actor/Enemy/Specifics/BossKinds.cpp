@@ -23,7 +23,8 @@ ENGINE_TYPE(AIEvoker, AIBoss) {
 
 std::vector<Ref<State>> AIBossBaron::MakeStates() {
     return StatesOf<AppearState, AIBossBaronIdleState, AIWalkNoSkillState, AIPatrolState, AIStrafeState,
-                    AIWalkChaseState, AIAttackState, KnockdownState, GetHitState, StaggerState, BossDeadAnimState>(*this);
+                    AIWalkChaseState, AIAttackState, KnockdownState, GetHitState, StaggerState, BossDeadAnimState>(
+        *this);
 }
 
 HitType AIBossBaron::ApplyFinalDamage(const FinalDamageData& hit) {
@@ -53,16 +54,16 @@ void AICrusaderIdleState::StateUpdate() {
 }
 
 std::vector<Ref<State>> AIEvoker::MakeStates() {
-    return StatesOf<AiEvokerIdleState, AIPatrolState, AIWalkNoSkillState, AIWalkChaseState, AIChaseState,
-                    AIStrafeState, AIAttackState, DeadExplodeState, AIRunAwayState, AppearState, StaggerState,
-                    GetHitState>(*this);
+    return StatesOf<AiEvokerIdleState, AIPatrolState, AIWalkNoSkillState, AIWalkChaseState, AIChaseState, AIStrafeState,
+                    AIAttackState, DeadExplodeState, AIRunAwayState, AppearState, StaggerState, GetHitState>(*this);
 }
 
 void AIEvoker::ValidateConfig(const AIConfig& settings, const AIConfigDetail& detail, Validation& check) {
     AIBoss::ValidateConfig(settings, detail, check);
     for (const Ref<SkillCombo>& combo : detail.skillCombos) {
         for (const Ref<Skill>& skill : combo->Skills()) {
-            check.Require(!skill.As<SummonAISkill>() || !summonPoints.empty(), "detailRef", "needs summonPoints to summon at");
+            check.Require(!skill.As<SummonAISkill>() || !summonPoints.empty(), "detailRef",
+                          "needs summonPoints to summon at");
         }
     }
 }
