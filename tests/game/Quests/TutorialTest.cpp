@@ -216,6 +216,60 @@ all:
     EXPECT_FALSE(Get<InputAction>("input/roll").Enabled());
 }
 
+TEST_F(TutorialTest, ALessonCanStageAFightAndWaitForItsEnd) {
+    Define(R"(
+zone: {base: missions/kit/zone, with: {level: missions/opening/level, at: A}, zoneIndex: 9, enemyDatas: {enemyConfig: enemies/raider/config}}
+stage: {type: TutorialSpawnEnemy, zoneConfig: zone}
+face: {type: TutorialForcePlayerTransformAction, target: a}
+slain: {type: TutorialWaitForActorEvent, targetState: Die, actorEvent: actors/events/enemy_died, targetIdentity: a}
+cleared: {type: TutorialWaitForZoneCleared, targetZoneIndex: 9}
+)");
+    Boot();
+    Run("stage");
+    ASSERT_TRUE(
+        StepUntil([&] { return CurrentRoom().GetEnemiesOfZone(9) && !CurrentRoom().GetEnemiesOfZone(9)->empty(); }));
+    const Engine::Ref<AIEnemy> raider = CurrentRoom().GetEnemiesOfZone(9)->front();
+    raider->SetIdentity(&Get<Identity>("a"));
+    raider->BindIdentity();
+
+    Hero().GetTransform().SetRotation(Euler({0, 180, 0}));
+    Run("face");
+    const Vec3 towards = Normalized(Flat(raider->GetTransform().Position() - Hero().GetTransform().Position()));
+    EXPECT_THAT(Hero().GetTransform().Forward(), Testing::IsNear(towards, 0.01f));
+
+    Run("slain");
+    Run("cleared");
+    StepSeconds(2);
+    EXPECT_EQ(completions, 0);
+    Slay(*raider);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(StepUntil([&] { return completions == 2; }));
+}
+
+TEST_F(TutorialTest, MissionConditionsReadTheCompletedSlots) {
+    Define(R"(
+mission: {abstract: true, type: MissionCondition, targetMission: missions/opening/config}
+all: {base: mission, op: CompleteAll}
+never: {base: mission, op: NotComplete}
+one: {base: mission, op: CompleteOne}
+certain: {base: mission, op: CompleteCertain, values: [0, 7]}
+)");
+    Testing::LoadProfile();
+    const auto met = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"all", "never", "one", "certain"}) {
+            if (Get<BaseCondition>(name).IsMeet()) names.push_back(name);
+        }
+        return names;
+    };
+    auto& opening = Get<MissionConfigData>("missions/opening/config");
+    EXPECT_THAT(met(), ElementsAre("never"));
+    opening.CompleteMission(0, 0, false);
+    EXPECT_THAT(met(), ElementsAre("one"));
+    opening.CompleteMission(0, 1, false);
+    EXPECT_THAT(met(), ElementsAre("one", "certain"));
+}
+
 TEST_F(TutorialTest, TheFirstStepsEndWithTheOpeningMission) {
     Boot();
     Step(2);
