@@ -234,5 +234,16 @@ TEST_F(BossTest, TheRatsBarIsTheSumOfTheirsAndIgnoresOverkill) {
     EXPECT_THAT(Enemies(), IsEmpty());
 }
 
+TEST_F(BossTest, AGuardThatWasTakenAwayWhileDownCanBeHurtInItsNextLife) {
+    AIEnemy& guard = SpawnEnemy("bosses/guards/guard");
+    Wound(guard, 1e5f);
+    ASSERT_TRUE(guard.IgnoreDamage());
+    for (AIEnemy* enemy : Enemies()) enemy->Despawn({});
+    Step(2);
+    ASSERT_EQ(&SpawnEnemy("bosses/guards/guard"), &guard);
+    Wound(guard, 10);
+    EXPECT_EQ(guard.Hp(), guard.MaxHp() - 10);
+}
+
 } // namespace
 } // namespace Quorvane2
