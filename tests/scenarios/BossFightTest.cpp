@@ -7,7 +7,6 @@
 #include "game/Actor/Enemy/Specifics/AIKraken.h"
 #include "game/Actor/States/DeadStates.h"
 #include "game/Collection/Collections.h"
-#include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Rooms/BaseRoom.h"
 #include "game/Skills/Enemy/TrapSkills.h"
 #include "game/Skills/Indicator/MaterialIndicators.h"
@@ -221,6 +220,16 @@ TEST_F(BossTest, AKrakensFootDoesNotComeBackDuringTheNextSkillNorFromTheDead) {
     foot.InstantDead({});
     StepSeconds(0.4);
     EXPECT_TRUE(IsIn<DeadState>(foot));
+}
+
+TEST_F(BossTest, TheNomadsSandBlindsAndOpensTheWayForHisSlash) {
+    AIEnemy& nomad = SpawnEnemy("bosses/nomad/config");
+    const SkillWrapperCondition& slash = nomad.SkillCombos()[2]->Condition();
+    Step(2);
+    EXPECT_FALSE(slash.IsMatchCondition(nomad));
+    Play(nomad, 1);
+    ASSERT_TRUE(StepUntil([&] { return Hero().IsBlind(); }, 4));
+    EXPECT_TRUE(slash.IsMatchCondition(nomad));
 }
 
 TEST_F(BossTest, TheRatsBarIsTheSumOfTheirsAndIgnoresOverkill) {
