@@ -1,12 +1,12 @@
 #include "game/UI/Blockers/Blocker.h"
 
 #include "engine/Canvas/Canvas.h"
-#include "engine/Canvas/CanvasTweens.h"
-#include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Widgets/Button.h"
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Reflection/Describe.h"
+#include "framework/Core/BaseMono.h"
 #include "framework/Core/Identity.h"
+#include "game/UI/Blockers/ForceShowTarget.h"
 
 namespace Quorvane2::inline UI {
 
@@ -51,86 +51,6 @@ void Blocker::OnClearForceShowTarget() {
     }
     if (auto* button = blocker->GetComponent<Button>()) button->OnClick().Clear();
     targets.clear();
-}
-//// game/Tutorial/UIPeriodicSwapper.h Quorvane2::inline Tutorials
-/// A window through which items slide in turn, on real time.
-class UIPeriodicSwapper : public BaseMono {
-public:
-    void Initialize() override;
-    void DoEnable() override;
-    void DoDisable() override { _coroutine.Stop(); }
-
-    /// Brings in the item that many places on. With fewer than two items it does nothing.
-    void Swap(int offset);
-
-    /// With the index of the item that has just arrived.
-    Signal<int> OnSwap;
-
-private:
-    DESCRIBED(UIPeriodicSwapper);
-
-    Routine IESwap();
-
-    Ref<RectTransform> targetRect;
-    std::vector<Ref<RectTransform>> swapItemList;
-    float duration = 0;
-    float interval = 0;
-    bool vertical = false;
-
-    int currentSwapIndex = 0;
-    Vec2 rectSize;
-    RoutineHandle _coroutine;
-};
-//// game/Tutorial/UIPeriodicSwapper.cpp Quorvane2::inline Tutorials
-ENGINE_TYPE(UIPeriodicSwapper, BaseMono) {
-    FIELD(targetRect).Required();
-    FIELD(swapItemList);
-    FIELD(duration);
-    FIELD(interval);
-    FIELD(vertical);
-    METHOD(Swap);
-}
-
-void UIPeriodicSwapper::Initialize() {
-    BaseMono::Initialize();
-    rectSize = targetRect->Size();
-    float x = 0;
-    for (const Ref<RectTransform>& item : swapItemList) {
-        item->SetAnchoredPosition({x, item->AnchoredPosition().y});
-        x += rectSize.x;
-    }
-}
-
-void UIPeriodicSwapper::DoEnable() { _coroutine = StartRoutine(IESwap()); }
-
-Routine UIPeriodicSwapper::IESwap() {
-    while (true) {
-        co_await WaitRealSeconds(interval);
-        Swap(1);
-    }
-}
-
-void UIPeriodicSwapper::Swap(int offset) {
-    const int count = static_cast<int>(swapItemList.size());
-    const int next = count > 0 ? ((currentSwapIndex + offset) % count + count) % count : 0;
-    if (next == currentSwapIndex) return;
-
-    const Ref<RectTransform> leaving = swapItemList[currentSwapIndex];
-    RectTransform& arriving = *swapItemList[next];
-    const int axis = vertical ? 1 : 0;
-    Vec2 start = arriving.AnchoredPosition();
-    Vec2 exit{0};
-    start[axis] = rectSize[axis] * static_cast<float>(offset);
-    exit[axis] = -start[axis];
-    arriving.GetSceneObject().SetActive(true);
-    arriving.SetAnchoredPosition(start);
-    currentSwapIndex = next;
-
-    Tweens::AnchoredPosition(*leaving, exit, duration).SetUnscaled().SetTarget(this);
-    Tweens::AnchoredPosition(arriving, Vec2(0), duration).SetUnscaled().SetTarget(this).OnComplete([this, leaving, next] {
-        leaving->GetSceneObject().SetActive(false);
-        OnSwap.Invoke(next);
-    });
 }
 
 } // namespace Quorvane2::inline UI

@@ -7,6 +7,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Reflection/Describe.h"
 #include "game/Data/PlayPersistentDataSO.h"
+#include "game/GamePlay/Switches/SetActiveObject.h"
 #include "game/UI/Blockers/ForceShowTarget.h"
 #include "game/UI/Inventory/ScreenHelpers.h"
 

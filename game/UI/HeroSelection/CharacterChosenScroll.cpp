@@ -4,6 +4,7 @@
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Reflection/Describe.h"
 #include "game/Data/CharacterClassConfig.h"
+#include "game/GamePlay/Switches/SetActiveObject.h"
 #include "game/UI/Blockers/ForceShowTarget.h"
 #include "game/UI/Inventory/ScreenHelpers.h"
 

@@ -12,6 +12,7 @@
 #include "game/Data/CharacterClassConfig.h"
 #include "game/Data/CharacterClassManager.h"
 #include "game/Data/PlayPersistentDataSO.h"
+#include "game/Tutorial/UIPeriodicSwapper.h"
 #include "game/UI/Inventory/ScreenHelpers.h"
 
 namespace Quorvane2::inline UI {

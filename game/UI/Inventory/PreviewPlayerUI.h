@@ -3,6 +3,7 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
 #include "framework/Core/BaseMono.h"
+#include "game/Actor/Player/PreviewPlayer.h"
 #include "game/Items/WeaponData.h"
 
 namespace Quorvane2::inline Data {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/Reflection/Callbacks.h"
-#include "engine/Reflection/Describe.h"
 #include "engine/Reflection/TypeInfo.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Text/Localization.h"
-#include "framework/Core/BaseMono.h"
 #include "framework/Events/BaseEvent.h"
 #include "framework/Events/PopupEvents.h"
 #include "game/Namespaces.h"
@@ -49,24 +46,6 @@ inline void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool acti
 template <class Popup>
 void OpenPopup(ShowPopupEvent& channel, Any data = {}) {
     channel.Raise({ClassName::Of<Popup>(), true, ShowAction::DoNothing, std::move(data)});
-}
-//// framework/Common/EnableTrigger.h Velmora::inline Common
-/// Lets content act when an object is switched on and off.
-class EnableTrigger : public BaseMono {
-public:
-    void DoEnable() override { onEnable.Invoke(); }
-    void DoDisable() override { onDisable.Invoke(); }
-
-private:
-    DESCRIBED(EnableTrigger);
-
-    Callbacks<> onEnable;
-    Callbacks<> onDisable;
-};
-//// framework/Common/EnableTrigger.cpp Velmora::inline Common
-ENGINE_TYPE(EnableTrigger, BaseMono) {
-    FIELD(onEnable);
-    FIELD(onDisable);
 }
 
 } // namespace Quorvane2::inline UI
