@@ -59,6 +59,7 @@ void PlayPersistentDataSO::ReceiveNewEquipments(std::vector<Ref<EquipmentData>> 
 
 void PlayPersistentDataSO::SellItem(ItemData* itemData, bool isStashInventory) {
     isStashInventory ? RemoveItem(itemData) : Hero().RemoveItem(itemData);
+    if (!isStashInventory) OnEquipmentChangedEvent.Invoke();
     OnInventoryChangedEvent.Invoke();
 }
 

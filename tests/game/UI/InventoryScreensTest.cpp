@@ -70,6 +70,14 @@ TEST_F(InventoryScreensTest, EquipsAndSellsOnceAndTheSaveAgrees) {
     EXPECT_EQ(PlayerProfile().UsedSlot(), 0);
 }
 
+TEST_F(InventoryScreensTest, SellingTheWornWeaponLeavesTheDefaultOneInHand) {
+    Tap("Menu/Inventory");
+    Tap("Melee/Cell");
+    Tap("Actions/Sell");
+    Tap("Buttons/Sell");
+    EXPECT_EQ(Only<PreviewPlayer>().GetComponentInChildren<Weapon>()->Data()->Id(), "worn_sword");
+}
+
 TEST_F(InventoryScreensTest, AFullInventoryIsSortedAndRefusesWhatIsTakenOff) {
     const EquipmentManager& catalogue = PlayerProfile().GetEquipmentManager();
     for (int index = 0; index < 60; ++index) {
@@ -96,15 +104,16 @@ TEST_F(InventoryScreensTest, AFullInventoryIsSortedAndRefusesWhatIsTakenOff) {
 }
 
 TEST_F(InventoryScreensTest, AFourthArtifactWaitsForItsSlotToBePicked) {
-    for (const char* name : {"steel_amulet", "madcap_mushroom", "ember_crown", "bramble_seed"}) Give(std::string("artifacts/") + name);
+    std::vector<Ref<EquipmentData>> amulets;
+    for (int level = 4; level > 0; --level) amulets.push_back(Give("artifacts/steel_amulet", {.level = level}));
     Tap("Menu/Inventory");
     for (int count = 0; count < 4; ++count) {
         TapCell("Carried", 0);
         Tap("Actions/Equip");
     }
-    EXPECT_EQ(Worn(SlotIndex::Artifacts2), "madcap_mushroom");
+    EXPECT_EQ(amulets[1]->GetSlotIndex(), SlotIndex::Artifacts2);
     Tap("Artifact2/Replace");
-    EXPECT_EQ(Worn(SlotIndex::Artifacts2), "bramble_seed");
+    EXPECT_EQ(amulets[3]->GetSlotIndex(), SlotIndex::Artifacts2);
     EXPECT_EQ(PlayerProfile().UsedSlot(), 1);
 }
 
