@@ -25,7 +25,9 @@ void UIPeriodicSwapper::Initialize() {
     }
 }
 
-void UIPeriodicSwapper::DoEnable() { _coroutine = StartRoutine(IESwap()); }
+void UIPeriodicSwapper::DoEnable() {
+    _coroutine = StartRoutine(IESwap());
+}
 
 Routine UIPeriodicSwapper::IESwap() {
     while (true) {
@@ -51,10 +53,13 @@ void UIPeriodicSwapper::Swap(int offset) {
     currentSwapIndex = next;
 
     Tweens::AnchoredPosition(*leaving, exit, duration).SetUnscaled().SetTarget(this);
-    Tweens::AnchoredPosition(arriving, Vec2(0), duration).SetUnscaled().SetTarget(this).OnComplete([this, leaving, next] {
-        leaving->GetSceneObject().SetActive(false);
-        OnSwap.Invoke(next);
-    });
+    Tweens::AnchoredPosition(arriving, Vec2(0), duration)
+        .SetUnscaled()
+        .SetTarget(this)
+        .OnComplete([this, leaving, next] {
+            leaving->GetSceneObject().SetActive(false);
+            OnSwap.Invoke(next);
+        });
 }
 
 } // namespace Quorvane2::inline Tutorials

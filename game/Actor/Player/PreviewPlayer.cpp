@@ -10,7 +10,9 @@
 
 namespace Quorvane2::inline Actors {
 
-ENGINE_TYPE(PreviewPlayer, BaseMono) { FIELD(animStart); }
+ENGINE_TYPE(PreviewPlayer, BaseMono) {
+    FIELD(animStart);
+}
 
 void PreviewPlayer::Set(CharacterClassConfig& heroClass, bool listenChangeSkin) {
     if (characterClassConfig) characterClassConfig->OnChangeSkin.RemoveAll(this);
@@ -20,7 +22,8 @@ void PreviewPlayer::Set(CharacterClassConfig& heroClass, bool listenChangeSkin) 
 }
 
 CharacterSkinData& PreviewPlayer::ShownSkin() const {
-    return *Ref<CharacterSkinData>(skinId.empty() ? characterClassConfig->GetCurrenSkin() : characterClassConfig->GetSkinById(skinId));
+    return *Ref<CharacterSkinData>(skinId.empty() ? characterClassConfig->GetCurrenSkin()
+                                                  : characterClassConfig->GetSkinById(skinId));
 }
 
 void PreviewPlayer::AttachArmor() {
@@ -40,7 +43,8 @@ void PreviewPlayer::AttachWeapon(WeaponData* weapon) {
     ClearWeapon();
 
     std::vector<AttachConfig> attaches = weaponData->AttachConfigs();
-    if (weaponData.Get() != characterClassConfig->DefaultWeapon()) attaches = ShownSkin().GetAlternativeAttachConfig(attaches);
+    if (weaponData.Get() != characterClassConfig->DefaultWeapon())
+        attaches = ShownSkin().GetAlternativeAttachConfig(attaches);
     weapons = SkillHelper::AttachWeapons(GetPools(), *this, weaponData.Get(), attaches, false);
     for (const Ref<Weapon>& held : weapons) {
         for (const Transform* part : held->GetComponentsInChildren<Transform>()) {

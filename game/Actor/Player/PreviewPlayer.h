@@ -20,7 +20,7 @@ class Animator;
 namespace Quorvane2::inline Data {
 class CharacterClassConfig;
 class CharacterSkinData;
-}
+} // namespace Quorvane2::inline Data
 
 namespace Quorvane2::inline Actors {
 

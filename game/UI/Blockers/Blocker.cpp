@@ -30,7 +30,8 @@ void Blocker::OnShowForceShowTarget(const ForceShowTargetData& data) {
     blocker->GetSceneObject().SetActive(true);
     blocker->SetSortingOrder(blockerSortingOrder);
     background->SetColor({0, 0, 0, data.black ? 0.9f : 0});
-    if (auto* button = blocker->GetComponent<Button>()) button->OnClick().Add(this, [this] { blockerBGClickEvent->Raise(); });
+    if (auto* button = blocker->GetComponent<Button>())
+        button->OnClick().Add(this, [this] { blockerBGClickEvent->Raise(); });
 
     for (const Ref<Identity>& named : data.identities) {
         if (named) Lift(dynamic_cast<BlockerForceShowTarget*>(named->Value().Get()));

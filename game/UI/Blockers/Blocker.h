@@ -9,7 +9,7 @@
 namespace Engine {
 class Canvas;
 class Image;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline UI {
 

@@ -6,9 +6,13 @@
 
 namespace Quorvane2::inline UI {
 
-ENGINE_TYPE(ForceShowTargetChildren, BaseMono) { FIELD(container).Required(); }
+ENGINE_TYPE(ForceShowTargetChildren, BaseMono) {
+    FIELD(container).Required();
+}
 
-ENGINE_TYPE(BlockerForceShowTarget, BaseMono) { FIELD(raycastBlock); }
+ENGINE_TYPE(BlockerForceShowTarget, BaseMono) {
+    FIELD(raycastBlock);
+}
 
 ENGINE_TYPE(ForceShowTargetData) {
     FIELD(black);

@@ -12,7 +12,7 @@
 namespace Engine {
 class Canvas;
 class Raycaster;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline UI {
 

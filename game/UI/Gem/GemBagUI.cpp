@@ -69,7 +69,9 @@ void GemItemBagUI::OnClick() {
     chosenGemData->SetValue(GetGemData());
 }
 
-void GemBagRowUI::UpdateContent(const GemBagRowData& row) { FillCells(gemItemBagUI, row.data); }
+void GemBagRowUI::UpdateContent(const GemBagRowData& row) {
+    FillCells(gemItemBagUI, row.data);
+}
 
 void GemBagRowUI::OnCellClicked(int cellIndex) {
     if (cellClickEvent) cellClickEvent->Raise({cellIndex, Index()});
@@ -91,18 +93,26 @@ void GemBagRowUI::OnDisable() {
     if (cellIdentity) cellIdentity->SetValue(nullptr);
 }
 
-void GemBagUI::ListenEvents() { playPersistentData->OnGemBagChangedEvent.Add(this, &GemBagUI::SetupUI); }
+void GemBagUI::ListenEvents() {
+    playPersistentData->OnGemBagChangedEvent.Add(this, &GemBagUI::SetupUI);
+}
 
-void GemBagUI::StopListenEvents() { playPersistentData->OnGemBagChangedEvent.RemoveAll(this); }
+void GemBagUI::StopListenEvents() {
+    playPersistentData->OnGemBagChangedEvent.RemoveAll(this);
+}
 
-void GemBagUI::Validate(Validation& check) const { check.Require(itemPerRow >= 1, "itemPerRow", "must be at least 1"); }
+void GemBagUI::Validate(Validation& check) const {
+    check.Require(itemPerRow >= 1, "itemPerRow", "must be at least 1");
+}
 
 void GemBagUI::Show() {
     chosenGemData->SetValue(nullptr);
     SetupUI();
 }
 
-void GemBagUI::SetupUI() { ShowRows(playPersistentData->GemsBag()); }
+void GemBagUI::SetupUI() {
+    ShowRows(playPersistentData->GemsBag());
+}
 
 void GemBagUI::SortTutorial(const std::string& id, GemTier tier) {
     std::vector<Ref<GemData>> stacks = playPersistentData->GemsBag();

@@ -56,7 +56,9 @@ ENGINE_TYPE(CombineGemSuccessPopup, BasePopup) {
     FIELD(description).Required();
 }
 
-ENGINE_TYPE(CombineGemFailPopup, BasePopup) { FIELD(valueLuckyPoint).Required(); }
+ENGINE_TYPE(CombineGemFailPopup, BasePopup) {
+    FIELD(valueLuckyPoint).Required();
+}
 
 void CombineGemDetailUI::Show() {
     useLionCrest = false;
@@ -69,7 +71,9 @@ void CombineGemDetailUI::Tick() {
     lionCrestDeActiveAmountText->SetText(held);
 }
 
-float CombineGemDetailUI::Rate() const { return gemCombineData->IsLuckyPointFull() ? 1 : gemCombineData->GetRate(gemData->Tier()); }
+float CombineGemDetailUI::Rate() const {
+    return gemCombineData->IsLuckyPointFull() ? 1 : gemCombineData->GetRate(gemData->Tier());
+}
 
 void CombineGemDetailUI::SetupUI(Ref<GemData> gem) {
     gemData = std::move(gem);

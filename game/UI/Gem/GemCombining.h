@@ -20,7 +20,7 @@ namespace Engine {
 class Image;
 class Label;
 class Sprite;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline Data {
 class PlayPersistentDataSO;

@@ -18,7 +18,9 @@ ENGINE_TYPE(GemOptionTabUI, BaseMono) {
     FIELD(deActive).Required();
 }
 
-ENGINE_TYPE(BaseGemOptionUI, BaseMono) { FIELD(gemOptionTab); }
+ENGINE_TYPE(BaseGemOptionUI, BaseMono) {
+    FIELD(gemOptionTab);
+}
 
 ENGINE_TYPE(GemPopup, BasePopup) {
     FIELD(runData).Required();
@@ -60,7 +62,8 @@ void GemPopup::ToggleTab(GemOptionTab optionTab) {
     curGemOptionTab = optionTab;
     for (const Ref<GemOptionTabUI>& tab : gemOptionTabUis) tab->Toggle(optionTab);
     for (const Ref<BaseGemOptionUI>& panel : baseGemOptionUis) panel->Show(optionTab);
-    if (const auto index = static_cast<std::size_t>(optionTab); index < tabTapEvents.size()) RaiseIfSet(tabTapEvents[index]);
+    if (const auto index = static_cast<std::size_t>(optionTab); index < tabTapEvents.size())
+        RaiseIfSet(tabTapEvents[index]);
 }
 
 void GemPopup::SetupTabActive() {
@@ -70,6 +73,8 @@ void GemPopup::SetupTabActive() {
     }
 }
 
-void ShowGemPopupButton::OnClick() { OpenPopup<GemPopup>(*showPopupEvent); }
+void ShowGemPopupButton::OnClick() {
+    OpenPopup<GemPopup>(*showPopupEvent);
+}
 
 } // namespace Quorvane2::inline UI

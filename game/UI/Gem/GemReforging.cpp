@@ -34,11 +34,14 @@ ENGINE_TYPE(ReforgeGemTabUI, BaseGemOptionUI) {
 void ReforgeOptionUI::Setup() {
     const ReforgeRate* rate = gemReforgeData->GetRateByType(reforgeType);
     if (!rate) throw std::logic_error("there is no price for " + EnumName(reforgeType) + " reforging");
-    spendButton->Set("reforge_rune", CurrencyType::RuneFragment, rate->cost, {}, {}, {this, &ReforgeOptionUI::OnClickReforge});
+    spendButton->Set("reforge_rune", CurrencyType::RuneFragment, rate->cost, {}, {},
+                     {this, &ReforgeOptionUI::OnClickReforge});
     tooltipBoard->GetSceneObject().SetActive(false);
 }
 
-void ReforgeOptionUI::Toggle(ReforgeType type) { SetAllActive(activeObj, type == reforgeType); }
+void ReforgeOptionUI::Toggle(ReforgeType type) {
+    SetAllActive(activeObj, type == reforgeType);
+}
 
 void ReforgeOptionUI::ShowTooltip() {
     tooltipBoard->GetSceneObject().SetActive(true);
@@ -53,7 +56,8 @@ void ReforgeOptionUI::OnClickReforge() {
     GemData* gem = gemReforgeData->RandomGemByType(reforgeType);
     if (!gem) return;
     playPersistentDataSo->ReceiveNewGem(gem->Id(), 1, true);
-    analyticEvent->Raise(Dictionary::Of({{"event_name", "rune_reforge"}, {"reforge_option_id", EnumName(reforgeType)}}));
+    analyticEvent->Raise(
+        Dictionary::Of({{"event_name", "rune_reforge"}, {"reforge_option_id", EnumName(reforgeType)}}));
     OpenPopup<CombineGemSuccessPopup>(*showPopupEvent, gem);
 }
 

@@ -15,7 +15,9 @@ ENGINE_TYPE(GemSalvageItemBagUI, GemStackCell) {
     METHOD(OnClick);
 }
 
-ENGINE_TYPE(GemSalvageBagRowUI, ListCell<GemBagRowData>) { FIELD(gemItemBagUI); }
+ENGINE_TYPE(GemSalvageBagRowUI, ListCell<GemBagRowData>) {
+    FIELD(gemItemBagUI);
+}
 
 ENGINE_TYPE(SalvageGemDetailUI, BaseMono) {
     FIELD(gemCollection).Required();
@@ -47,9 +49,13 @@ void GemSalvageItemBagUI::OnClick() {
     if (GetGemData()) gemDataEvent->Raise(GetGemData());
 }
 
-void GemSalvageBagRowUI::UpdateContent(const GemBagRowData& row) { FillCells(gemItemBagUI, row.data); }
+void GemSalvageBagRowUI::UpdateContent(const GemBagRowData& row) {
+    FillCells(gemItemBagUI, row.data);
+}
 
-void SalvageGemDetailUI::Validate(Validation& check) const { check.Require(itemPerRow >= 1, "itemPerRow", "must be at least 1"); }
+void SalvageGemDetailUI::Validate(Validation& check) const {
+    check.Require(itemPerRow >= 1, "itemPerRow", "must be at least 1");
+}
 
 void SalvageGemDetailUI::Show() {
     gemCollection->Clear();
@@ -76,7 +82,8 @@ void SalvageGemDetailUI::OnAddGemToCollection(const Ref<GemData>& gemData) {
 
 void SalvageGemDetailUI::OnClickSalvage() {
     if (gemCollection->Count() == 0) return;
-    OpenPopup<ConfirmSalvageGemPopup>(*showPopupEvent, SalvageConfirmData{totalSalvageRuneFragment, {this, &SalvageGemDetailUI::OnConfirmSalvage}});
+    OpenPopup<ConfirmSalvageGemPopup>(
+        *showPopupEvent, SalvageConfirmData{totalSalvageRuneFragment, {this, &SalvageGemDetailUI::OnConfirmSalvage}});
 }
 
 void SalvageGemDetailUI::OnConfirmSalvage() {

@@ -51,7 +51,9 @@ ENGINE_TYPE(EquipmentAddGemDetailUI, EquipmentSocketsPanel) {
     METHOD(OnChangeGem);
 }
 
-ENGINE_TYPE(EquipmentRemoveGemDetailUI, EquipmentSocketsPanel) { FIELD(showPopupEvent).Required(); }
+ENGINE_TYPE(EquipmentRemoveGemDetailUI, EquipmentSocketsPanel) {
+    FIELD(showPopupEvent).Required();
+}
 
 ENGINE_TYPE(ConfirmRemoveGemPopup, BasePopup) {
     FIELD(icon).Required();
@@ -98,7 +100,9 @@ void GemSlotDetailUI::SetupUI(const Passive* passive, GemAction gemAction, Deleg
     icon->SetSprite(passive->Icon().Get());
     title->SetText(passive->Title());
     description->SetText(passive->GetDesc());
-    const Color color = gemAction == GemAction::Add ? addColor : gemAction == GemAction::Remove ? removeColor : normalColor;
+    const Color color = gemAction == GemAction::Add      ? addColor
+                        : gemAction == GemAction::Remove ? removeColor
+                                                         : normalColor;
     title->SetColor(color);
     description->SetColor(color);
 }
@@ -112,7 +116,9 @@ void GemSlotDetailUI::OnClickAction() {
 void EquipmentSocketsPanel::SetupUI() {
     SetupHeading();
     const SlotIndex kind = equipmentData->TargetSlot();
-    mainStat->SetText(kind == SlotIndex::Artifacts ? "" : Format(equipmentData->GetDesc() + Format(": {0}", equipmentData->MainStat())));
+    mainStat->SetText(kind == SlotIndex::Artifacts
+                          ? ""
+                          : Format(equipmentData->GetDesc() + Format(": {0}", equipmentData->MainStat())));
     typeName->SetText(MeleeWeapon() ? NameText(MeleeWeapon()->GetMainWeaponType()) : NameText(kind));
     BehaviourExtension::Delay(*this, 1, [this] { Layout::RebuildNow(*gemContainer); });
 
@@ -146,7 +152,8 @@ void EquipmentAddGemDetailUI::OnChangeGem(const Ref<GemData>& gemData) {
     if (!equipmentData || !gemData) return;
     const int socket = equipmentData->GetFirstSlotGemAvailable();
     if (socket < 0 || socket >= std::ssize(gemSlotDetail)) return;
-    gemSlotDetail[socket]->SetupUI(&gemData->GemPassive(), GemAction::Add, {this, &EquipmentAddGemDetailUI::OnClickAddGem});
+    gemSlotDetail[socket]->SetupUI(&gemData->GemPassive(), GemAction::Add,
+                                   {this, &EquipmentAddGemDetailUI::OnClickAddGem});
 }
 
 void EquipmentAddGemDetailUI::OnClickAddGem() {
@@ -193,7 +200,8 @@ void ConfirmRemoveGemPopup::SetupUI() {
 void ConfirmRemoveGemPopup::OnRemoveGem() {
     if (SocketedGem()) {
         EquipmentData& item = *removeGemInfo.data;
-        const Ref<GemData> gem = playPersistentDataSo->GetGemGroupManager().GetGemDataByPassiveId(item.DetachGem(removeGemInfo.slotIndex));
+        const Ref<GemData> gem =
+            playPersistentDataSo->GetGemGroupManager().GetGemDataByPassiveId(item.DetachGem(removeGemInfo.slotIndex));
         playPersistentDataSo->ReceiveNewGem(gem->Id(), 1, true);
         SaveHolderOf(item, *playPersistentDataSo);
         analyticEvent->Raise(SocketRecord("rune_remove", *gem, item));

@@ -22,7 +22,7 @@ namespace Engine {
 class Image;
 class Label;
 class RectTransform;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline Data {
 class PlayPersistentDataSO;

@@ -12,7 +12,9 @@
 
 namespace Quorvane2::inline UI {
 
-ENGINE_TYPE(CharacterChosenScroll, Carousel<Ref<CharacterClassConfig>>) { FIELD(cellTemplate).Required(); }
+ENGINE_TYPE(CharacterChosenScroll, Carousel<Ref<CharacterClassConfig>>) {
+    FIELD(cellTemplate).Required();
+}
 
 ENGINE_TYPE(CharacterChosenItem, ListCell<Ref<CharacterClassConfig>>) {
     FIELD(classIcon).Required();
@@ -33,10 +35,13 @@ void CharacterChosenScroll::Initialize() {
     OnSelectionChanged().Add(this, &CharacterChosenScroll::UpdateSelection);
 }
 
-RectTransform& CharacterChosenScroll::CellContainer() const { return RectTransform::Of(*this); }
+RectTransform& CharacterChosenScroll::CellContainer() const {
+    return RectTransform::Of(*this);
+}
 
 void CharacterChosenScroll::SelectCell(CharacterClass characterClass) {
-    const auto found = std::ranges::find(Items(), characterClass, [](const auto& config) { return config->GetCharacterClass(); });
+    const auto found =
+        std::ranges::find(Items(), characterClass, [](const auto& config) { return config->GetCharacterClass(); });
     SelectCell(static_cast<int>(found - Items().begin()));
 }
 
@@ -57,7 +62,9 @@ void CharacterChosenScroll::UpdateSelection(int index) {
 void CharacterChosenItem::OnEnable() {
     auto* highlight = GetComponent<SetActiveObject>();
     auto* target = GetComponent<BlockerForceShowTarget>();
-    if (!highlight || !target || Index() < 0 || Index() >= std::min(std::ssize(identityPool), std::ssize(identityBlockerPool))) return;
+    if (!highlight || !target || Index() < 0 ||
+        Index() >= std::min(std::ssize(identityPool), std::ssize(identityBlockerPool)))
+        return;
     highlight->SetIdentity(identityPool[Index()]);
     highlight->BindIdentity();
     target->SetIdentity(identityBlockerPool[Index()]);

@@ -13,7 +13,7 @@
 namespace Engine {
 class Image;
 class RectTransform;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline Data {
 class CharacterClassConfig;
@@ -67,7 +67,9 @@ protected:
 private:
     DESCRIBED(CharacterChosenItem);
 
-    CharacterChosenScroll& Scroll() const { return *Ref<CharacterChosenScroll>(GetComponentInParent<CharacterChosenScroll>()); }
+    CharacterChosenScroll& Scroll() const {
+        return *Ref<CharacterChosenScroll>(GetComponentInParent<CharacterChosenScroll>());
+    }
     bool IsSelected() const { return Index() == Scroll().SelectedIndex(); }
 
     Ref<Image> classIcon;

@@ -35,15 +35,22 @@ void CharacterClassDetailUI::Toggle(CharacterClass characterClass) {
     GetSceneObject().SetActive(characterClass == characterClassConfig->GetCharacterClass());
 }
 
-void CharacterClassDetailUI::SetupButton() { selectButton->GetSceneObject().SetActive(characterClassConfig->IsUnlocked()); }
+void CharacterClassDetailUI::SetupButton() {
+    selectButton->GetSceneObject().SetActive(characterClassConfig->IsUnlocked());
+}
 
-void CharacterClassDetailUI::ListenEvents() { characterClassConfig->OnUnlocked.Add(this, &CharacterClassDetailUI::SetupButton); }
+void CharacterClassDetailUI::ListenEvents() {
+    characterClassConfig->OnUnlocked.Add(this, &CharacterClassDetailUI::SetupButton);
+}
 
-void CharacterClassDetailUI::StopListenEvents() { characterClassConfig->OnUnlocked.RemoveAll(this); }
+void CharacterClassDetailUI::StopListenEvents() {
+    characterClassConfig->OnUnlocked.RemoveAll(this);
+}
 
 void CharacterClassDetailUI::DoEnable() {
     for (const Ref<EquipmentClassPreviewUI>& preview : equipmentDataUI) preview->SetupUI();
-    for (int mark = 0; mark < std::ssize(complexity); ++mark) complexity[mark]->SetActive(mark < characterClassConfig->Complexity());
+    for (int mark = 0; mark < std::ssize(complexity); ++mark)
+        complexity[mark]->SetActive(mark < characterClassConfig->Complexity());
     SetupButton();
 }
 

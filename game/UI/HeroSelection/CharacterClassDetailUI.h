@@ -11,7 +11,7 @@
 namespace Engine {
 class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline Data {
 class CharacterClassConfig;

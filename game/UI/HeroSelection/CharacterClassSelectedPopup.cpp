@@ -43,11 +43,14 @@ ENGINE_TYPE(ShowPopupCharacterClassButton, BaseMono) {
     METHOD(SetTargetClass);
 }
 
-ENGINE_TYPE(CharacterClassFeaturedUpdater, BaseMono) { FIELD(targetClasses); }
+ENGINE_TYPE(CharacterClassFeaturedUpdater, BaseMono) {
+    FIELD(targetClasses);
+}
 
 void CharacterClassSelectedPopup::Validate(Validation& check) const {
     BasePopup::Validate(check);
-    check.Require(characterStartFeedbacks.size() == characterClassDetails.size(), "characterStartFeedbacks", "must have one for each class");
+    check.Require(characterStartFeedbacks.size() == characterClassDetails.size(), "characterStartFeedbacks",
+                  "must have one for each class");
 }
 
 void CharacterClassSelectedPopup::BeforeShow(const Any& data) {
@@ -62,7 +65,8 @@ void CharacterClassSelectedPopup::BeforeShow(const Any& data) {
 
     const auto* asked = data.TryGet<CharacterClass>();
     characterChosenScroll->UpdateData(characterClassManager->CharacterClassConfigs());
-    characterChosenScroll->SelectCell(asked ? *asked : playPersistentDataSo->CurrentCharacterClass()->GetCharacterClass());
+    characterChosenScroll->SelectCell(asked ? *asked
+                                            : playPersistentDataSo->CurrentCharacterClass()->GetCharacterClass());
     SetupUI(characterChosenScroll->SelectedIndex());
     characterChosenScroll->OnChangeSelection.Add(this, &CharacterClassSelectedPopup::SetupUI);
 }
@@ -78,7 +82,8 @@ void CharacterClassSelectedPopup::SetupUI(int index) {
     index = Clamp(index, 0, static_cast<int>(configs.size()) - 1);
     const CharacterClassConfig& config = *configs.at(index);
 
-    for (const Ref<CharacterClassDetailUI>& details : characterClassDetails) details->Toggle(config.GetCharacterClass());
+    for (const Ref<CharacterClassDetailUI>& details : characterClassDetails)
+        details->Toggle(config.GetCharacterClass());
     titleClass->SetText(config.Title());
     desClass->SetText(config.Description());
     classBoard->SetSprite(config.ClassBoardSelect().Get());

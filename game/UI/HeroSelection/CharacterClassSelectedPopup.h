@@ -16,12 +16,12 @@
 namespace Engine {
 class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline Data {
 class CharacterClassManager;
 class PlayPersistentDataSO;
-}
+} // namespace Quorvane2::inline Data
 
 namespace Velmora::inline Feedbacks {
 class Feedback;

@@ -88,13 +88,16 @@ void EquipmentInventoryDetailUI::SetupUI() {
 }
 
 void EquipmentInventoryDetailUI::SetupLines() {
-    for (const auto& modifier : equipmentData->Modifiers()) AddLine(subStatTemplate, *subStatContent, modifier->GetDesc());
-    if (const std::string special = equipmentData->SpecialUniqueDesc(); !special.empty()) AddLine(subStatTemplate, *subStatContent, special);
+    for (const auto& modifier : equipmentData->Modifiers())
+        AddLine(subStatTemplate, *subStatContent, modifier->GetDesc());
+    if (const std::string special = equipmentData->SpecialUniqueDesc(); !special.empty())
+        AddLine(subStatTemplate, *subStatContent, special);
     AddPassiveLines(uniqueStatTemplate, equipmentData->UniquePassives());
     AddPassiveLines(enchantmentStatTemplate, equipmentData->RuntimePassivesEnchantment());
 }
 
-StatUI& EquipmentInventoryDetailUI::AddLine(const Ref<StatUI>& lineTemplate, Transform& parent, const std::string& text) {
+StatUI& EquipmentInventoryDetailUI::AddLine(const Ref<StatUI>& lineTemplate, Transform& parent,
+                                            const std::string& text) {
     StatUI& line = GetPools().Spawn(lineTemplate, &parent);
     line.SetDescription(text);
     listTempStat.emplace_back(line);
@@ -121,8 +124,10 @@ void EquipmentInventoryDetailUI::OnChange() {
 }
 
 void EquipmentInventoryDetailUI::CheckCanEquip() {
-    const bool suitsClass = equipmentData->CheckEquipForClass(playPersistentData->CurrentCharacterClass()->GetCharacterClass());
-    const bool handsFull = equipmentData->TargetSlot() == SlotIndex::RangeWeapon && !playPersistentData->CheckOffHandCanEquip();
+    const bool suitsClass =
+        equipmentData->CheckEquipForClass(playPersistentData->CurrentCharacterClass()->GetCharacterClass());
+    const bool handsFull =
+        equipmentData->TargetSlot() == SlotIndex::RangeWeapon && !playPersistentData->CheckOffHandCanEquip();
     titleCharacter->SetupUI(equipmentData->GetClassDescription(), suitsClass);
     offHandDisableDesc->SetActive(handsFull);
     equipBtn->SetActive(suitsClass && !handsFull);
@@ -132,7 +137,8 @@ void EquipmentInventoryDetailUI::CheckPenalty() {
     const bool penalised = !IsArtifact() && equipmentData->GetPenalty() > 0;
     penaltyDownObj->SetActive(penalised);
     toolTip->SetActive(penalised);
-    for (const auto& label : {mainStatValueTxt, mainStat, powerTxt, levelTxt}) label->SetColor(penalised ? penaltyColor : normalColor);
+    for (const auto& label : {mainStatValueTxt, mainStat, powerTxt, levelTxt})
+        label->SetColor(penalised ? penaltyColor : normalColor);
 }
 
 void EquipmentInventoryDetailUI::OnEquipClicked() {
@@ -150,7 +156,8 @@ void EquipmentInventoryDetailUI::OnEquipClicked() {
 
 void EquipmentInventoryDetailUI::UnEquip(EquipmentData& item) {
     if (!playPersistentData->CheckInventoryFull(1)) return playPersistentData->UnEquipEquipment(&item, true);
-    const NotificationPopupData message{.title = Localization::Translate("FullInventoryTitle"), .description = Localization::Translate("FullInventoryDesc")};
+    const NotificationPopupData message{.title = Localization::Translate("FullInventoryTitle"),
+                                        .description = Localization::Translate("FullInventoryDesc")};
     showPopupEvent->Raise({ClassName::Of<NotificationPopup>(), true, ShowAction::PauseCurrent, message});
 }
 
@@ -181,7 +188,8 @@ void EquipmentInventoryDetailUI::EquipArtifact(EquipmentData& item) {
 void EquipmentInventoryDetailUI::OnShowGemPopup() {
     const Ref<EquipmentData> item = chosenEquipmentData->Value();
     if (!item) return;
-    const bool worn = std::ranges::any_of(playPersistentData->CurrentCharacterClass()->Items(), [&](const auto& each) { return each.Get() == item.Get(); });
+    const bool worn = std::ranges::any_of(playPersistentData->CurrentCharacterClass()->Items(),
+                                          [&](const auto& each) { return each.Get() == item.Get(); });
     if (!worn && !playPersistentData->CheckContainItem(item.Get())) return;
     RaiseIfSet(tapRuneSlotEvent);
     OpenPopup<GemPopup>(*showPopupEvent);

@@ -18,7 +18,7 @@ namespace Engine {
 class Image;
 class Label;
 class RectTransform;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline Data {
 class PlayPersistentDataSO;

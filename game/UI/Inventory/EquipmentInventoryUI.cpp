@@ -63,7 +63,8 @@ void EquipmentInventoryUI::DoDisable() {
 }
 
 bool EquipmentInventoryUI::AlphaCondition() const {
-    return equipmentData && equipmentData->CheckEquipForClass(playPersistentDataSo->CurrentCharacterClass()->GetCharacterClass());
+    return equipmentData &&
+           equipmentData->CheckEquipForClass(playPersistentDataSo->CurrentCharacterClass()->GetCharacterClass());
 }
 
 void EquipmentInventoryUI::OnChosenEquipment(const Ref<EquipmentData>& data) {
@@ -75,8 +76,10 @@ void EquipmentInventoryUI::ChangeUI() {
     if (!equipmentData) return;
     const EquipmentRank rank = equipmentData->Rank();
     icon->SetSprite(equipmentData->Icon().Get());
-    if (const auto* look = equipmentRarityData->GetEquipmentDataByRank(rank)) background->SetSprite(look->background.Get());
-    if (const auto* kind = equipmentRarityData->GetEquipmentTypeData(equipmentData->TargetSlot())) typeIcon->SetSprite(kind->icon.Get());
+    if (const auto* look = equipmentRarityData->GetEquipmentDataByRank(rank))
+        background->SetSprite(look->background.Get());
+    if (const auto* kind = equipmentRarityData->GetEquipmentTypeData(equipmentData->TargetSlot()))
+        typeIcon->SetSprite(kind->icon.Get());
     power->SetText(std::to_string(equipmentData->Level()));
     for (const Ref<Image>& glow : glowImage) glow->SetColor(equipmentRarityData->GetGlowColorByRank(rank));
 }
@@ -93,12 +96,15 @@ void EquippedEquipmentInventoryUI::ListenEvents() {
     playPersistentData->OnInventoryChangedEvent.Add(this, &EquippedEquipmentInventoryUI::OnInventoryChanged);
 }
 
-void EquippedEquipmentInventoryUI::StopListenEvents() { playPersistentData->OnInventoryChangedEvent.RemoveAll(this); }
+void EquippedEquipmentInventoryUI::StopListenEvents() {
+    playPersistentData->OnInventoryChangedEvent.RemoveAll(this);
+}
 
 void EquippedEquipmentInventoryUI::OnInventoryChanged() {
     const bool takenByMain = slotIndex == SlotIndex::RangeWeapon && !playPersistentData->CheckOffHandCanEquip();
     canvasGroup->SetAlpha(takenByMain ? 0.5f : 1);
-    equipmentItemUI->SetupUI(playPersistentData->GetEquippedEquipment(takenByMain ? SlotIndex::DefaultWeapon : slotIndex));
+    equipmentItemUI->SetupUI(
+        playPersistentData->GetEquippedEquipment(takenByMain ? SlotIndex::DefaultWeapon : slotIndex));
 }
 
 void EquippedEquipmentSelectorUI::OnClick() {

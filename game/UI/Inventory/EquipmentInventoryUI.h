@@ -14,7 +14,7 @@ namespace Engine {
 class CanvasGroup;
 class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline Data {
 class PlayPersistentDataSO;
@@ -64,7 +64,9 @@ private:
 /// Also dims what has no sockets.
 class GemInventoryUI : public EquipmentInventoryUI {
 public:
-    bool AlphaCondition() const override { return EquipmentInventoryUI::AlphaCondition() && GetEquipmentData()->GemSlot() > 0; }
+    bool AlphaCondition() const override {
+        return EquipmentInventoryUI::AlphaCondition() && GetEquipmentData()->GemSlot() > 0;
+    }
 };
 
 /// What the hero wears in one slot. A two-handed weapon also fills the ranged slot, faintly.

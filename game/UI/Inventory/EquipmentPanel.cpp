@@ -43,7 +43,8 @@ void EquipmentPanel::SetupHeading() {
     powerTxt->SetText(std::to_string(equipmentData->Level()));
     rarityTxt->SetText(NameText(rank));
     rarityTxt->SetColor(equipmentRarityUIData->GetColorByRank(rank));
-    if (const auto* look = equipmentRarityUIData->GetEquipmentDataByRank(rank)) rarityBoard->SetSprite(look->title.Get());
+    if (const auto* look = equipmentRarityUIData->GetEquipmentDataByRank(rank))
+        rarityBoard->SetSprite(look->title.Get());
 }
 
 const WeaponData* EquipmentPanel::MeleeWeapon() const {

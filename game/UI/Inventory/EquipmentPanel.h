@@ -9,7 +9,7 @@
 namespace Engine {
 class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline UI {
 

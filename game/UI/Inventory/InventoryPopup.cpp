@@ -62,7 +62,8 @@ void InventoryPopup::OnClickShowStash() {
 }
 
 void InventoryPopup::OnClickSell() {
-    if (const Ref<EquipmentData> item = chosenEquipmentData->Value()) OpenPopup<SellEquipmentPopup>(*showPopupEvent, item);
+    if (const Ref<EquipmentData> item = chosenEquipmentData->Value())
+        OpenPopup<SellEquipmentPopup>(*showPopupEvent, item);
 }
 
 void InventoryButton::OnClick() {

@@ -16,7 +16,9 @@ ENGINE_TYPE(InventoryRowUI, ListCell<InventoryRowData>) {
     METHOD(OnCellClick);
 }
 
-void InventoryRowUI::UpdateContent(const InventoryRowData& row) { FillCells(equipmentInventoryUIs, row.data); }
+void InventoryRowUI::UpdateContent(const InventoryRowData& row) {
+    FillCells(equipmentInventoryUIs, row.data);
+}
 
 void InventoryRowUI::OnEventRaised(const Vec2Int& cell) {
     if (cell.y != Index()) return;

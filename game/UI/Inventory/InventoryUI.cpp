@@ -35,7 +35,9 @@ ENGINE_TYPE(EquipmentGrid, BaseMono) {
     METHOD(OnChangeTabArtifact);
 }
 
-ENGINE_TYPE(InventoryUI, EquipmentGrid) { FIELD(isIncludeEquippedItem); }
+ENGINE_TYPE(InventoryUI, EquipmentGrid) {
+    FIELD(isIncludeEquippedItem);
+}
 
 ENGINE_TYPE(StashEquipmentUI, EquipmentGrid) {
     FIELD(chosenEquipmentData).Required();
@@ -66,11 +68,17 @@ void InventoryOptionUI::Toggle(SlotIndex target) {
     icon->SetLocalScale(Vec3(target == slotTarget ? 1 : 0.7f));
 }
 
-void EquipmentGrid::ListenEvents() { playPersistentData->OnInventoryChangedEvent.Add(this, &EquipmentGrid::SetupUI); }
+void EquipmentGrid::ListenEvents() {
+    playPersistentData->OnInventoryChangedEvent.Add(this, &EquipmentGrid::SetupUI);
+}
 
-void EquipmentGrid::StopListenEvents() { playPersistentData->OnInventoryChangedEvent.RemoveAll(this); }
+void EquipmentGrid::StopListenEvents() {
+    playPersistentData->OnInventoryChangedEvent.RemoveAll(this);
+}
 
-void EquipmentGrid::Validate(Validation& check) const { check.Require(itemPerRow >= 1, "itemPerRow", "must be at least 1"); }
+void EquipmentGrid::Validate(Validation& check) const {
+    check.Require(itemPerRow >= 1, "itemPerRow", "must be at least 1");
+}
 
 void EquipmentGrid::OnChangeTab(SlotIndex slotIndex) {
     if (slotIndex == curTab) return;
@@ -89,7 +97,8 @@ void EquipmentGrid::ShowItems(const ItemList& items, int usedSlots) {
     const CharacterClass hero = playPersistentData->CurrentCharacterClass()->GetCharacterClass();
     // Compared crosswise: the keys taken from `other` descend.
     const auto keys = [hero](const EquipmentData& item, const EquipmentData& other) {
-        return std::tuple(other.CheckEquipForClass(hero), item.TargetSlot(), std::string_view(other.Id()), other.Rank(), other.Level());
+        return std::tuple(other.CheckEquipForClass(hero), item.TargetSlot(), std::string_view(other.Id()), other.Rank(),
+                          other.Level());
     };
     EquipmentList shown = EquipmentOf(items, curTab);
     std::ranges::stable_sort(shown, [&](const auto& a, const auto& b) { return keys(*a, *b) < keys(*b, *a); });

@@ -23,7 +23,9 @@ ENGINE_TYPE(PreviewPlayerUI, BaseMono) {
     METHOD(MoveOtherPos);
 }
 
-ENGINE_TYPE(PreviewCharacterClassUI, BaseMono) { FIELD(container).Required(); }
+ENGINE_TYPE(PreviewCharacterClassUI, BaseMono) {
+    FIELD(container).Required();
+}
 
 void PreviewPlayerUI::Initialize() {
     countShowUI = 0;

@@ -9,7 +9,7 @@
 namespace Quorvane2::inline Data {
 class CharacterClassConfig;
 class PlayPersistentDataSO;
-}
+} // namespace Quorvane2::inline Data
 
 namespace Quorvane2::inline UI {
 

@@ -25,7 +25,8 @@ std::vector<Row> MakeRows(const std::vector<Entry>& entries, int perRow, int min
 /// Sets each cell up with the entry in its place, as far as both reach.
 template <class Cell, class Entry>
 void FillCells(const std::vector<Ref<Cell>>& cells, const std::vector<Ref<Entry>>& entries) {
-    for (std::size_t index = 0; index < std::min(cells.size(), entries.size()); ++index) cells[index]->SetupUI(entries[index]);
+    for (std::size_t index = 0; index < std::min(cells.size(), entries.size()); ++index)
+        cells[index]->SetupUI(entries[index]);
 }
 
 /// The names of ranks and of kinds are terms.

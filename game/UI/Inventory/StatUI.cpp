@@ -33,7 +33,9 @@ ENGINE_TYPE(EnchantmentTierUI, BaseMono) {
     METHOD(SetupActive);
 }
 
-ENGINE_TYPE(GemSlotUI, BaseMono) { FIELD(icon).Required(); }
+ENGINE_TYPE(GemSlotUI, BaseMono) {
+    FIELD(icon).Required();
+}
 
 void StatUI::SetIcon(Sprite* sprite) {
     if (icon) icon->SetSprite(sprite);

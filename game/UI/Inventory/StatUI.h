@@ -13,7 +13,7 @@ namespace Engine {
 class Image;
 class Label;
 class Sprite;
-}
+} // namespace Engine
 
 namespace Quorvane2::inline UI {
 

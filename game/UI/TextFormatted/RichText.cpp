@@ -23,7 +23,9 @@ ENGINE_TYPE(TagBaseRichTextFormatEntry, RichTextFormatEntry) {
     FIELD(formatText);
 }
 
-ENGINE_TYPE(RichTextFormatData, BaseSO) { FIELD(richTextFormats); }
+ENGINE_TYPE(RichTextFormatData, BaseSO) {
+    FIELD(richTextFormats);
+}
 
 ENGINE_TYPE(RichTextConverter, BaseMono) {
     FIELD(richTextFormatData);
@@ -73,7 +75,8 @@ std::string TagBaseRichTextFormatEntry::Convert(std::string text, bool keepColor
     return done + text;
 }
 
-std::optional<std::string> RichTextFormatData::Convert(std::optional<std::string> text, bool keepWord, bool keepColor) const {
+std::optional<std::string> RichTextFormatData::Convert(std::optional<std::string> text, bool keepWord,
+                                                       bool keepColor) const {
     if (!text) return text;
     for (const Ref<RichTextFormatEntry>& rule : richTextFormats) {
         if (!keepWord || !rule.As<KeywordRichTextFormatEntry>()) text = rule->Convert(std::move(*text), keepColor);
@@ -81,7 +84,9 @@ std::optional<std::string> RichTextFormatData::Convert(std::optional<std::string
     return text;
 }
 
-const std::string& RichTextConverter::Text() const { return target->Text(); }
+const std::string& RichTextConverter::Text() const {
+    return target->Text();
+}
 
 void RichTextConverter::SetText(const std::string& value) {
     target->SetText(richTextFormatData ? *richTextFormatData->Convert(value, keepWord, keepColor) : value);

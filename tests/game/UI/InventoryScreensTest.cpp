@@ -83,7 +83,8 @@ TEST_F(InventoryScreensTest, AFullInventoryIsSortedAndRefusesWhatIsTakenOff) {
     for (int index = 0; index < 60; ++index) {
         const auto& origin = catalogue.AllEquipments()[index % catalogue.AllEquipments().size()];
         const auto rank = static_cast<EquipmentRank>(3 - index % 4);
-        PlayerProfile().ReceiveNewEquipments({catalogue.GenerateNewEquipmentData(*origin, rank, 1 + index % 25)}, false);
+        PlayerProfile().ReceiveNewEquipments({catalogue.GenerateNewEquipmentData(*origin, rank, 1 + index % 25)},
+                                             false);
     }
     Tap("Menu/Inventory");
     EXPECT_EQ(Testing::TextOf("Carried/Count"), "Inventory (60/60)");
