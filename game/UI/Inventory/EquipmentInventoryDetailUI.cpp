@@ -3,11 +3,9 @@
 #include "engine/Canvas/Layout/Layout.h"
 #include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Text/Label.h"
-#include "engine/Canvas/Widgets/Image.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Text/Localization.h"
 #include "framework/Feedbacks/Feedback.h"
-#include "framework/ObjectPooling/Pools.h"
 #include "framework/Utils/Extensions/BehaviourExtension.h"
 #include "game/Data/CharacterClassConfig.h"
 #include "game/Data/PlayPersistentDataSO.h"
@@ -22,23 +20,10 @@
 
 namespace Quorvane2::inline UI {
 
-ENGINE_TYPE(EquipmentInventoryDetailUI, EquipmentPanel) {
+ENGINE_TYPE(EquipmentInventoryDetailUI, EquipmentDetailPanel) {
     FIELD(playPersistentData).Required();
-    FIELD(equipmentBgRank).Required();
-    FIELD(mainWeaponType).Required();
-    FIELD(mainStatValueTxt).Required();
-    FIELD(equipmentDescription).Required();
-    FIELD(artifactsDescription).Required();
-    FIELD(subStatTemplate).Required();
-    FIELD(uniqueStatTemplate).Required();
-    FIELD(enchantmentStatTemplate).Required();
-    FIELD(statContent).Required();
-    FIELD(subStatContent).Required();
     FIELD(totalContent).Required();
     FIELD(levelTxt).Required();
-    FIELD(artifactsDeActiveField);
-    FIELD(artifactsActiveField);
-    FIELD(gemSlotUIs);
     FIELD(equipmentNeedSelectSlot).Required();
     FIELD(chosenEquipmentData).Required();
     FIELD(equipText).Required();
@@ -57,60 +42,13 @@ ENGINE_TYPE(EquipmentInventoryDetailUI, EquipmentPanel) {
     METHOD(OnShowGemPopup);
 }
 
-void EquipmentInventoryDetailUI::ClearLines() {
-    for (const Ref<StatUI>& line : listTempStat) GetPools().Despawn(Ref<Component>(line));
-    listTempStat.clear();
-}
-
 void EquipmentInventoryDetailUI::SetupUI() {
-    SetupHeading();
-    if (const auto* look = equipmentRarityUIData->GetEquipmentDataByRank(equipmentData->Rank())) {
-        equipmentBgRank->SetSprite(look->background.Get());
-    }
-    mainStat->SetText(equipmentData->GetDesc());
-    mainStatValueTxt->SetText(std::to_string(equipmentData->MainStat()));
-    mainWeaponType->SetText(MeleeWeapon() ? NameText(MeleeWeapon()->GetMainWeaponType()) : "");
-    typeName->SetText(NameText(equipmentData->TargetSlot()));
-    SetupLines();
-
-    SetAllActive(artifactsDeActiveField, !IsArtifact());
-    SetAllActive(artifactsActiveField, IsArtifact());
-    if (IsArtifact()) {
-        artifactsDescription->SetText(equipmentData->GetDesc());
-    } else {
-        equipmentDescription->SetText(equipmentData->Desc2());
-    }
+    SetupDetails();
     CheckPenalty();
     BehaviourExtension::Delay(*this, 1, [this] {
         for (const auto& content : {statContent, subStatContent, totalContent}) Layout::RebuildNow(*content);
     });
     OnChange();
-}
-
-void EquipmentInventoryDetailUI::SetupLines() {
-    for (const auto& modifier : equipmentData->Modifiers())
-        AddLine(subStatTemplate, *subStatContent, modifier->GetDesc());
-    if (const std::string special = equipmentData->SpecialUniqueDesc(); !special.empty())
-        AddLine(subStatTemplate, *subStatContent, special);
-    AddPassiveLines(uniqueStatTemplate, equipmentData->UniquePassives());
-    AddPassiveLines(enchantmentStatTemplate, equipmentData->RuntimePassivesEnchantment());
-}
-
-StatUI& EquipmentInventoryDetailUI::AddLine(const Ref<StatUI>& lineTemplate, Transform& parent,
-                                            const std::string& text) {
-    StatUI& line = GetPools().Spawn(lineTemplate, &parent);
-    line.SetDescription(text);
-    listTempStat.emplace_back(line);
-    return line;
-}
-
-void EquipmentInventoryDetailUI::AddPassiveLines(const Ref<StatUI>& lineTemplate, const Passives& passives) {
-    for (const Ref<Passive>& passive : passives) {
-        if (!passive) continue;
-        StatUI& line = AddLine(lineTemplate, *statContent, passive->GetDesc());
-        line.SetTitle(passive->Title());
-        line.SetIcon(passive->Icon().Get());
-    }
 }
 
 void EquipmentInventoryDetailUI::OnChange() {

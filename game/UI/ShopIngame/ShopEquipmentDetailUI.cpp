@@ -2,11 +2,8 @@
 
 #include "engine/Canvas/Layout/Layout.h"
 #include "engine/Canvas/RectTransform.h"
-#include "engine/Canvas/Text/Label.h"
-#include "engine/Canvas/Widgets/Image.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Text/Localization.h"
-#include "framework/ObjectPooling/Pools.h"
 #include "framework/Utils/Extensions/BehaviourExtension.h"
 #include "game/UI/Inventory/ScreenHelpers.h"
 #include "game/UI/Messages/NotificationPopup.h"
@@ -16,21 +13,8 @@
 
 namespace Quorvane2::inline UI {
 
-ENGINE_TYPE(ShopEquipmentDetailUI, EquipmentPanel) {
+ENGINE_TYPE(ShopEquipmentDetailUI, EquipmentDetailPanel) {
     FIELD(playPersistentData).Required();
-    FIELD(equipmentBgRank).Required();
-    FIELD(mainStatValueTxt).Required();
-    FIELD(mainWeaponType).Required();
-    FIELD(equipmentDescription).Required();
-    FIELD(artifactsDescription).Required();
-    FIELD(artifactsDeActiveField);
-    FIELD(artifactsActiveField);
-    FIELD(gemSlotUIs);
-    FIELD(subStatTemplate).Required();
-    FIELD(uniqueStatTemplate).Required();
-    FIELD(enchantmentStatTemplate).Required();
-    FIELD(subStatContent).Required();
-    FIELD(statContent).Required();
     FIELD(chosenEquipmentData).Required();
     FIELD(buySpecial).Required();
     FIELD(spendButton).Required();
@@ -51,61 +35,15 @@ void ShopEquipmentDetailUI::DoDisable() {
 }
 
 void ShopEquipmentDetailUI::SetupUI() {
-    const EquipmentData& item = *equipmentData;
-    SetupHeading();
-    if (const auto* look = equipmentRarityUIData->GetEquipmentDataByRank(item.Rank()))
-        equipmentBgRank->SetSprite(look->background.Get());
-    mainStat->SetText(item.GetDesc());
-    mainStatValueTxt->SetText(std::to_string(item.MainStat()));
-    const WeaponData* melee = MeleeWeapon();
-    mainWeaponType->SetText(melee ? NameText(melee->GetMainWeaponType()) : "");
-    typeName->SetText(NameText(item.TargetSlot()));
-    SetupLines();
-    SetupDescription();
+    SetupDetails();
+    for (int socket = 0; socket < std::ssize(gemSlotUIs) && !IsArtifact(); ++socket) {
+        gemSlotUIs[socket]->GetSceneObject().SetActive(socket < equipmentData->GemSlot());
+        gemSlotUIs[socket]->SetupUI(nullptr);
+    }
     // Only then has the panel its width. One that is switched off is laid out when it returns.
     if (GetSceneObject().ActiveInHierarchy())
         BehaviourExtension::Delay(*this, 1, [this] { Layout::RebuildNow(*statContent); });
     OnChange();
-}
-
-void ShopEquipmentDetailUI::SetupDescription() {
-    const bool artifact = equipmentData->TargetSlot() == SlotIndex::Artifacts;
-    SetAllActive(artifactsDeActiveField, !artifact);
-    SetAllActive(artifactsActiveField, artifact);
-    if (artifact) return artifactsDescription->SetText(equipmentData->GetDesc());
-    for (int socket = 0; socket < std::ssize(gemSlotUIs); ++socket) {
-        gemSlotUIs[socket]->GetSceneObject().SetActive(socket < equipmentData->GemSlot());
-        gemSlotUIs[socket]->SetupUI(nullptr);
-    }
-    equipmentDescription->SetText(equipmentData->Desc2());
-}
-
-void ShopEquipmentDetailUI::SetupLines() {
-    const EquipmentData& item = *equipmentData;
-    for (const auto& modifier : item.Modifiers()) SpawnLine(subStatTemplate, *subStatContent, modifier->GetDesc());
-    if (!item.SpecialUniqueDesc().empty()) SpawnLine(subStatTemplate, *subStatContent, item.SpecialUniqueDesc());
-    SpawnPassives(uniqueStatTemplate, item.UniquePassives());
-    SpawnPassives(enchantmentStatTemplate, item.RuntimePassivesEnchantment());
-}
-
-StatUI& ShopEquipmentDetailUI::SpawnLine(const Ref<StatUI>& kind, RectTransform& parent, const std::string& text) {
-    lines.emplace_back(GetPools().Spawn(kind, &parent));
-    lines.back()->SetDescription(text);
-    return *lines.back();
-}
-
-void ShopEquipmentDetailUI::SpawnPassives(const Ref<StatUI>& kind, const Passives& passives) {
-    for (const auto& passive : passives) {
-        if (!passive) continue;
-        StatUI& line = SpawnLine(kind, *statContent, passive->GetDesc());
-        line.SetIcon(passive->Icon().Get());
-        line.SetTitle(passive->Title());
-    }
-}
-
-void ShopEquipmentDetailUI::ClearLines() {
-    for (const auto& line : lines) GetPools().Despawn(Ref<Component>(line));
-    lines.clear();
 }
 
 void ShopEquipmentDetailUI::OnChange() {

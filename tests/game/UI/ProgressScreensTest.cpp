@@ -3,6 +3,7 @@
 #include "engine/Text/Format.h"
 #include "game/Data/InGameShopDataVariable.h"
 #include "game/UI/Gacha/GachaPopup.h"
+#include "game/UI/HeroSelection/CharacterClassSelectedPopup.h"
 #include "game/UI/ShopIngame/TradingIapTab.h"
 #include "game/UI/TalentSkill/TalentPopup.h"
 #include "game/Utils/EquipmentUtils.h"
@@ -169,9 +170,18 @@ TEST_F(ProgressScreensTest, ADrawWithoutMeansOrRoomOrForALockedClassCostsNothing
     Press("Buttons/Confirm");
     Press("Classes/Forester");
     EXPECT_FALSE(CanTouch("Draws/One") || CanTouch("Draws/Ten"));
+    Testing::SaveScreenshot("gacha_locked");
+    Press("Draws/Locked");
+    EXPECT_TRUE(Only<CharacterClassSelectedPopup>().IsShowing());
+    Only<CharacterClassSelectedPopup>().Close();
+    StepSeconds(0.6);
     EXPECT_EQ(PlayerProfile().GachaTicket(), 10);
 
+    Press("Offer/Help");
+    Testing::SaveScreenshot("gacha_odds");
+    EXPECT_NO_THROW(FindWidget("Offer/Odds"));
     Press("Classes/Huntress");
+    EXPECT_ANY_THROW(FindWidget("Offer/Odds"));
     Press("Draws/One");
     EXPECT_TRUE(CanTouch("Result/Collect"));
     EXPECT_ANY_THROW(FindWidget("Cards/Card2"));
