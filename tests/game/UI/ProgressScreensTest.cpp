@@ -160,7 +160,7 @@ TEST_F(ProgressScreensTest, ADrawWithoutMeansOrRoomOrForALockedClassCostsNothing
     Get<CharacterClassConfig>("heroes/forester/class").Value()->isUnlocked = false;
     Press("Menu/Gacha");
     Press("Draws/One");
-    EXPECT_EQ(TextOf("Banner/Title"), "Not enough Blood Gems");
+    EXPECT_EQ(TextOf("Banner/Title"), "Not enough Crystals");
     Press("Buttons/Confirm");
 
     Give(CurrencyType::GachaTicket, 10);
