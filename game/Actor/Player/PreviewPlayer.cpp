@@ -64,12 +64,16 @@ void PreviewPlayer::OnChangeSkin() {
 
 void PreviewPlayer::ClearWeapon() {
     StopShowWeaponRoutine();
+    RestoreLayers();
+    SkillHelper::DetachWeapons(GetPools(), weapons, false);
+    weapons.clear();
+}
+
+void PreviewPlayer::RestoreLayers() {
     for (const auto& [object, layer] : formerLayers) {
         if (object) object->SetLayer(layer);
     }
     formerLayers.clear();
-    SkillHelper::DetachWeapons(GetPools(), weapons, false);
-    weapons.clear();
 }
 
 void PreviewPlayer::ClearArmor() {

@@ -28,6 +28,8 @@ namespace Quorvane2::inline Actors {
 class PreviewPlayer : public BaseMono, public IEquipmentAttachable {
 public:
     void Initialize() override { skinId.clear(); }
+    /// The pools may take the weapons back without it, as they do when a mission begins.
+    void DoDisable() override { RestoreLayers(); }
 
     void Set(CharacterClassConfig& heroClass, bool listenChangeSkin);
     /// Empty for the class's current skin.
@@ -51,6 +53,7 @@ private:
     DESCRIBED(PreviewPlayer);
 
     CharacterSkinData& ShownSkin() const;
+    void RestoreLayers();
 
     std::string animStart = "locomotion";
 

@@ -194,8 +194,21 @@ TEST_F(InventoryScreensTest, BrowsingChangesNoClassButSelectingDoes) {
     EXPECT_EQ(Testing::TextOf("About/Name"), "The Flayer");
     EXPECT_EQ(PlayerProfile().CurrentCharacterClass()->GetCharacterClass(), CharacterClass::VezaRozudora);
     Tap("Flayer/Select");
+    Testing::SaveScreenshot("camp_flayer");
     Tap("Menu/Inventory");
     EXPECT_EQ(Only<PreviewPlayer>().GetComponentInChildren<Weapon>()->Data()->Id(), "worn_axe");
+}
+
+TEST_F(InventoryScreensTest, APreviewsWeaponIsVisibleInAMissionAndTheCampHasItsHeroAfterwards) {
+    Tap("Menu/Inventory");
+    Tap("Window/Back");
+    StartMission("missions/mission_1/config");
+    const auto parts = Hero().GetComponentsInChildren<Transform>();
+    for (const Transform* part : parts) EXPECT_NE(part->GetSceneObject().Layer(), LayerByName("Preview"));
+    FinishTasks();
+    LeaveVictorious();
+    StepSeconds(1);
+    EXPECT_TRUE(Only<Weapon>().GetComponentInParent<PreviewPlayer>());
 }
 
 using RichTextTest = Testing::EngineTest;
