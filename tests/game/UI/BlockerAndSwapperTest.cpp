@@ -1,4 +1,3 @@
-#include "framework/Core/Ticker.h"
 #include "game/Tutorial/UIPeriodicSwapper.h"
 #include "game/UI/Blockers/Blocker.h"
 #include "tests/engine/Canvas/CanvasTest.h"
@@ -34,13 +33,13 @@ TEST_F(BlockerTest, OnlyTheLatestTargetsCanBeTouchedUntilItIsCleared) {
     EXPECT_TRUE(CanTouch("First"));
 }
 
+// `tick` wakes the ticker, which drives the tweens.
 TEST_F(SwapperTest, GoesRoundItsItemsAndLeavesALoneOneInView) {
     Show(R"(
     Pair: {RectTransform: {size: 100}, children: {Page: {RectTransform: {}, repeat: 2}},
-           UIPeriodicSwapper: {initOnStart: true, targetRect: ., swapItemList: [./Page1, ./Page2], interval: 3, duration: 0.5}},
+           UIPeriodicSwapper: {initOnStart: true, tick: true, targetRect: ., swapItemList: [./Page1, ./Page2], interval: 3, duration: 0.5}},
     Single: {RectTransform: {size: 100}, children: {Lone: {RectTransform: {}}},
              UIPeriodicSwapper: {initOnStart: true, targetRect: ., swapItemList: ./Lone, interval: 3, duration: 0.5}})");
-    Get<Ticker>("shared/ticker").Initialize(); // it drives the tweens
     std::vector<int> shown;
     The<UIPeriodicSwapper>("Pair").OnSwap.Add(nullptr, [&](int index) { shown.push_back(index); });
     StepSeconds(3.2);
