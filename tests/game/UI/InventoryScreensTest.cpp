@@ -130,6 +130,7 @@ TEST_F(InventoryScreensTest, AGemIsSetAndComesBackOnlyForTheFee) {
 
     Tap("Tabs/Remove");
     Tap("Take");
+    Testing::SaveScreenshot("gems_remove");
     Tap("Buttons/Pay");
     EXPECT_EQ(Gems("ruby_2"), 0);
     PlayerProfile().AddCurrency(CurrencyType::SoulFragment, 70, "", true);
@@ -159,9 +160,30 @@ TEST_F(InventoryScreensTest, CombiningCostsTheGemsOrACrestAndFullLuckIsCertain) 
         Tap("Ready/Combine");
         EXPECT_EQ(Gems("ruby_1"), left);
         EXPECT_EQ(rules.Value()->luckyPoint, luck);
+        Testing::SaveScreenshot("gems_combined_" + std::to_string(left));
         Tap("Buttons/Ok");
     }
     EXPECT_EQ(Gems("ruby_2"), 1);
+}
+
+TEST_F(InventoryScreensTest, AGemOfTheTopTierCannotBeCombined) {
+    PlayerProfile().ReceiveNewGem("ruby_5", 3, true);
+    Tap("Menu/Gems");
+    Tap("Tabs/Merge");
+    TapCell("GemBag", 0);
+    EXPECT_FALSE(Testing::CanTouch("Ready/Combine"));
+}
+
+TEST_F(InventoryScreensTest, AGemCanBeSetAfterItsPanelWasClosedAndOpenedAgain) {
+    PlayerProfile().ReceiveNewGem("ruby_2", 1, true);
+    Tap("Menu/Inventory");
+    Tap("Melee/Cell");
+    Tap("Sockets/Socket1");
+    Tap("Tabs/Merge");
+    Tap("Tabs/Add");
+    TapCell("GemBag", 0);
+    Tap("Set");
+    EXPECT_EQ(Gems("ruby_2"), 0);
 }
 
 TEST_F(InventoryScreensTest, SalvagedStacksPayForReforging) {
