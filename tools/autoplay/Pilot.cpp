@@ -107,7 +107,7 @@ bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
 }
 
 void Pilot::WalkTo(const Player& hero, const Vec3& goal) {
-    constexpr float CornerPassed = 0.25f;
+    constexpr float CornerPassed = 0.1f; // any more, and a cut corner can wedge him between a post and a wall
     for (const Vec3& corner : NavMesh::CalculatePath(hero.Position(), goal).corners) {
         const Vec3 way = (corner - hero.Position()) * Vec3(1, 0, 1);
         if (Length(way) > CornerPassed) return Steer(hero, way);
