@@ -4,7 +4,9 @@
 #include "game/Actor/Player/HeroClasses.h"
 #include "game/Collection/DamageTakerCollection.h"
 #include "game/GamePlay/Loot/PickupItem.h"
+#include "game/GamePlay/Missions/RunData.h"
 #include "game/Items/ArtifactData.h"
+#include "game/Items/WeaponData.h"
 #include "game/Skills/LeftyCount.h"
 #include "game/Skills/Pets/PetSkills.h"
 #include "game/Skills/Pets/SummonSkills.h"
@@ -49,7 +51,15 @@ public:
     int FirstHit() const { return foe->hits.empty() ? 0 : foe->hits.front().damage; }
     float Healed() const { return Hero().Hp() - Hero().MaxHp() / 2; }
     static int Bees() { return static_cast<int>(FindObjectsOfType<Bee>().size()); }
+    float Apples() const { return static_cast<float>(FindObjectsOfType<PickupItem>().size()); }
     int Zones() { return Get<ObjectCollection>("skills/areas/staff_zones").Count(); }
+
+    /// What the use left behind, but for the loot on the ground, which is there to stay.
+    std::vector<std::string> Leftovers() {
+        std::vector<std::string> names = CombatTest::Leftovers(14);
+        std::erase(names, "apple");
+        return names;
+    }
 
     Ref<EquipmentData> gear;
     Ref<Testing::TrainingDummy> foe;
@@ -61,6 +71,7 @@ struct GearCase {
     double seconds; ///< From the tap until `measure` is read.
     std::function<float(GearTest&)> measure;
     float expected;
+    std::function<void(GearTest&)> then = [](GearTest&) {}; ///< What the hero does right after the tap.
 };
 
 void PrintTo(const GearCase& each, std::ostream* out) {
@@ -83,13 +94,32 @@ const GearCase GearCases[] = {
     {"artifacts/wild_hive", AsForester, 1.4, &GearTest::FirstHit, 6},
     {"weapons/hazel_staff", AsForester, 0.8, &GearTest::FirstHit, 18},
     {"weapons/autumn_crook", AsForester, 0.6, &GearTest::FirstHit, 12},
+    {"weapons/wayfarer_sword", AsHuntress, 0.6, &GearTest::FirstHit, 20},
+    {"weapons/woodsman_axe", AsFlayer, 0.8, &GearTest::FirstHit, 28},
+    {"weapons/alley_stiletto", AsFlayer, 0.5, &GearTest::FirstHit, 14},
+    {"weapons/harvest_sickle", AsForester, 0.6, [](GearTest& t) { return t.foe->IsBleeding() * t.FirstHit(); }, 17},
+    {"weapons/rib_splitter", AsFlayer, 0.8, &GearTest::FirstHit, 16},
+    {"weapons/hunting_bow", AsHuntress, 0.8, &GearTest::FirstHit, 16},
+    // Each of the hero's sword strikes carries a burn that deals the crown's value at every tick.
+    {"artifacts/ember_crown", AsHuntress, 1, [](GearTest& t) { return t.foe->Burn().at(0)->Value(); }, 6,
+     [](GearTest& t) { t.Tap("attack"); }},
+    {"artifacts/orchard_basket", AsHuntress, 0.5, &GearTest::Apples, 2},
 };
 
 class EveryGearTest : public GearTest, public testing::WithParamInterface<GearCase> {
 public:
     void Use() {
         Stage(GetParam().heroClass, GetParam().item);
-        Tap(gear.As<ArtifactData>() ? "artifact1" : "attack");
+        SystemRandom().Script({0});
+        Tap(Button());
+        GetParam().then(*this);
+    }
+
+    std::string Button() {
+        if (gear.As<ArtifactData>()) return "artifact1";
+        if (!gear.As<WeaponData>()->IsRangedWeapon()) return "attack";
+        Get<RunData>("profile/run").SetArrowBundle(1);
+        return "attack_range";
     }
 };
 
@@ -101,7 +131,7 @@ TEST_P(EveryGearTest, HasItsEffectAndLeavesNothingOnceTakenOff) {
     EXPECT_EQ(gear->GetDesc().find('{'), std::string::npos);
 
     TakeOff();
-    EXPECT_EQ(Leftovers(14), std::vector<std::string>{});
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
     EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
     EXPECT_EQ(LeftyCount(), 0);
 }
@@ -112,7 +142,7 @@ TEST_P(EveryGearTest, LeavesNothingWhenTheHeroDiesAndLeavesInMidUse) {
     Hero().InstantDead({});
     StepSeconds(0.5);
     Hero().OnExitRoom(false);
-    EXPECT_EQ(Leftovers(14), std::vector<std::string>{});
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
     EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
 }
 
@@ -231,17 +261,23 @@ TEST_F(GearTest, AHiveKeepsUpItsSwarmUntilItsTimeIsOver) {
     EXPECT_FALSE(Artifact().Performing());
 }
 
-TEST_F(GearTest, ABeeStingsAsOftenAsItsOwnerAllowsAndHealsThatOwner) {
-    Stage(AsForester, "artifacts/wild_hive", 5);
-    AddStat("BeeAttackCountBonus", 2);
-    AddStat("BeeHealToOwner", 0.02f);
-    Get<Bee>("pets/bee")
-        .Summon(Get<PetConfig>("pets/bee/config"), *Hero().GetTeamConfig(), &Hero(), 11, EquipmentRank::Epic,
-                {0, 0, 1});
-    StepSeconds(9);
-    EXPECT_EQ(Damages(*foe), std::vector<int>(5, 13));
-    EXPECT_NEAR(Healed(), Hero().MaxHp() * 0.1f, 1);
-    EXPECT_EQ(Bees(), 0);
+TEST_F(GearTest, ABeeStingsAsOftenAsItsOwnerAllowsAndHoneyMakesItHealSlowAndHitHarder) {
+    for (const float honey : {0.0f, 0.02f}) {
+        Restart();
+        Stage(AsForester, "artifacts/wild_hive", 5);
+        AddStat("BeeAttackCountBonus", 2);
+        AddStat("BeeHealToOwner", honey);
+        Get<Bee>("pets/bee")
+            .Summon(Get<PetConfig>("pets/bee/config"), *Hero().GetTeamConfig(), &Hero(), 11, EquipmentRank::Epic,
+                    {0, 0, 1});
+        ASSERT_TRUE(StepUntil([&] { return !foe->hits.empty(); }));
+        Step(2);
+        EXPECT_EQ(foe->IsSlowing(), honey > 0);
+        StepSeconds(9);
+        EXPECT_EQ(Damages(*foe), std::vector<int>(5, honey > 0 ? 26 : 13));
+        EXPECT_NEAR(Healed(), Hero().MaxHp() * honey * 5, 1);
+        EXPECT_EQ(Bees(), 0);
+    }
 }
 
 TEST_F(GearTest, AStaffsZoneGrowsWithTheHoldAndReplacesTheOldest) {
