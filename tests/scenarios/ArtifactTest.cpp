@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/HeroClasses.h"
 #include "game/Collection/DamageTakerCollection.h"
+#include "game/Data/Talents.h"
 #include "game/GamePlay/Loot/PickupItem.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/Items/ArtifactData.h"
@@ -46,6 +49,7 @@ public:
     }
 
     Skill& Artifact() const { return *gear.As<ArtifactData>()->RuntimeSkill(); }
+    Skill& Second() const { return *Hero().Artifact(SlotIndex::Artifacts2)->RuntimeSkill(); }
     Pet& Summoned() const { return *dynamic_cast<SummonPetSkill&>(Artifact()).CurrentPet(); }
     void TakeOff() { Hero().UnEquipEquipment(*gear, false); }
     int FirstHit() const { return foe->hits.empty() ? 0 : foe->hits.front().damage; }
@@ -53,6 +57,13 @@ public:
     static int Bees() { return static_cast<int>(FindObjectsOfType<Bee>().size()); }
     float Apples() const { return static_cast<float>(FindObjectsOfType<PickupItem>().size()); }
     int Zones() { return Get<ObjectCollection>("skills/areas/staff_zones").Count(); }
+
+    std::string Button() {
+        if (gear.As<ArtifactData>()) return "artifact1";
+        if (!gear.As<WeaponData>()->IsRangedWeapon()) return "attack";
+        Get<RunData>("profile/run").SetArrowBundle(1);
+        return "attack_range";
+    }
 
     /// What the use left behind, but for the loot on the ground, which is there to stay.
     std::vector<std::string> Leftovers() {
@@ -114,13 +125,6 @@ public:
         Tap(Button());
         GetParam().then(*this);
     }
-
-    std::string Button() {
-        if (gear.As<ArtifactData>()) return "artifact1";
-        if (!gear.As<WeaponData>()->IsRangedWeapon()) return "attack";
-        Get<RunData>("profile/run").SetArrowBundle(1);
-        return "attack_range";
-    }
 };
 
 TEST_P(EveryGearTest, HasItsEffectAndLeavesNothingOnceTakenOff) {
@@ -160,6 +164,78 @@ TEST_P(EveryGearTest, AStaggerInMidUseLeavesTheHeroFreeAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryGearTest, testing::ValuesIn(GearCases),
                          [](const auto& each) { return each.param.item.substr(each.param.item.find('/') + 1); });
+
+struct TalentCase {
+    std::string talent; ///< Within heroes/.
+    std::string item;
+    double seconds;
+    std::function<float(GearTest&)> measure;
+    float without;
+    float with;
+    std::function<void(GearTest&)> before = [](GearTest&) {}; ///< Between the staging and the tap.
+    std::function<void(GearTest&)> then = [](GearTest&) {};   ///< Right after the tap.
+};
+
+void PrintTo(const TalentCase& each, std::ostream* out) {
+    *out << each.talent;
+}
+
+/// What the foe took from the second blow, as the first is Lefty's landing.
+float SecondHit(GearTest& t) {
+    return t.foe->hits.size() < 2 ? 0 : static_cast<float>(t.foe->hits[1].damage);
+}
+
+float RoundedToTenths(float value) {
+    return std::round(value * 10) / 10;
+}
+
+const TalentCase TalentCases[] = {
+    {"huntress/talents/searing_crown", "artifacts/ember_crown", 1,
+     [](GearTest& t) { return t.foe->Burn().at(0)->BurnIncreaseTakenDamage(); }, 0, 0.2f,
+     [](GearTest& t) { t.StepSeconds(2.5); }, [](GearTest& t) { t.Tap("attack"); }},
+    {"huntress/talents/searing_crown", "artifacts/ember_crown", 0, [](GearTest& t) { return t.Artifact().Cooldown(); },
+     10, 12},
+    {"flayer/talents/pain_cycle", "artifacts/pyre_brazier", 7,
+     [](GearTest& t) { return float(t.Artifact().Performing()); }, 0, 1},
+    {"flayer/talents/blood_pact", "artifacts/ritual_dagger", 0.5,
+     [](GearTest& t) { return RoundedToTenths(t.Second().CooldownRatio()); }, 1, 0.7f,
+     [](GearTest& t) {
+         t.Equip("items/artifacts/madcap_mushroom", SlotIndex::Artifacts2);
+         t.Step(2);
+         t.Tap("artifact2");
+     }},
+    {"flayer/talents/black_bloom", "artifacts/widow_lotus", 0.7, [](GearTest& t) { return float(t.foe->IsSlowing()); },
+     0, 1},
+    {"flayer/talents/black_bloom", "artifacts/widow_lotus", 0.7,
+     [](GearTest& t) { return float(t.foe->Poison().at(0)->Stack()); }, 1, 4},
+    {"forester/talents/mire", "weapons/hazel_staff", 0.8, [](GearTest& t) { return float(t.foe->IsSlowing()); }, 0, 1},
+    {"forester/talents/wide_circle", "weapons/hazel_staff", 0.8, &GearTest::FirstHit, 18, 23},
+    {"forester/talents/deep_roots", "artifacts/bramble_seed", 4.5,
+     [](GearTest& t) { return float(t.foe->hits.size()); }, 1, 2},
+    {"forester/talents/stone_ward", "artifacts/mossy_idol", 1.5, [](GearTest& t) { return t.Hero().DamageReduction(); },
+     0, 0.2f},
+    {"forester/talents/stone_ward", "artifacts/mossy_idol", 4,
+     [](GearTest& t) { return t.Summoned().DamageReduction(); }, 0, 0.3f},
+    {"forester/talents/pack_leader", "artifacts/mossy_idol", 4, &SecondHit, 18, 27},
+};
+
+class EveryTalentTest : public GearTest, public testing::WithParamInterface<TalentCase> {};
+
+TEST_P(EveryTalentTest, ChangesWhatItsItemDoes) {
+    for (const bool learnt : {false, true}) {
+        Restart();
+        if (learnt) Get<ClassSkillTalent>("heroes/" + GetParam().talent).Unlock();
+        const std::string hero = GetParam().talent.substr(0, GetParam().talent.find('/'));
+        Stage(hero == "huntress" ? AsHuntress : hero == "flayer" ? AsFlayer : AsForester, GetParam().item);
+        GetParam().before(*this);
+        Tap(Button());
+        GetParam().then(*this);
+        StepSeconds(GetParam().seconds);
+        EXPECT_NEAR(GetParam().measure(*this), learnt ? GetParam().with : GetParam().without, 1e-3) << learnt;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryTalentTest, testing::ValuesIn(TalentCases));
 
 TEST_F(GearTest, TheCrownIsInUseUntilItsHitsAreSpent) {
     Stage(AsHuntress, "artifacts/ember_crown", 1.5f);
@@ -323,15 +399,39 @@ TEST_F(GearTest, ABeamThatWasCutShortDoesNotHurtBeforeItsNextShot) {
     EXPECT_TRUE(Hero().IsIdle());
 }
 
-TEST_F(GearTest, BattleRhythmDoublesASwingOnlyNowAndThen) {
+TEST_F(GearTest, BattleRhythmDoublesASwingOnlyNowAndThenAndHastensTheArtifactsOnce) {
     Stage(AsHuntress, "weapons/wayfarer_sword", 1.5f);
     AddStat("BattleRhythm", 5);
+    Equip("items/artifacts/madcap_mushroom", SlotIndex::Artifacts2);
     StepSeconds(5);
+    Tap("artifact2");
     for (int swing = 0; swing < 2; ++swing) {
         Tap("attack");
         StepSeconds(3);
     }
     EXPECT_EQ(Damages(*foe), (std::vector{40, 20}));
+    // 22 s to cool down: half of it is taken off once, and 6 s have run.
+    EXPECT_NEAR(Second().CooldownRatio(), 1 - 0.5f - 6 / 22.0f, 0.01f);
+}
+
+TEST_F(GearTest, EveryBlowOfTheSickleIsTheOneItWasForgedWith) {
+    const char* const told[] = {"draws blood", "poisons", "slows"};
+    for (int index = 0; index < 3; ++index) {
+        Restart();
+        Stage(AsForester, "weapons/harvest_sickle", 1.5f);
+        gear = Get<EquipmentData>("items/weapons/harvest_sickle").CreateCopy<EquipmentData>();
+        gear->SetRankAndLevel({.specialIndex = index});
+        Hero().EquipEquipment(gear->TargetSlot(), *gear, false);
+        EXPECT_THAT(gear->SpecialUniqueDesc(), testing::HasSubstr(told[index]));
+        for (int swing = 0; swing < 3; ++swing) {
+            Tap("attack");
+            StepSeconds(0.45);
+        }
+        EXPECT_EQ(Damages(*foe), std::vector<int>(3, 17)) << index;
+        EXPECT_EQ(foe->IsBleeding(), index == 0);
+        EXPECT_EQ(foe->IsPoisoning(), index == 1);
+        EXPECT_EQ(foe->IsSlowing(), index == 2);
+    }
 }
 
 TEST_F(GearTest, TalentsDeepenAnAxesBleedAndADaggersPoison) {
