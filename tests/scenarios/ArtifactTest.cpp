@@ -241,6 +241,7 @@ TEST_F(GearTest, TheCrownIsInUseUntilItsHitsAreSpent) {
     Stage(AsHuntress, "artifacts/ember_crown", 1.5f);
     Tap("artifact1");
     StepSeconds(12);
+    Testing::SaveScreenshot("gear_ember_crown_charged");
     EXPECT_TRUE(Artifact().Performing());
     for (int hit = 0; hit < 5; ++hit) {
         EXPECT_TRUE(Artifact().Performing());
