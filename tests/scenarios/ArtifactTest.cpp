@@ -49,6 +49,9 @@ public:
     }
 
     Skill& Artifact() const { return *gear.As<ArtifactData>()->RuntimeSkill(); }
+    DamageConfig StaffZoneDamage() const {
+        return gear.As<WeaponData>()->RuntimeCombo().at(0).As<StaffChargeSkill>()->GetDamageConfig();
+    }
     Skill& Second() const { return *Hero().Artifact(SlotIndex::Artifacts2)->RuntimeSkill(); }
     Pet& Summoned() const { return *dynamic_cast<SummonPetSkill&>(Artifact()).CurrentPet(); }
     void TakeOff() { Hero().UnEquipEquipment(*gear, false); }
@@ -209,6 +212,8 @@ const TalentCase TalentCases[] = {
     {"flayer/talents/black_bloom", "artifacts/widow_lotus", 0.7,
      [](GearTest& t) { return float(t.foe->Poison().at(0)->Stack()); }, 1, 4},
     {"forester/talents/mire", "weapons/hazel_staff", 0.8, [](GearTest& t) { return float(t.foe->IsSlowing()); }, 0, 1},
+    {"forester/talents/mire", "weapons/hazel_staff", 0,
+     [](GearTest& t) { return t.StaffZoneDamage().statusDamageEffectDatas.at(0).chance; }, 0.1f, 0.3f},
     {"forester/talents/wide_circle", "weapons/hazel_staff", 0.8, &GearTest::FirstHit, 18, 23},
     {"forester/talents/deep_roots", "artifacts/bramble_seed", 4.5,
      [](GearTest& t) { return float(t.foe->hits.size()); }, 1, 2},
@@ -303,6 +308,25 @@ TEST_F(GearTest, APetAddsUpItsOwnersBonusAndItsBuffsWhileTheyLast) {
     StepSeconds(5.5);
     EXPECT_EQ(lefty.WeaponDamage(), 27);
     EXPECT_FALSE(lefty.GetComponentInChildren<TomeBloomBuffFx>());
+}
+
+TEST_F(GearTest, TheTomeGivesTheNearestPetOneBlessingDrawnAtRandom) {
+    Stage(AsForester, "artifacts/wolf_horn");
+    foe->InstantDead({});
+    const Ref<EquipmentData> second = &Equip("items/artifacts/wolf_horn", SlotIndex::Artifacts2);
+    Equip("items/artifacts/tome_of_bloom", SlotIndex::Artifacts3);
+    Step(2);
+    Tap("artifact1");
+    Tap("artifact2");
+    Pet& near = Summoned();
+    Pet& far = *dynamic_cast<SummonPetSkill&>(*second.As<ArtifactData>()->RuntimeSkill()).CurrentPet();
+    near.Warp(Hero().Position() + Axis::Right * 1.5f);
+    far.Warp(Hero().Position() + Axis::Right * 6.0f);
+    SystemRandom().Script({0.6f}); // the third blessing: attack speed
+    Tap("artifact3");
+    EXPECT_FLOAT_EQ(near.AttackInterval(), 0.6f * (1 - 0.25f));
+    EXPECT_FLOAT_EQ(near.DamageReduction(), 0);
+    EXPECT_FLOAT_EQ(far.AttackInterval(), 0.6f);
 }
 
 TEST_F(GearTest, ARollWhileAimingPlacesLeftyAndFreesTheHero) {

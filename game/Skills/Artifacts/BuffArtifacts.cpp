@@ -191,9 +191,10 @@ bool TomeBloomBuffSkill::Bless(IDamageTaker* ally) const {
 
 Routine TomeBloomBuffSkill::IEPerform() {
     constexpr float AnyDistance = 999;
-    if (IsBuffAll()) {
+    auto* self = actor.As<IDamageTaker>();
+    if (self && IsBuffAll()) {
         for (const Ref<IDamageTaker>& ally : actor->AllyCollection().ToArray()) Bless(ally.Get());
-    } else if (auto* self = actor.As<IDamageTaker>()) {
+    } else if (self) {
         DamageTakerSet passedOver{self};
         for (int attempt = 0; attempt < allyBuffCount; ++attempt) {
             IDamageTaker* ally = actor->AllyCollection().GetNearest(actor->Position(), AnyDistance, &passedOver);

@@ -45,7 +45,7 @@ Routine SummonPetSkill::IEPerform() {
 }
 
 void SummonPetSkill::SpawnPet(bool isSetPos, const Vec3& position) {
-    _lastTimeWarp = Time::Now();
+    RestartWarpInterval();
     Pet& pet = pools->Spawn(petConfig->petTemplate, nullptr, false);
     pet.SetPetStat({.damage = petConfig->GetDamage(GetAtkByRank(), Power()),
                     .maxHp = static_cast<float>(petConfig->GetHp(GetHpByRank(), Power()))});
@@ -70,13 +70,17 @@ float SummonPetSkill::WarpRatio() const {
     return (summonWarpInterval - (Time::Now() - _lastTimeWarp)) / summonWarpInterval;
 }
 
+void SummonPetSkill::RestartWarpInterval() {
+    _lastTimeWarp = Time::Now();
+}
+
 bool SummonPetSkill::CanWarp() const {
     return HasLivingPet() && Time::Now() - _lastTimeWarp >= summonWarpInterval;
 }
 
 void SummonPetSkill::OnPerformingUseSkill() {
     if (!CanWarp()) return;
-    _lastTimeWarp = Time::Now();
+    RestartWarpInterval();
     _currentPet->WarpToOwner();
 }
 
@@ -111,6 +115,7 @@ Routine SummonLeftySkill::IEPerform() {
 
     counted = true;
     ++LeftyCount();
+    RestartWarpInterval();
     cast.PutAway(*pools);
     while (HasLivingPet()) co_await NextFrame();
     StopQuickActionSkill();

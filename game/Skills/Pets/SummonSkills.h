@@ -32,6 +32,7 @@ protected:
 
     void SpawnPet(bool isSetPos, const Vec3& position);
     bool HasLivingPet() const { return _currentPet && _currentPet->Alive(); }
+    void RestartWarpInterval();
 
     bool _isSpawned = false;
 
