@@ -132,7 +132,10 @@ public:
 
 TEST_P(EveryGearTest, HasItsEffectAndLeavesNothingOnceTakenOff) {
     Use();
-    StepSeconds(GetParam().seconds);
+    const double early = std::min(GetParam().seconds, 0.25);
+    StepSeconds(early);
+    Testing::SaveScreenshot("gear_" + gear->Id() + "_early");
+    StepSeconds(GetParam().seconds - early);
     Testing::SaveScreenshot("gear_" + gear->Id());
     EXPECT_NEAR(GetParam().measure(*this), GetParam().expected, 1e-3);
     EXPECT_EQ(gear->GetDesc().find('{'), std::string::npos);
@@ -412,7 +415,7 @@ TEST_F(GearTest, ABeamThatWasCutShortDoesNotHurtBeforeItsNextShot) {
     Stage(AsForester, "weapons/autumn_crook", 5);
     Tap("attack");
     StepSeconds(0.6);
-    Testing::SaveScreenshot("gear_autumn_crook");
+    Testing::SaveScreenshot("gear_autumn_crook_beam");
     EXPECT_EQ(foe->hits.size(), 2u);
     Hero().ToIdleState();
     StepSeconds(0.5);
