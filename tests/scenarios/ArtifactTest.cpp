@@ -146,14 +146,18 @@ TEST_P(EveryGearTest, HasItsEffectAndLeavesNothingOnceTakenOff) {
     EXPECT_EQ(LeftyCount(), 0);
 }
 
-TEST_P(EveryGearTest, LeavesNothingWhenTheHeroDiesAndLeavesInMidUse) {
-    Use();
-    StepSeconds(0.1);
-    Hero().InstantDead({});
-    StepSeconds(0.5);
-    Hero().OnExitRoom(false);
-    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
-    EXPECT_TRUE(FindObjectsOfType<Companion>().empty());
+TEST_P(EveryGearTest, LeavesNothingWhenTheRoomEndsInMidUseWhetherTheHeroLivesOrNot) {
+    for (const bool dies : {false, true}) {
+        Restart();
+        Use();
+        StepSeconds(0.1);
+        if (dies) Hero().InstantDead({});
+        StepSeconds(0.5);
+        Hero().OnExitRoom(false);
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << dies;
+        EXPECT_TRUE(FindObjectsOfType<Companion>().empty()) << dies;
+        EXPECT_EQ(LeftyCount(), 0) << dies;
+    }
 }
 
 TEST_P(EveryGearTest, AStaggerInMidUseLeavesTheHeroFreeAfterwards) {
@@ -218,6 +222,9 @@ const TalentCase TalentCases[] = {
     {"forester/talents/mire", "weapons/hazel_staff", 0,
      [](GearTest& t) { return t.StaffZoneDamage().statusDamageEffectDatas.at(0).chance; }, 0.1f, 0.3f},
     {"forester/talents/wide_circle", "weapons/hazel_staff", 0.8, &GearTest::FirstHit, 18, 23},
+    {"forester/talents/deep_roots", "artifacts/bramble_seed", 3.2, [](GearTest& t) { return float(t.foe->IsCinch()); },
+     0, 1},
+    {"forester/talents/busy_hive", "artifacts/wild_hive", 0.5, [](GearTest&) { return float(GearTest::Bees()); }, 3, 5},
     {"forester/talents/deep_roots", "artifacts/bramble_seed", 4.5,
      [](GearTest& t) { return float(t.foe->hits.size()); }, 1, 2},
     {"forester/talents/stone_ward", "artifacts/mossy_idol", 1.5, [](GearTest& t) { return t.Hero().DamageReduction(); },
