@@ -124,7 +124,7 @@ class EveryGearTest : public GearTest, public testing::WithParamInterface<GearCa
 public:
     void Use() {
         Stage(GetParam().heroClass, GetParam().item);
-        SystemRandom().Script({0});
+        SystemRandom().Script({0}); // the basket drops its fewest
         Tap(Button());
         GetParam().then(*this);
     }
