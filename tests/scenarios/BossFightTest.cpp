@@ -4,14 +4,22 @@
 
 #include "framework/Events/Events.h"
 #include "game/Actor/Enemy/Specifics/AIAbstractMaster.h"
+#include "game/Actor/Enemy/Specifics/AIHighGuard.h"
+#include "game/Actor/Enemy/Specifics/AIIllusion.h"
 #include "game/Actor/Enemy/Specifics/AIKraken.h"
 #include "game/Actor/States/DeadStates.h"
+#include "game/Actor/States/Enemy/AIMoveStates.h"
 #include "game/Collection/Collections.h"
+#include "game/Data/CharacterClassConfig.h"
+#include "game/Data/PlayPersistentDataSO.h"
+#include "game/Events/ActorEvent.h"
+#include "game/GamePlay/Loot/PickupItem.h"
 #include "game/GamePlay/Rooms/BaseRoom.h"
 #include "game/Skills/Enemy/TrapSkills.h"
 #include "game/Skills/Indicator/MaterialIndicators.h"
 #include "game/Variables/RunVariables.h"
 #include "tests/support/ArenaTest.h"
+#include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
 
 namespace Quorvane2 {
@@ -61,96 +69,235 @@ protected:
     Ref<BossRoom> room;
 };
 
-class BossFightTest : public BossTest, public testing::WithParamInterface<std::string> {
+/// A boss fight as a player meets it: the boss picks its own combos, and the hero wears it down. What a fight must show
+/// beyond its combos are its phases, named in the table at the bottom.
+class BossFightTest : public BossTest,
+                      public testing::WithParamInterface<std::pair<std::string, std::vector<std::string>>> {
 protected:
+    static constexpr double BlowSeconds = 0.5;
+    static constexpr float WoundedTo = 0.3f; // below every combo's hit-point condition
+
+    void SetUp() override {
+        BossTest::SetUp();
+        died = New<Testing::Overhearing<ActorData>>(Get<ActorEvent>("actors/events/enemy_died"));
+    }
+
+    const std::string& Name() const { return GetParam().first; }
+
     /// The boss itself, or the children of a master. The kraken's feet count too.
-    std::vector<Ref<AIEnemy>> Begin() {
+    void Begin() {
         Hero().Warp({});
         room->title.clear();
-        boss = Enter(GetParam() + "/config");
+        died->heard.clear();
+        boss = Enter(Name() + "/config");
+        fighters = {boss};
         if (const auto* master = boss.As<AIMasterCore>()) {
             StepSeconds(0.5);
-            return master->Children();
+            fighters = master->Children();
+        } else if (boss.As<AIKrakenBoss>()) {
+            fighters.push_back(Enter("kraken/foot", {-3, 0, 0}));
+            fighters.push_back(Enter("kraken/main_foot", {3, 0, 0}));
         }
-        if (!boss.As<AIKrakenBoss>()) return {boss};
-        return {boss, Enter("kraken/foot", {-3, 0, 0}), Enter("kraken/main_foot", {3, 0, 0})};
+        for (const Ref<AIEnemy>& fighter : fighters) {
+            for (const Ref<SkillCombo>& combo : fighter->SkillCombos()) unused.insert(Key(*fighter, *combo));
+        }
     }
 
-    /// Keeps the hero alive meanwhile, and counts its wounds.
-    bool FightUntil(const std::function<bool()>& done, double seconds = 30) {
-        return StepUntil(
+    static std::string Key(const AIEnemy& fighter, const SkillCombo& combo) {
+        return fighter.Config().title + ": " + combo.SkillName();
+    }
+
+    /// One frame: the hero walks up to the nearest fighter, is kept alive and its wounds are counted; what each fighter
+    /// does is noted.
+    void Watch() {
+        CloseIn();
+        if (Hero().Hp() < Hero().MaxHp()) ++wounds;
+        Hero().SetHp(Hero().MaxHp());
+        for (const Ref<AIEnemy>& fighter : fighters) {
+            EXPECT_TRUE(!fighter->Alive() || fighter->GetStateMachine().CurrentState()) << fighter->Config().title;
+            const SkillCombo* combo = fighter->CurrentSkillCombo();
+            if (combo && IsIn<AIAttackState>(*fighter) && fighter->CurrentSkill() == combo->Skills().back().Get())
+                NoteCombo(*fighter, *combo);
+        }
+        for (const auto& [phase, happens] : Phases()) {
+            if (happens()) seen.insert(phase);
+        }
+        const auto lying = std::ssize(Get<PickupCollection>("loot/pickups/all").List());
+        if (std::exchange(pickups, lying) < lying) ++drops;
+    }
+
+    void CloseIn() {
+        constexpr float Near = 3;
+        Vec3 way(0);
+        for (const Ref<AIEnemy>& fighter : fighters) {
+            const Vec3 to = Flat(fighter->Position() - Hero().Position());
+            if (fighter->CanBeTarget() && (way == Vec3(0) || Length(to) < Length(way))) way = to;
+        }
+        Steer(Length(way) > Near ? Vec2(Normalized(way).x, Normalized(way).z) : Vec2(0));
+    }
+
+    void NoteCombo(const AIEnemy& fighter, const SkillCombo& combo) {
+        if (unused.erase(Key(fighter, combo)) && ++shots <= 12)
+            Testing::SaveScreenshot("boss_" + Name() + "_" + combo.SkillName());
+    }
+
+    /// Blows of the hero, twice a second, that bring every fighter down to a wounded state and hold it there.
+    void Wear(float share, const std::function<bool(const AIEnemy&)>& spare) {
+        if (++frame % RoundToInt(BlowSeconds / FrameSeconds) != 0) return;
+        for (AIEnemy* enemy : Enemies()) {
+            if (enemy->CanBeTarget() && !spare(*enemy)) Wound(*enemy, std::max(1.0f, share * enemy->MaxHp()));
+        }
+    }
+
+    const AIEnemy* MainFoot() const { return boss.As<AIKrakenBoss>() ? fighters.back().Get() : nullptr; }
+
+    bool IsFighter(const AIEnemy& enemy) const {
+        return std::ranges::any_of(fighters, [&](const Ref<AIEnemy>& each) { return each.Get() == &enemy; });
+    }
+
+    /// Until every combo has been used, then to the death.
+    void FightItOut() {
+        Begin();
+        const double expBefore = Profile().CurrentCharacterClass()->Exp();
+        const int woundsBefore = std::exchange(wounds, 0);
+        EXPECT_TRUE(StepUntil(
             [&] {
-                if (Hero().Hp() < Hero().MaxHp()) ++wounds;
-                Hero().SetHp(Hero().MaxHp());
-                return done();
+                Watch();
+                Wear(0.03f, [&](const AIEnemy& enemy) {
+                    // The kraken's main foot passes its blows on to the body.
+                    const AIEnemy& body = &enemy == MainFoot() ? *boss : enemy;
+                    return !IsFighter(enemy) || body.HpRatio() <= WoundedTo;
+                });
+                return unused.empty();
             },
-            seconds);
-    }
+            240))
+            << testing::PrintToString(unused);
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                Watch();
+                Wear(0.25f, [&](const AIEnemy& enemy) { return Spares(enemy); });
+                return Enemies().empty();
+            },
+            90));
+        StepUntil([&] { return Watch(), false; }, 3); // what lingers, and the loot
+        Steer(Vec2(0));
 
-    /// With everybody else held back, so that the wounds are this combo's.
-    void PlayOut(AIEnemy& fighter, const Ref<SkillCombo>& combo) {
-        SCOPED_TRACE(combo->SkillName());
-        std::set<const Skill*> used;
-        const int woundsBefore = wounds;
-        int frames = 0;
-        Hero().Warp({});
-        EXPECT_TRUE(FightUntil([&] {
-            for (AIEnemy* other : Enemies()) {
-                if (other != &fighter) other->SetLastTimeAttack(Time::Now());
-            }
-            EXPECT_TRUE(fighter.GetStateMachine().CurrentState());
-            if (fighter.CurrentSkillCombo() == combo.Get() && fighter.CurrentSkill()) {
-                used.insert(fighter.CurrentSkill());
-                if (++frames == 40) Testing::SaveScreenshot("boss_" + GetParam() + "_" + combo->SkillName());
-            }
-            if (IsIn<AIAttackState>(fighter)) return false;
-            fighter.SetCurrentSkillCombo(combo);
-            return used.contains(combo->Skills().back().Get());
-        }));
-        fighter.SetLastTimeAttack(Time::Now());
-        if (combo->SkillName().starts_with("summon")) return;
-        EXPECT_TRUE(FightUntil([&] { return wounds > woundsBefore; }, 1.5)) << "it has not hurt the hero";
-    }
-
-    void Finish() {
+        for (const std::string& phase : GetParam().second) EXPECT_TRUE(seen.contains(phase)) << phase;
+        EXPECT_GT(wounds, 0) << "it has not hurt the hero";
         EXPECT_EQ(room->title, boss->Config().title);
-        EXPECT_TRUE(FightUntil([&] {
-            for (AIEnemy* enemy : Enemies()) {
-                if (enemy->CanBeTarget()) Wound(*enemy, 200);
-            }
-            return Enemies().empty();
-        }));
-        StepSeconds(3);
+        ExpectRewardsOnce(expBefore);
+        ExpectNothingLeft();
+        wounds += woundsBefore;
+    }
+
+    /// The boss dies once, its experience is given once, and one pile of loot drops.
+    void ExpectRewardsOnce(double expBefore) {
+        double earned = 0;
+        int bossDeaths = 0;
+        for (const ActorData& death : died->heard) {
+            bossDeaths += death.actor.Get() == boss.Get();
+            if (const auto* enemy = death.actor.As<AIEnemy>()) earned += enemy->GetEnemyStat().exp;
+        }
+        EXPECT_EQ(bossDeaths, 1);
+        EXPECT_GT(boss->GetEnemyStat().exp, 0);
+        EXPECT_DOUBLE_EQ(Profile().CurrentCharacterClass()->Exp() - expBefore, earned);
+        EXPECT_EQ(std::exchange(drops, 0), 1);
+    }
+
+    void ExpectNothingLeft() {
         EXPECT_FALSE(Get<BossVariable>("enemies/kit/boss").Value());
+        EXPECT_THAT(Enemies(), IsEmpty());
         EXPECT_THAT(FindObjectsOfType<EvokerTrap>(), IsEmpty());
         EXPECT_THAT(FindObjectsOfType<AttackIndicator>(), IsEmpty());
         EXPECT_THAT(FindObjectsOfType<MaterialModifyIndicator>(), IsEmpty());
     }
 
+    // ---- Phases
+
+    /// The first guard to fall is left to rise again; the other's orbs are broken.
+    bool Spares(const AIEnemy& enemy) {
+        const auto* orb = dynamic_cast<const AIHighGuardReviveOrb*>(&enemy);
+        return orb && orb->ReviveTarget() == firstDown.Get() && !risen.contains(firstDown.Get());
+    }
+
+    std::vector<std::pair<std::string, std::function<bool()>>> Phases() {
+        const auto any = [&](const std::function<bool(const AIEnemy&)>& test) {
+            return std::ranges::any_of(Enemies(), [&](const AIEnemy* each) { return each->Alive() && test(*each); });
+        };
+        return {
+            {"traps lie in wait", [] { return !FindObjectsOfType<EvokerTrap>().empty(); }},
+            {"help comes",
+             [&] { return any([&](const AIEnemy& each) { return !IsFighter(each) && &each != boss.Get(); }); }},
+            {"clones stand about",
+             [&] { return any([](const AIEnemy& each) { return dynamic_cast<const AIIllusionClone*>(&each); }); }},
+            {"feet sink",
+             [&] {
+                 return any([](const AIEnemy& each) {
+                     return dynamic_cast<const AIKrakenFoot*>(&each) && !each.CanBeTarget();
+                 });
+             }},
+            {"the hero is blinded", [&] { return Hero().IsBlind(); }},
+            {"a rat flees", [&] { return any([](const AIEnemy& each) { return IsIn<TwinRatsRunAwayState>(each); }); }},
+            {"a guard is down", [&] { return NoteGuards(); }},
+            {"a guard rises again", [&] { return !risen.empty(); }},
+            {"a guard's orbs are broken",
+             [&] {
+                 return std::ranges::any_of(died->heard,
+                                            [](const ActorData& each) { return each.actor.As<AIHighGuard>(); });
+             }},
+        };
+    }
+
+    bool NoteGuards() {
+        bool anyDown = false;
+        for (const Ref<AIEnemy>& fighter : fighters) {
+            auto* guard = fighter.As<AIHighGuard>();
+            if (!guard) continue;
+            const bool down = IsIn<AIHighGuardKnockdownState>(*guard);
+            if (down && !firstDown) firstDown = guard;
+            if (down) fallen.insert(guard);
+            if (!down && guard->Alive() && fallen.contains(guard)) risen.insert(guard);
+            anyDown |= down;
+        }
+        return anyDown;
+    }
+
     Ref<AIEnemy> boss;
+    std::vector<Ref<AIEnemy>> fighters;
+    std::set<std::string> unused;
+    std::set<std::string> seen;
+    Ref<Testing::Overhearing<ActorData>> died;
+    Ref<AIHighGuard> firstDown;
+    std::set<const AIHighGuard*> fallen, risen;
+    std::ptrdiff_t pickups = 0;
+    int drops = 0;
     int wounds = 0;
+    int frame = 0;
+    int shots = 0;
 };
 
-TEST_P(BossFightTest, PlaysEveryComboDiesAndFightsAgain) {
-    const auto fighters = Begin();
-    ASSERT_FALSE(fighters.empty());
-    for (const Ref<AIEnemy>& fighter : fighters) {
-        for (const Ref<SkillCombo>& combo : std::vector(fighter->SkillCombos())) PlayOut(*fighter, combo);
-    }
-    Finish();
-
+TEST_P(BossFightTest, UsesEveryComboAndPhaseHurtsTheHeroRewardsOnceAndFightsAgain) {
+    FightItOut();
     const Ref<AIEnemy> first = boss;
-    Begin();
-    ASSERT_EQ(boss.Get(), first.Get());
-    wounds = 0;
-    EXPECT_TRUE(FightUntil([&] { return wounds > 0; }));
-    Finish();
+    seen.clear();
+    firstDown = {};
+    fallen.clear();
+    risen.clear();
+    FightItOut();
+    EXPECT_EQ(boss.Get(), first.Get()) << "not taken from the pool";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest,
-                         testing::Values("baron", "crusader", "evoker", "illusion", "kraken", "nomad", "rats",
-                                         "guards"),
-                         [](const auto& fight) { return fight.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossFightTest,
+    testing::Values(std::pair("baron", std::vector<std::string>{}), std::pair("crusader", std::vector<std::string>{}),
+                    std::pair("evoker", std::vector<std::string>{"traps lie in wait", "help comes"}),
+                    std::pair("illusion", std::vector<std::string>{"clones stand about"}),
+                    std::pair("kraken", std::vector<std::string>{"feet sink"}),
+                    std::pair("nomad", std::vector<std::string>{"the hero is blinded"}),
+                    std::pair("rats", std::vector<std::string>{"a rat flees"}),
+                    std::pair("guards", std::vector<std::string>{"a guard is down", "a guard rises again",
+                                                                 "a guard's orbs are broken"})),
+    [](const auto& fight) { return fight.param.first; });
 
 TEST_F(BossTest, TheBaronIsHardInFrontAndSoftBehindAndTakesHisMenAlong) {
     AIEnemy& baron = SpawnEnemy("bosses/baron/config", {.position = {0, 0, 4}});
