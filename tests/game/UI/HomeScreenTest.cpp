@@ -117,7 +117,7 @@ TEST_F(HomeScreenTest, ADifficultyOpensOnceEveryMissionIsWonOnTheOneBelowAndIsRe
     finger.Tap("Choices/Outside");
 
     for (const auto& mission : Get<MissionConfigManager>("profile/missions").Missions()) {
-        mission->CompleteMission(0, 0, true);
+        mission->CompleteMission(mission->GetFirstPlayableThreat(), 0, true);
     }
     finger.Tap("Difficulty/Current");
     Testing::SaveScreenshot("map_difficulty");
