@@ -1,5 +1,6 @@
 // Every shipped boss, fought from its entrance to its death and once more from the pools; then each one's own trick.
 
+#include <map>
 #include <set>
 
 #include "framework/Events/Events.h"
@@ -76,6 +77,7 @@ class BossFightTest : public BossTest,
 protected:
     static constexpr double BlowSeconds = 0.5;
     static constexpr float WoundedTo = 0.3f; // below every combo's hit-point condition
+    static constexpr int PhaseShown = 45;    // frames after a phase has begun
 
     void SetUp() override {
         BossTest::SetUp();
@@ -119,8 +121,12 @@ protected:
             if (combo && IsIn<AIAttackState>(*fighter) && fighter->CurrentSkill() == combo->Skills().back().Get())
                 NoteCombo(*fighter, *combo);
         }
-        for (const auto& [phase, happens] : Phases()) {
+        const auto phases = Phases();
+        for (std::size_t index = 0; index < phases.size(); ++index) {
+            const auto& [phase, happens] = phases[index];
             if (happens()) seen.insert(phase);
+            if (seen.contains(phase) && ++attackFrames[phase] == PhaseShown)
+                Testing::SaveScreenshot(fmt::format("boss_{}_phase{}", Name(), index));
         }
         const auto lying = std::ssize(Get<PickupCollection>("loot/pickups/all").List());
         if (std::exchange(pickups, lying) < lying) ++drops;
@@ -136,9 +142,13 @@ protected:
         Steer(Length(way) > Near ? Vec2(Normalized(way).x, Normalized(way).z) : Vec2(0));
     }
 
+    /// A combo counts once its last skill is under way; a picture is taken a moment later, in mid-attack.
     void NoteCombo(const AIEnemy& fighter, const SkillCombo& combo) {
-        if (unused.erase(Key(fighter, combo)) && ++shots <= 12)
-            Testing::SaveScreenshot("boss_" + Name() + "_" + combo.SkillName());
+        constexpr int MidAttack = 24;
+        const std::string key = Key(fighter, combo);
+        unused.erase(key);
+        if (++attackFrames[key] == MidAttack)
+            Testing::SaveScreenshot("boss_" + Name() + "_" + fighter.Config().Name() + "_" + combo.SkillName());
     }
 
     /// Blows of the hero, twice a second, that bring every fighter down to a wounded state and hold it there.
@@ -273,7 +283,7 @@ protected:
     int drops = 0;
     int wounds = 0;
     int frame = 0;
-    int shots = 0;
+    std::map<std::string, int> attackFrames;
 };
 
 TEST_P(BossFightTest, UsesEveryComboAndPhaseHurtsTheHeroRewardsOnceAndFightsAgain) {
