@@ -125,7 +125,7 @@ protected:
         for (std::size_t index = 0; index < phases.size(); ++index) {
             const auto& [phase, happens] = phases[index];
             if (happens()) seen.insert(phase);
-            if (seen.contains(phase) && ++attackFrames[phase] == PhaseShown)
+            if (seen.contains(phase) && ++framesShown[phase] == PhaseShown)
                 Testing::SaveScreenshot(fmt::format("boss_{}_phase{}", Name(), index));
         }
         const auto lying = std::ssize(Get<PickupCollection>("loot/pickups/all").List());
@@ -147,7 +147,7 @@ protected:
         constexpr int MidAttack = 24;
         const std::string key = Key(fighter, combo);
         unused.erase(key);
-        if (++attackFrames[key] == MidAttack)
+        if (++framesShown[key] == MidAttack)
             Testing::SaveScreenshot("boss_" + Name() + "_" + fighter.Config().Name() + "_" + combo.SkillName());
     }
 
@@ -169,7 +169,7 @@ protected:
     void FightItOut() {
         Begin();
         const double expBefore = Profile().CurrentCharacterClass()->Exp();
-        const int woundsBefore = std::exchange(wounds, 0);
+        wounds = 0;
         EXPECT_TRUE(StepUntil(
             [&] {
                 Watch();
@@ -197,7 +197,6 @@ protected:
         EXPECT_EQ(room->title, boss->Config().title);
         ExpectRewardsOnce(expBefore);
         ExpectNothingLeft();
-        wounds += woundsBefore;
     }
 
     /// The boss dies once, its experience is given once, and one pile of loot drops.
@@ -283,7 +282,7 @@ protected:
     int drops = 0;
     int wounds = 0;
     int frame = 0;
-    std::map<std::string, int> attackFrames;
+    std::map<std::string, int> framesShown;
 };
 
 TEST_P(BossFightTest, UsesEveryComboAndPhaseHurtsTheHeroRewardsOnceAndFightsAgain) {
