@@ -15,13 +15,17 @@
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Events/ActorEvent.h"
 #include "game/GamePlay/Loot/PickupItem.h"
+#include "game/GamePlay/Missions/MissionConfigData.h"
+#include "game/GamePlay/Missions/RunData.h"
 #include "game/GamePlay/Rooms/BaseRoom.h"
+#include "game/Items/EquipmentManager.h"
 #include "game/Skills/Enemy/TrapSkills.h"
 #include "game/Skills/Indicator/MaterialIndicators.h"
 #include "game/Variables/RunVariables.h"
 #include "tests/support/ArenaTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
+#include "tools/autoplay/Pilot.h"
 
 namespace Quorvane2 {
 namespace {
@@ -50,10 +54,13 @@ protected:
         Load(
             "room: {BossRoom: {player: variables/player}, "
             "StringEventListener: {event: enemies/kit/show_boss_hp, response: BossRoom.OnShowBossHp}}");
+        BeforeTheHero();
         SpawnHero();
         room = Spawn<BossRoom>("room");
         Get<RoomVariable>("run/state/room").SetValue(room);
     }
+
+    virtual void BeforeTheHero() {}
 
     AIEnemy& Enter(const std::string& config, const Vec3& position = {0, 0, 4}) {
         return SpawnEnemy("bosses/" + config, {.position = position, .appearAnim = true, .canDrop = true});
@@ -307,6 +314,70 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair("guards", std::vector<std::string>{"a guard is down", "a guard rises again",
                                                                  "a guard's orbs are broken"})),
     [](const auto& fight) { return fight.param.first; });
+
+/// The test player of the autoplayer against each boss alone, with a hero of the level and gear that the boss's
+/// gauntlet is meant for, at the gauntlet's first threat.
+class BossDuelTest : public BossTest, public testing::WithParamInterface<std::tuple<std::string, std::string, int>> {
+protected:
+    const std::string& Fight() const { return std::get<0>(GetParam()); }
+    int Level() const { return std::get<2>(GetParam()); }
+
+    void BeforeTheHero() override {
+        auto& gauntlet = Get<MissionConfigData>("missions/trials/" + std::get<1>(GetParam()));
+        RunData& run = Get<RunData>("profile/run");
+        run.SetupMissionConfig(&gauntlet);
+        run.selectedThreat = gauntlet.GetFirstPlayableThreat();
+        PlayPersistentDataSO& profile = Profile();
+        for (int step = profile.CharacterClassLevel(); step < Level(); ++step)
+            profile.CurrentCharacterClass()->IncreaseExp(profile.EXPToNextLevel() - profile.CurrentLevelEXP());
+    }
+
+    /// As the autoplayer dresses a hero of that level: the first item of each slot that fits, rare.
+    void Outfit() {
+        const EquipmentManager& catalogue = Profile().GetEquipmentManager();
+        for (const SlotIndex slot : {SlotIndex::DefaultWeapon, SlotIndex::RangeWeapon, SlotIndex::Armor}) {
+            for (const Ref<EquipmentData>& kind : catalogue.AllEquipments()) {
+                if (kind->TargetSlot() != slot) continue;
+                const Ref<EquipmentData> item = catalogue.GenerateNewEquipmentData(*kind, EquipmentRank::Rare, Level());
+                Hero().EquipEquipment(slot, *item, false);
+                if (item->Owner() == &Hero()) break;
+            }
+        }
+    }
+
+    static std::vector<AIEnemy*> Living() {
+        std::vector<AIEnemy*> enemies = Enemies();
+        std::erase_if(enemies, [](const AIEnemy* enemy) { return !enemy->Alive(); });
+        return enemies;
+    }
+};
+
+TEST_P(BossDuelTest, TheTestPlayerBeatsIt) {
+    Outfit();
+    Hero().Warp({0, 0, -6});
+    Enter(Fight() + "/config");
+    if (Fight() == "kraken") {
+        Enter("kraken/foot", {-4, 0, 2});
+        Enter("kraken/main_foot", {4, 0, 2});
+    }
+    Autoplay::Pilot pilot;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            pilot.Play(Hero(), Living(), {});
+            return Living().empty() || !Hero().Alive();
+        },
+        240));
+    pilot.Rest();
+    EXPECT_TRUE(Hero().Alive()) << "at level " << Level();
+    EXPECT_THAT(Living(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest,
+                         testing::Values(std::tuple("rats", "first", 6), std::tuple("crusader", "first", 6),
+                                         std::tuple("evoker", "first", 6), std::tuple("baron", "first", 6),
+                                         std::tuple("nomad", "second", 8), std::tuple("illusion", "second", 8),
+                                         std::tuple("guards", "second", 8), std::tuple("kraken", "second", 8)),
+                         [](const auto& duel) { return std::get<0>(duel.param); });
 
 TEST_F(BossTest, TheBaronIsHardInFrontAndSoftBehindAndTakesHisMenAlong) {
     AIEnemy& baron = SpawnEnemy("bosses/baron/config", {.position = {0, 0, 4}});
