@@ -85,6 +85,20 @@ TEST_F(HomeScreenTest, TheMapStartsTheLastUnlockedMissionAtTheChosenThreat) {
     EXPECT_EQ(CurrentRun().firstClearReward.Get(), &Get<RewardData>("profile/missions/first_clear"));
 }
 
+TEST_F(HomeScreenTest, TheGauntletsBeginAtTheSecondThreatAndRecommendItsLevels) {
+    BootToHome();
+    for (const auto& mission : Get<MissionConfigManager>("profile/missions").Missions()) {
+        if (mission->MissionIndex() < 5) mission->CompleteMission(mission->GetFirstPlayableThreat(), 0, true);
+    }
+    OpenMap();
+    // The first has been won once, which opens its next threat.
+    for (const auto& [pin, threats] : {std::pair("Island/Trial1", "-ooLLLL"), {"Island/Trial2", "-oLLLLL"}}) {
+        finger.Tap(pin);
+        EXPECT_EQ(Threats(), threats) << pin;
+        EXPECT_EQ(TextOf("Recommended/Value"), "lv.4-9") << pin;
+    }
+}
+
 TEST_F(HomeScreenTest, ALockedMissionLeadsBackToTheOneThatOpensIt) {
     BootToHome();
     std::vector<bool>& won = Get<MissionConfigData>("missions/opening/config").Value()->completedStates;
