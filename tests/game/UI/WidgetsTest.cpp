@@ -145,6 +145,37 @@ TEST_F(ProfileWidgetsTest, AFlyingRewardBumpsItsCounterAndGoesBackToThePools) {
     EXPECT_THAT(counter.LocalScale(), Testing::IsNear(Vec3(1)));
 }
 
+TEST_F(ProfileWidgetsTest, AnOfferShowsItsBundleAndGrantsItOncePaid) {
+    const auto offer = [&](float amount) {
+        SceneObject& screen = Show(
+            fmt::format("Offer: {{active: false, RectTransform: {{}}, InGameProductUI: {{rewardData: bundle, "
+                        "currencyType: PremiumCurrency, "
+                        "cost: 30, spendButton: ~Buy, icon: ~Icon, valueTxt: ~Amount, sourceId: shop}}, children: {{"
+                        "Icon: {{base: ui/kit/icon, RectTransform: {{at: [0, 100]}}}}, Amount: {{base: ui/kit/body}}, "
+                        "Buy: {{base: ui/widgets/spend_button, RectTransform: {{at: [0, -100]}}}}}}}}",
+                        amount),
+            fmt::format("bundle: {{type: RewardData, icon: icons/star, rewards: {{type: Soul, value: {}}}}}", amount));
+        profile = &Testing::LoadProfile();
+        screen.GetTransform().Find("Offer")->GetSceneObject().SetActive(true);
+        Step();
+    };
+    for (const auto& [amount, shown] : {std::pair(2.5f, "2"), {3.5f, "4"}}) {
+        offer(amount);
+        EXPECT_EQ(Testing::TextOf("Amount"), shown) << amount;
+    }
+    EXPECT_EQ(The<Image>("Icon").GetSprite(), &Get<Sprite>("icons/star"));
+
+    Give(CurrencyType::PremiumCurrency, 40);
+    Testing::Overhearing toasts(Get<NotificationEvent>("events/notification"));
+    finger.Tap("Buy");
+    finger.Tap("Buy");
+    EXPECT_EQ(profile->PremiumCurrency(), 10);
+    EXPECT_EQ(profile->SoulFragment(), 4);
+    ASSERT_THAT(toasts.heard, testing::SizeIs(1)) << "the second press could not be paid";
+    EXPECT_EQ(toasts.heard[0]->text1, "PURCHASE SUCCESS!");
+    EXPECT_EQ(toasts.heard[0]->icon, &Get<Sprite>("icons/star"));
+}
+
 TEST_F(ProfileWidgetsTest, BackgroundsAreScaledToTheScreen) {
     const std::tuple<std::string, Vec2Int, float> cases[] = {
         {"ScaleObjectUI: {defaultSize: [1920, 1080], followWidth: true, followHeight: true}", {2400, 1080}, 1.25f},
