@@ -134,7 +134,11 @@ Result Campaign::PlayToTheEnd(Report& report) {
 bool Campaign::GoHome(std::string_view button) {
     session.Wait(ScreenSettleSeconds);
     session.Screenshot("result");
-    return Tap(button) && Await("the home base", [] { return !CurrentRun().IsCombat() && IsRoomPlayed(); });
+    // A mission that ends with gear shows it before the way home.
+    return Tap(button) && Await("the home base", [&] {
+               session.TryTap("Buttons/Leave");
+               return !CurrentRun().IsCombat() && IsRoomPlayed();
+           });
 }
 
 bool Campaign::Await(std::string_view what, const std::function<bool()>& done) {

@@ -1,7 +1,11 @@
+#include <set>
 #include "engine/Render/Screen.h"
 #include "engine/Text/Format.h"
+
+#include "game/UI/Results/EndGamePopup.h"
 #include "game/UI/Results/LosePopup.h"
 #include "game/UI/Results/VictoryPopup.h"
+#include "game/Utils/GameFormula.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Touch.h"
@@ -103,8 +107,57 @@ TEST_F(ResultPopupsTest, VictoryRevealsTheWayOutAndClosingItEndsTheRoom) {
     EXPECT_FALSE(CurrentRoom().IsClear());
 
     ExpectInReachOnAnyScreen("Safe/Leave", "victory");
+    const std::size_t owned = PlayerProfile().Items().size();
     finger.Tap("Safe/Leave");
+    StepSeconds(1);
+    ASSERT_EQ(PlayerProfile().Items().size(), owned + 1) << "the chief's gear is in the bag as its popup opens";
+    const Ref<EquipmentData> gear = PlayerProfile().Items().back().As<EquipmentData>();
+    ASSERT_TRUE(gear);
+    EXPECT_EQ(TextOf("Rewards/View"), std::to_string(gear->Level()));
+    ExpectInReachOnAnyScreen("Buttons/Leave", "end_game");
+    EXPECT_FALSE(CurrentRoom().IsClear());
+    finger.Tap("Buttons/Leave");
     WaitForRoom("missions/home/config");
+    Restart();
+    BootToHome();
+    EXPECT_EQ(PlayerProfile().Items().size(), owned + 1);
+}
+
+TEST_F(ResultPopupsTest, TheGearOfTheEndIsOfARankDrawnWithLuckAndNeverAUniqueArtifact) {
+    Load(R"(
+lucky: {base: ui/end_game, EndGamePopup: {equipmentRandom: [{rankTarget: Unique, weight: 10}, {rankTarget: Common, weight: 10}]}}
+plain: {base: ui/end_game, EndGamePopup: {equipmentRandom: []}}
+unique: {base: ui/end_game, EndGamePopup: {equipmentRandom: [{rankTarget: Unique, weight: 1}]}}
+)");
+    BootToHome();
+    StartMission("missions/mission_1/config");
+    Hero()
+        .GetParameters()
+        ->Find("LuckOfTheSea")
+        ->AddParameter(*New<Parameter>("test", 0.25f, Parameter::ParameterType::Single, Parameter::ValueType::Float));
+    const auto popup = [&](const std::string& name) -> EndGamePopup& { return Spawn<EndGamePopup>(name); };
+
+    // Luck weighs the unique row 12.5, rounded to 12 of 22.
+    SystemRandom().Script({0.54f, 0.56f});
+    EXPECT_EQ(popup("lucky").RollRank(), EquipmentRank::Unique);
+    EXPECT_EQ(popup("lucky").RollRank(), EquipmentRank::Common);
+    EXPECT_EQ(popup("plain").RollRank(), EquipmentRank::Rare);
+
+    std::set<int> gearPowers;
+    for (int roll = 0; roll < 300; ++roll)
+        gearPowers.insert(GameFormula::GetGearPower(0, PlayerProfile().GetHeroPower()));
+    int artifacts = 0;
+    for (int roll = 0; roll < 40; ++roll) {
+        const std::vector<MissionRewardConfigData> rewards = popup("unique").GetEndGameRewards();
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards[0].count, 1);
+        const auto* item = rewards[0].rewardData.As<EquipmentData>();
+        const bool artifact = item->TargetSlot() == SlotIndex::Artifacts;
+        artifacts += artifact;
+        EXPECT_EQ(item->Rank(), artifact ? EquipmentRank::Rare : EquipmentRank::Unique);
+        EXPECT_TRUE(gearPowers.contains(item->Level() - 1)) << item->Level();
+    }
+    EXPECT_GT(artifacts, 0);
 }
 
 } // namespace
