@@ -5,6 +5,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Scene/Scene.h"
+#include "framework/Events/RequestEvents.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/UI/Widgets/FlyReward.h"
@@ -119,6 +120,17 @@ TEST_F(ProfileWidgetsTest, ARewardShowsItsAmountOrThatItIsLeftToChance) {
 
     const std::set<float> drawn{std::stof(line(RewardType::Soul, 10, 20)), std::stof(line(RewardType::Soul, 10, 20))};
     EXPECT_THAT(drawn, testing::ElementsAre(testing::Ge(10), testing::Le(20)));
+}
+
+TEST_F(ProfileWidgetsTest, MoreLinesThanDisplaysShowThoseThatFit) {
+    Show("Prize: {base: ui/widgets/reward, repeat: 2}");
+    const std::vector<Ref<RewardItemDisplay>> displays{&The<RewardItemDisplay>("Prize1"),
+                                                       &The<RewardItemDisplay>("Prize2")};
+    const std::vector<RewardConfig> lines{{RewardType::Soul, 1}, {RewardType::Soul, 2}, {RewardType::Soul, 3}};
+    RewardItemDisplay::ShowAll(displays, lines);
+    EXPECT_EQ(Testing::TextOf("Prize2/Amount"), "2");
+    RewardItemDisplay::ShowAll(displays, std::span(lines).first(1));
+    EXPECT_FALSE(displays[1]->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(ProfileWidgetsTest, AFlyingRewardBumpsItsCounterAndGoesBackToThePools) {

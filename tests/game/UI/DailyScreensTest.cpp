@@ -1,0 +1,93 @@
+#include "game/Data/DailyReward.h"
+#include "game/Events/ActorEvent.h"
+#include "game/UI/Quests/DailyRewardPopup.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Profile.h"
+#include "tests/support/Touch.h"
+
+namespace Quorvane2 {
+namespace {
+
+using Testing::CanTouch;
+using Testing::TextOf;
+
+/// The screens of the day, clicked through on the home screen, over several days of the trusted clock.
+class DailyScreensTest : public Testing::GameTest {
+protected:
+    DailyScreensTest() { BootToHome(); }
+
+    void Press(const std::string& path) {
+        finger.Tap(path);
+        StepSeconds(0.6);
+    }
+
+    /// Quits, and plays again on that day.
+    void PlayOnDay(int day) {
+        Restart();
+        Testing::GoToDay(day);
+        BootToHome();
+    }
+
+    void KillSomething() { Get<ActorEvent>("actors/events/enemy_died").Raise({nullptr, PellarinCurrentState::Die}); }
+
+    DailyReward& Calendar() { return Get<DailyReward>("profile/daily_reward"); }
+
+    Testing::Touch finger{*this};
+};
+
+TEST_F(DailyScreensTest, TheCalendarPaysEachDayOnceAndADueDayOnlyAfterItsFirstKill) {
+    Press("Today/Gifts");
+    EXPECT_EQ(TextOf("Buttons/Claim"), "Claim");
+    EXPECT_EQ(Calendar().GetClaimState(0), DailyReward::RewardClaimState::Claimable);
+    const int souls = PlayerProfile().SoulFragment();
+    Press("Buttons/Claim");
+    EXPECT_EQ(Calendar().DayClaimed(), 1);
+    EXPECT_GT(PlayerProfile().SoulFragment(), souls);
+    EXPECT_EQ(TextOf("Buttons/Claim"), "OK");
+    Press("Buttons/Claim");
+    EXPECT_FALSE(CanTouch("Buttons/Claim")) << "with nothing due, the button closes the calendar";
+
+    PlayOnDay(1);
+    Press("Today/Gifts");
+    EXPECT_EQ(Calendar().GetClaimState(1), DailyReward::RewardClaimState::ClaimPending);
+    const std::int64_t wallet = PlayerProfile().SoulFragment() + PlayerProfile().RuneFragment();
+    Press("Buttons/Claim");
+    Press("Week/Day2");
+    EXPECT_EQ(Calendar().DayClaimed(), 1) << "a due day waits for the day's first kill";
+    EXPECT_EQ(PlayerProfile().SoulFragment() + PlayerProfile().RuneFragment(), wallet);
+    EXPECT_TRUE(CanTouch("Buttons/Claim"));
+
+    KillSomething();
+    Press("Week/Day2");
+    EXPECT_EQ(Calendar().DayClaimed(), 2);
+    Press("Week/Day2");
+    Press("Buttons/Claim");
+    EXPECT_EQ(Calendar().DayClaimed(), 2);
+
+    PlayOnDay(1);
+    EXPECT_EQ(Calendar().DayClaimed(), 2) << "the save agrees";
+    EXPECT_EQ(Calendar().DayCount(), 2);
+}
+
+TEST_F(DailyScreensTest, AQuestIsClaimedOnceADayAndTheNextDayOffersItAgain) {
+    Press("Today/Quests");
+    EXPECT_EQ(TextOf("Row1/Title"), "Roll Call");
+    const int souls = PlayerProfile().SoulFragment();
+    ASSERT_TRUE(CanTouch("Row1/Claim"));
+    Press("Row1/Claim");
+    EXPECT_EQ(PlayerProfile().SoulFragment(), souls + 50);
+    EXPECT_FALSE(CanTouch("Row1/Claim"));
+    Press("ClaimAll");
+    EXPECT_EQ(PlayerProfile().SoulFragment(), souls + 50) << "nothing else has been earned";
+
+    PlayOnDay(0);
+    Press("Today/Quests");
+    EXPECT_FALSE(CanTouch("Row1/Claim")) << "the save keeps it claimed";
+    PlayOnDay(1);
+    Press("Today/Quests");
+    Press("Row1/Claim");
+    EXPECT_EQ(PlayerProfile().SoulFragment(), souls + 100);
+}
+
+} // namespace
+} // namespace Quorvane2
