@@ -1,0 +1,52 @@
+#include "engine/Scene/Scene.h"
+#include "framework/DebugUtils/DebugTools.h"
+#include "tests/engine/Canvas/CanvasTest.h"
+#include "tests/framework/Probes.h"
+
+namespace Velmora {
+namespace {
+
+class DebugToolsTest : public Testing::CanvasTest {};
+
+TEST_F(DebugToolsTest, WhatIsOnlyForDebuggingIsGoneOnceTheCanvasStarts) {
+    Load(R"(debug: {DebugCanvas: {initOnStart: true, editorOnly: ./Gizmos, debugOnly: [./Log, ./Fps]},
+            children: {Gizmos: {}, Log: {}, Fps: {}, Kept: {}}})");
+    const SceneObject& debug = Spawn("debug");
+    Step();
+    for (const std::string gone : {"Gizmos", "Log", "Fps"}) EXPECT_FALSE(debug.GetTransform().Find(gone)) << gone;
+    EXPECT_TRUE(debug.GetTransform().Find("Kept"));
+    EXPECT_EQ(debug.GetScene(), &Scenes::Persistent()) << "it outlives the scene";
+}
+
+TEST_F(DebugToolsTest, TheMemoryReadOutCountsWholeMebibytes) {
+    EXPECT_EQ(MemoryProfiler::Line("Total:", 3'000'000), "Total:\t2");
+    EXPECT_EQ(MemoryProfiler::Line("M.Heap:", 1'048'575), "M.Heap:\t0");
+    Show(R"(Memory: {RectTransform: {anchor: TopLeft, size: [200, 120]}, MemoryProfiler: {lines: [./A, ./B, ./C, ./D]},
+            children: {A: {base: ui/kit/small}, B: {base: ui/kit/small}, C: {base: ui/kit/small}, D: {base: ui/kit/small}}})");
+    Step();
+    EXPECT_THAT(Testing::TextOf("Memory/A"), testing::StartsWith("Total:\t"));
+    EXPECT_THAT(Testing::TextOf("Memory/D"), testing::StartsWith("M.Heap:\t"));
+    EXPECT_GT(std::stoi(Testing::TextOf("Memory/C").substr(8)), 0) << "the game holds some memory";
+}
+
+TEST_F(DebugToolsTest, AWatchedPlaceholderAdvertReportsTheRewardBeforeTheClose) {
+    Show(R"(Advert: {RectTransform: Fill, RewardMockUI: {initOnStart: true, image: ./Picture,
+                adsCompleteRewardMockEvent: completed, adsCloseRewardMockEvent: closed},
+            EventListener#completed: {event: completed, response: {on: ., call: Text, arg: completed}},
+            EventListener#closed: {event: closed, response: {on: ., call: Text, arg: closed}},
+            ResponseProbe: {}, children: {Picture: {RectTransform: Fill}}})",
+         "completed: {type: Event}\nclosed: {type: Event}");
+    RewardMockUI& advert = The<RewardMockUI>("Advert");
+    EXPECT_FALSE(Testing::CanTouch("Advert/Picture"));
+    advert.OnShow();
+    EXPECT_NO_THROW(Testing::FindWidget("Advert/Picture"));
+    advert.OnComplete();
+    EXPECT_EQ(TakeJournal(), "completed closed");
+    advert.OnShow();
+    advert.OnCancel();
+    EXPECT_EQ(TakeJournal(), "closed");
+    EXPECT_ANY_THROW(Testing::FindWidget("Advert/Picture"));
+}
+
+} // namespace
+} // namespace Velmora
