@@ -123,6 +123,7 @@ Result Campaign::PlayToTheEnd(Report& report) {
 
         if (frame % FramesBetweenScreenshots == FramesBetweenScreenshots / 2) session.Screenshot("mission");
         if (frame % FramesBetweenGlances != 0) continue;
+        SkipLesson();
         if (Testing::CanTouch("Safe/Leave")) return Result::Won;
         if (!hero->Alive() && !session.TryTap("Buttons/Revive") && Testing::CanTouch("Buttons/GiveUp"))
             return Result::Lost;
@@ -152,7 +153,15 @@ bool Campaign::Await(std::string_view what, const std::function<bool()>& done) {
 }
 
 bool Campaign::Tap(std::string_view path) {
-    return Await(path, [&] { return session.TryTap(path); });
+    return Await(path, [&] {
+        SkipLesson();
+        return session.TryTap(path);
+    });
+}
+
+void Campaign::SkipLesson() {
+    // Like a player who has seen enough, it taps beside what a lesson points at.
+    session.TryTap("TutorialBlocker/Shade");
 }
 
 } // namespace Autoplay

@@ -32,6 +32,7 @@ private:
     /// Both give up after a while, and say what they waited for.
     bool Await(std::string_view what, const std::function<bool()>& done);
     bool Tap(std::string_view path);
+    void SkipLesson();
 
     Session& session;
     int errorsReported = 0;

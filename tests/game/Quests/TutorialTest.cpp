@@ -1,3 +1,5 @@
+#include "engine/Canvas/RectTransform.h"
+#include "engine/Canvas/Scrolling/RecyclingList.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/InputAction.h"
 #include "framework/Core/Identity.h"
@@ -11,6 +13,8 @@
 #include "game/Tutorial/TutorialManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/Touch.h"
 
 namespace {
 
@@ -270,14 +274,100 @@ certain: {base: mission, op: CompleteCertain, values: [0, 7]}
     EXPECT_THAT(met(), ElementsAre("one", "certain"));
 }
 
-TEST_F(TutorialTest, TheFirstStepsEndWithTheOpeningMission) {
+class LessonsTest : public Testing::GameTest {
+protected:
+    Tutorial& Lesson(const std::string& name) { return Get<Tutorial>("tutorials/" + name); }
+
+    /// Steps until the lesson is at that step, for a few seconds at most.
+    bool ReachStep(const std::string& name, int step) {
+        return StepUntil([&] { return Lesson(name).StepIndex() == step; }, 5);
+    }
+
+    bool HintShown(const std::string& control) {
+        return Testing::FindWidget(control).GetTransform().Find("Hint/Bubble")->GetSceneObject().ActiveSelf();
+    }
+
+    Testing::Touch finger{*this};
+};
+
+TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesTheBag) {
     Boot();
     Step(2);
-    Tutorial& firstSteps = Get<Tutorial>("tutorials/first_steps");
-    EXPECT_TRUE(firstSteps.IsCurrent());
+    ASSERT_TRUE(Lesson("first_steps").IsCurrent());
+    EXPECT_TRUE(Testing::CanTouch("Safe/Move"));
+    EXPECT_TRUE(HintShown("Safe/Move"));
+    Testing::SaveScreenshot("lesson_move");
+    EXPECT_FALSE(Testing::CanTouch("Actions/Shoot")) << "the shade covers what the lesson is not about";
+
+    WarpHeroTo("A");
+    ASSERT_TRUE(ReachStep("first_steps", 1));
+    EXPECT_TRUE(Testing::CanTouch("Actions/Attack"));
+    ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
+    Slay(*LivingEnemies().front());
+    ASSERT_TRUE(ReachStep("first_steps", 2));
+    StepSeconds(2);
+    for (const auto& [control, step] : {std::pair("Actions/Shoot", 3), {"Actions/Roll", 4}, {"Actions/Heal", 5}}) {
+        ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 3)) << control;
+        Step(2);
+        Testing::SaveScreenshot("lesson_" + std::string(control).substr(8));
+        EXPECT_TRUE(Testing::CanTouch(control));
+        EXPECT_FALSE(Testing::CanTouch("Safe/Move")) << control;
+        const float hp = Hero().Hp();
+        finger.Tap(control);
+        ASSERT_TRUE(ReachStep("first_steps", step)) << control;
+        if (step == 5) EXPECT_GT(Hero().Hp(), hp);
+    }
+    EXPECT_TRUE(Testing::CanTouch("Safe/Move")) << "the shade has gone";
+    FinishTasks();
+    PlayerProfile().ReceiveNewEquipments({Testing::MakeItem("items/weapons/duelist_sabre")}, true);
+    LeaveVictorious();
+    EXPECT_TRUE(Lesson("first_steps").IsCompleted());
+
+    StepSeconds(1);
+    ASSERT_TRUE(Lesson("first_bag").IsCurrent());
+    EXPECT_FALSE(Testing::CanTouch("Play/Adventure"));
+    Testing::SaveScreenshot("lesson_bag");
+    finger.Tap("Menu/Inventory");
+    ASSERT_TRUE(ReachStep("first_bag", 2));
+    StepSeconds(0.5);
+    Testing::SaveScreenshot("lesson_pick");
+    const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
+    finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
+    ASSERT_TRUE(ReachStep("first_bag", 3));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Testing::CanTouch("Actions/Sell"));
+    Testing::SaveScreenshot("lesson_equip");
+    finger.Tap("Actions/Equip");
+    StepSeconds(0.5);
+    EXPECT_EQ(PlayerProfile().GetEquippedEquipment(SlotIndex::DefaultWeapon)->Id(), "duelist_sabre");
+    EXPECT_TRUE(Lesson("first_bag").IsCompleted());
+    EXPECT_FALSE(Lesson("first_bag").IsCurrent());
+    Restart();
+    EXPECT_TRUE(Lesson("first_bag").IsCompleted()) << "saved";
+}
+
+TEST_F(LessonsTest, TappingBesideALessonsTargetMovesOnAndQuittingStartsTheLessonsAgain) {
+    Boot();
+    Step(2);
+    finger.Tap("TutorialBlocker/Shade");
+    ASSERT_TRUE(ReachStep("first_steps", 1));
+    Restart();
+    Boot();
+    Step(2);
+    EXPECT_TRUE(Lesson("first_steps").IsCurrent());
+    EXPECT_EQ(Lesson("first_steps").StepIndex(), 0) << "an unfinished lesson starts over";
+
+    // Each lesson that points at a control lets the player tap past it.
+    WarpHeroTo("A");
+    ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
+    Slay(*LivingEnemies().front());
+    for (const std::string control : {"Actions/Shoot", "Actions/Roll", "Actions/Heal"}) {
+        ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 3)) << control;
+        finger.Tap("TutorialBlocker/Shade");
+    }
     FinishTasks();
     LeaveVictorious();
-    EXPECT_TRUE(firstSteps.IsCompleted());
+    EXPECT_TRUE(Lesson("first_steps").IsCompleted());
 }
 
 } // namespace

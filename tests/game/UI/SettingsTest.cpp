@@ -43,6 +43,12 @@ TEST_F(SettingsTest, TheSwitchesAndTheQualityAreKept) {
 
 TEST_F(SettingsTest, EscapePausesAMissionWhichCanBeLeftOnceThereIsAHome) {
     Boot();
+    // Past the first lessons, whose shade covers the pause button, and before the next.
+    Testing::Touch(*this).Tap("TutorialBlocker/Shade");
+    WarpHeroTo("A");
+    ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
+    Slay(*LivingEnemies().front());
+    Step();
     PressEscape();
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(CanTouch("Buttons/Home"));
