@@ -155,6 +155,7 @@ TEST_F(InventoryScreensTest, CombiningCostsTheGemsOrACrestAndFullLuckIsCertain) 
     Tap("Ready/CrestOff");
     Testing::SaveScreenshot("gems_combine");
 
+    Testing::Overhearing<int> tries(Get<IntegerEvent>("quests/daily/forged"));
     for (const auto& [left, luck] : {std::pair(7, 97), std::pair(4, 100), std::pair(1, 0)}) {
         TapCell("GemBag", 0);
         Tap("Ready/Combine");
@@ -164,6 +165,7 @@ TEST_F(InventoryScreensTest, CombiningCostsTheGemsOrACrestAndFullLuckIsCertain) 
         Tap("Buttons/Ok");
     }
     EXPECT_EQ(Gems("ruby_2"), 1);
+    EXPECT_EQ(tries.heard.size(), 3u) << "each try counts for the forge quest";
 }
 
 TEST_F(InventoryScreensTest, AGemOfTheTopTierCannotBeCombined) {
