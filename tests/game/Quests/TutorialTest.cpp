@@ -5,7 +5,10 @@
 #include "framework/Core/Identity.h"
 #include "framework/DataType/Dictionary.h"
 #include "framework/Events/Events.h"
+#include "framework/UI/Popups/BasePopup.h"
+#include "game/Data/Gacha.h"
 #include "game/Events/ActorEvent.h"
+#include "game/GamePlay/Missions/MissionTask.h"
 #include "game/Skills/SkillEvents.h"
 #include "game/Tutorial/BaseTutorialAction.h"
 #include "game/Tutorial/Tutorial.h"
@@ -218,6 +221,96 @@ all:
     EXPECT_EQ(Hero().Hp(), 7);
     EXPECT_EQ(PlayerProfile().GetCurrency(CurrencyType::RuneFragment), runes + 3);
     EXPECT_FALSE(Get<InputAction>("input/roll").Enabled());
+}
+
+TEST_F(TutorialTest, InstantActionsChangeWhatTheyNameAndCompleteAtOnce) {
+    Define(R"(
+manager: {TutorialManager: {tutorials: [late]}}
+late: {base: lesson, id: late, steps: {type: TutorialStep}}
+slow: {type: TutorialSlowTimeAction, beginTimeFeedback: effects/feedback/freeze_time, endTimeFeedback: effects/feedback/unfreeze_time}
+all:
+  type: TutorialCombinedAction
+  subActions:
+    - {type: ForceTutorialCompleteAction, targetTutorial: late}
+    - {type: TutorialClearVariableAction, target: tutorials/current}
+    - {type: TutorialForceGachaRankAction, gachaGlobalData: profile/gacha, targetRank: Unique}
+    - {type: TutorialSpawnZoneAction, zoneIndex: 4, zoneSpawnEvent: said}
+    - {type: TutorialTriggerIdentity, identityEvent: named, targets: [b, a]}
+    - {type: TutorialTriggerFeedbackAction, feedback: effects/feedback/freeze_time}
+    - {type: TutorialForceShowInventoryItemAction, itemUI: a, itemData: items/weapons/hunting_bow}
+    - {type: TutorialForceCheckAction}
+)");
+    Testing::LoadProfile();
+    Testing::Overhearing<int> said(Get<IntegerEvent>("said"));
+    Testing::Overhearing<Ref<Identity>> named(Get<IdentityEvent>("named"));
+    Get<TutorialVariable>("tutorials/current").SetValue(&Get<Tutorial>("late"));
+    Run("all");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Get<Tutorial>("late").IsCompleted());
+    EXPECT_FALSE(Get<TutorialVariable>("tutorials/current").Value());
+    EXPECT_EQ(Get<GachaGlobalData>("profile/gacha").GetGachaRank(), EquipmentRank::Unique);
+    EXPECT_THAT(said.heard, ElementsAre(4));
+    EXPECT_THAT(named.heard, ElementsAre(&Get<Identity>("b"), &Get<Identity>("a")));
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    Restart();
+    EXPECT_TRUE(Get<Tutorial>("late").IsCompleted()) << "saved";
+
+    Run("slow");
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    Get<BaseTutorialAction>("slow").End();
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialTest, WaitsForAnIdentityACellOrATaskAndConditionsSeeTheRoomAndPopups) {
+    Define(R"(
+called: {type: TutorialWaitForIdentity, targetIdentity: b, identityEvent: named}
+cell: {type: EquipmentCellEvent}
+tapped: {type: TutorialEquipmentAction, actionType: Listen, equipmentCellEvent: cell}
+task: {type: TutorialWaitForMissionComplete, targetMission: a}
+here: {type: CurrentSceneCondition, roomIdentity: b, roomSpawnedEvent: run/events/room_spawned}
+shown: {type: TutorialPopupCondition, identity: a, popupEvent: ui/events/popups_changed}
+)");
+    Run("called");
+    Announce("a");
+    EXPECT_EQ(completions, 0);
+    Announce("b");
+    EXPECT_EQ(completions, 1);
+
+    Run("tapped");
+    Get<EquipmentCellEvent>("cell").Raise({3, 2});
+    EXPECT_EQ(completions, 1) << "any cell";
+    Get<BaseTutorialAction>("tapped").End();
+    Get<EquipmentCellEvent>("cell").Raise({0, 0});
+    EXPECT_EQ(completions, 1);
+
+    EXPECT_FALSE(Get<BaseCondition>("here").IsMeet()) << "no room";
+    Boot();
+    BaseCondition& here = Get<BaseCondition>("here");
+    EXPECT_FALSE(here.IsMeet());
+    Get<Identity>("b").SetValue(&CurrentRoom());
+    EXPECT_TRUE(here.IsMeet());
+
+    Run("task");
+    MissionTask& current = Mission().CurrentTask();
+    Get<MissionTaskComplete>("run/events/task_completed").Raise(&current);
+    EXPECT_EQ(completions, 0);
+    current.SetIdentity(&Get<Identity>("a"));
+    Get<MissionTaskComplete>("run/events/task_completed").Raise(&current);
+    EXPECT_EQ(completions, 1);
+
+    BaseCondition& shown = Get<BaseCondition>("shown");
+    BasePopup* showing = nullptr;
+    for (BasePopup* popup : FindObjectsOfType<BasePopup>()) {
+        if (popup->IsShowing()) showing = popup;
+    }
+    ASSERT_TRUE(showing);
+    Get<Identity>("a").SetValue(showing);
+    EXPECT_TRUE(shown.IsMeet());
+    Get<Identity>("a").SetValue(&CurrentRoom());
+    EXPECT_FALSE(shown.IsMeet());
 }
 
 TEST_F(TutorialTest, ALessonCanStageAFightAndWaitForItsEnd) {
