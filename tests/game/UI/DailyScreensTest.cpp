@@ -1,8 +1,11 @@
+#include "engine/Render/Screen.h"
+#include "engine/Text/Format.h"
 #include "game/Data/DailyReward.h"
 #include "game/Events/ActorEvent.h"
 #include "game/UI/Quests/DailyRewardPopup.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/Touch.h"
 
 namespace Quorvane2 {
@@ -30,6 +33,16 @@ protected:
 
     void KillSomething() { Get<ActorEvent>("actors/events/enemy_died").Raise({nullptr, PellarinCurrentState::Die}); }
 
+    /// Looks at the screen in three shapes, and checks that the control is within reach in each.
+    void ExpectOnEveryScreen(const std::string& path, const std::string& picture) {
+        for (const Vec2Int& size : {Vec2Int{1024, 768}, Vec2Int{2340, 1080}, Vec2Int{1280, 720}}) {
+            Screen::SetSize(size);
+            Step(3);
+            EXPECT_TRUE(CanTouch(path)) << path << " at a width of " << size.x;
+            Testing::SaveScreenshot(Format("{0}_{1}", picture, size.x));
+        }
+    }
+
     DailyReward& Calendar() { return Get<DailyReward>("profile/daily_reward"); }
 
     Testing::Touch finger{*this};
@@ -37,6 +50,7 @@ protected:
 
 TEST_F(DailyScreensTest, TheCalendarPaysEachDayOnceAndADueDayOnlyAfterItsFirstKill) {
     Press("Today/Gifts");
+    ExpectOnEveryScreen("Buttons/Claim", "calendar");
     EXPECT_EQ(TextOf("Buttons/Claim"), "Claim");
     EXPECT_EQ(Calendar().GetClaimState(0), DailyReward::RewardClaimState::Claimable);
     const int souls = PlayerProfile().SoulFragment();
@@ -53,6 +67,7 @@ TEST_F(DailyScreensTest, TheCalendarPaysEachDayOnceAndADueDayOnlyAfterItsFirstKi
     const std::int64_t wallet = PlayerProfile().SoulFragment() + PlayerProfile().RuneFragment();
     Press("Buttons/Claim");
     Press("Week/Day2");
+    Testing::SaveScreenshot("calendar_due");
     EXPECT_EQ(Calendar().DayClaimed(), 1) << "a due day waits for the day's first kill";
     EXPECT_EQ(PlayerProfile().SoulFragment() + PlayerProfile().RuneFragment(), wallet);
     EXPECT_TRUE(CanTouch("Buttons/Claim"));
@@ -71,6 +86,7 @@ TEST_F(DailyScreensTest, TheCalendarPaysEachDayOnceAndADueDayOnlyAfterItsFirstKi
 
 TEST_F(DailyScreensTest, AQuestIsClaimedOnceADayAndTheNextDayOffersItAgain) {
     Press("Today/Quests");
+    ExpectOnEveryScreen("Row1/Claim", "quests");
     EXPECT_EQ(TextOf("Row1/Title"), "Roll Call");
     const int souls = PlayerProfile().SoulFragment();
     ASSERT_TRUE(CanTouch("Row1/Claim"));
