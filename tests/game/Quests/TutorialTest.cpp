@@ -2,6 +2,8 @@
 #include "engine/Canvas/Scrolling/RecyclingList.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/InputAction.h"
+#include "engine/Render/Screen.h"
+#include "engine/Text/Format.h"
 #include "framework/Core/Identity.h"
 #include "framework/DataType/Dictionary.h"
 #include "framework/Events/Events.h"
@@ -389,7 +391,12 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     ASSERT_TRUE(Lesson("first_steps").IsCurrent());
     EXPECT_TRUE(Testing::CanTouch("Safe/Move"));
     EXPECT_TRUE(HintShown("Safe/Move"));
-    Testing::SaveScreenshot("lesson_move");
+    for (const Vec2Int& size : {Vec2Int{1024, 768}, Vec2Int{2340, 1080}, Vec2Int{1280, 720}}) {
+        Screen::SetSize(size);
+        Step(2);
+        EXPECT_TRUE(Testing::CanTouch("Safe/Move")) << size.x;
+        Testing::SaveScreenshot(Format("lesson_move_{0}", size.x));
+    }
     EXPECT_FALSE(Testing::CanTouch("Actions/Shoot")) << "the shade covers what the lesson is not about";
 
     WarpHeroTo("A");
@@ -402,7 +409,11 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     for (const auto& [control, step] : {std::pair("Actions/Shoot", 3), {"Actions/Roll", 4}, {"Actions/Heal", 5}}) {
         ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 3)) << control;
         Step(2);
+        Screen::SetSize({control[8] == 'H' ? 1024 : 2340, control[8] == 'H' ? 768 : 1080});
+        Step(2);
         Testing::SaveScreenshot("lesson_" + std::string(control).substr(8));
+        Screen::SetSize({1280, 720});
+        Step(2);
         EXPECT_TRUE(Testing::CanTouch(control));
         EXPECT_FALSE(Testing::CanTouch("Safe/Move")) << control;
         const float hp = Hero().Hp();
