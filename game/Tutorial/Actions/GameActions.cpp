@@ -21,11 +21,15 @@ ENGINE_TYPE(TutorialChangeStatAction, InstantTutorialAction) {
 }
 
 void TutorialChangeStatAction::Apply() {
+    if (changeStatType == ChangeStatType::IncreaseEXP) return dataSO->IncreaseEXP(value1);
+    // Without a hero, as between scenes, the step still goes on.
+    Player* player = playerVariable->Value().Get();
+    if (!player) return;
     switch (changeStatType) {
-    case ChangeStatType::Heal: return playerVariable->Value()->ForceSetHP(value1);
-    case ChangeStatType::IncreaseEXP: return dataSO->IncreaseEXP(value1);
-    case ChangeStatType::GodMode: return playerVariable->Value()->SetGodMode(value1 > 0);
-    case ChangeStatType::Invincible: return playerVariable->Value()->SetInvincible(value1 > 0);
+    case ChangeStatType::Heal: return player->ForceSetHP(value1);
+    case ChangeStatType::GodMode: return player->SetGodMode(value1 > 0);
+    case ChangeStatType::Invincible: return player->SetInvincible(value1 > 0);
+    case ChangeStatType::IncreaseEXP: return;
     }
 }
 
@@ -39,7 +43,7 @@ ENGINE_TYPE(TutorialSetPlayerStatAction, InstantTutorialAction) {
 }
 
 void TutorialSetPlayerStatAction::Apply() {
-    playerVariable->Value()->ForceSetHP(static_cast<float>(playerStatsData.health));
+    if (Player* player = playerVariable->Value().Get()) player->ForceSetHP(static_cast<float>(playerStatsData.health));
 }
 
 ENGINE_TYPE(TutorialForceAddCurrencyAction, InstantTutorialAction) {

@@ -241,13 +241,15 @@ all:
     - {type: TutorialTriggerFeedbackAction, feedback: effects/feedback/freeze_time}
     - {type: TutorialForceShowInventoryItemAction, itemUI: a, itemData: items/weapons/hunting_bow}
     - {type: TutorialForceCheckAction}
+    - {type: TutorialChangeStatAction, changeStatType: Heal, value1: 5}
+    - {type: TutorialSetPlayerStatAction, playerStatsData: {health: 3}}
 )");
     Testing::LoadProfile();
     Testing::Overhearing<int> said(Get<IntegerEvent>("said"));
     Testing::Overhearing<Ref<Identity>> named(Get<IdentityEvent>("named"));
     Get<TutorialVariable>("tutorials/current").SetValue(&Get<Tutorial>("late"));
     Run("all");
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(completions, 1) << "also the actions on a hero, with none in the scene";
     EXPECT_TRUE(Get<Tutorial>("late").IsCompleted());
     EXPECT_FALSE(Get<TutorialVariable>("tutorials/current").Value());
     EXPECT_EQ(Get<GachaGlobalData>("profile/gacha").GetGachaRank(), EquipmentRank::Unique);
@@ -406,7 +408,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     Slay(*LivingEnemies().front());
     ASSERT_TRUE(ReachStep("first_steps", 2));
     StepSeconds(2);
-    for (const auto& [control, step] : {std::pair("Actions/Shoot", 3), {"Actions/Roll", 4}, {"Actions/Heal", 5}}) {
+    for (const auto& [control, step] : {std::pair("Actions/Shoot", 3), {"Actions/Roll", 4}, {"Actions/Heal", -1}}) {
         ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 3)) << control;
         Step(2);
         Screen::SetSize({control[8] == 'H' ? 1024 : 2340, control[8] == 'H' ? 768 : 1080});
@@ -418,10 +420,15 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
         EXPECT_FALSE(Testing::CanTouch("Safe/Move")) << control;
         const float hp = Hero().Hp();
         finger.Tap(control);
-        ASSERT_TRUE(ReachStep("first_steps", step)) << control;
-        if (step == 5) EXPECT_GT(Hero().Hp(), hp);
+        if (step < 0) {
+            ASSERT_TRUE(StepUntil([&] { return Lesson("first_steps").IsCompleted(); }, 5));
+            EXPECT_GT(Hero().Hp(), hp);
+        } else {
+            ASSERT_TRUE(ReachStep("first_steps", step)) << control;
+        }
     }
     EXPECT_TRUE(Testing::CanTouch("Safe/Move")) << "the shade has gone";
+    EXPECT_TRUE(Lesson("first_steps").IsCompleted());
     FinishTasks();
     PlayerProfile().ReceiveNewEquipments({Testing::MakeItem("items/weapons/duelist_sabre")}, true);
     LeaveVictorious();
@@ -450,6 +457,18 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     EXPECT_TRUE(Lesson("first_bag").IsCompleted()) << "saved";
 }
 
+TEST_F(LessonsTest, TheEndOfTheMissionEndsTheLessonsLeftAndLeavesTheWayOutFree) {
+    Boot();
+    Step(2);
+    FinishTasks();
+    ASSERT_TRUE(StepUntil([] { return Testing::CanTouch("Safe/Leave"); }));
+    EXPECT_TRUE(StepUntil([&] { return Lesson("first_steps").IsCompleted(); }, 8));
+    finger.Tap("Safe/Leave");
+    WaitForRoom("missions/home/config");
+    StepSeconds(1);
+    EXPECT_TRUE(Lesson("first_bag").IsCurrent()) << "the camp's lesson follows in the same session";
+}
+
 TEST_F(LessonsTest, TappingBesideALessonsTargetMovesOnAndQuittingStartsTheLessonsAgain) {
     Boot();
     Step(2);
@@ -469,8 +488,7 @@ TEST_F(LessonsTest, TappingBesideALessonsTargetMovesOnAndQuittingStartsTheLesson
         ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 3)) << control;
         finger.Tap("TutorialBlocker/Shade");
     }
-    FinishTasks();
-    LeaveVictorious();
+    StepSeconds(0.5);
     EXPECT_TRUE(Lesson("first_steps").IsCompleted());
 }
 
