@@ -7,9 +7,11 @@
 #include "framework/Core/Identity.h"
 #include "framework/DataType/Dictionary.h"
 #include "framework/Events/Events.h"
+#include "framework/ObjectPooling/Pools.h"
 #include "framework/UI/Popups/BasePopup.h"
 #include "game/Data/Gacha.h"
 #include "game/Events/ActorEvent.h"
+#include "game/GamePlay/Loot/PickupItem.h"
 #include "game/GamePlay/Missions/MissionTask.h"
 #include "game/Skills/SkillEvents.h"
 #include "game/Tutorial/BaseTutorialAction.h"
@@ -315,6 +317,27 @@ shown: {type: TutorialPopupCondition, identity: a, popupEvent: ui/events/popups_
     EXPECT_TRUE(shown.IsMeet());
     Get<Identity>("a").SetValue(&CurrentRoom());
     EXPECT_FALSE(shown.IsMeet());
+}
+
+TEST_F(TutorialTest, AForcedPickupFliesToTheHeroFromAfarAndNoOtherDoes) {
+    Define("force: {type: TutorialForcePickupAction, pickupIdentity: a, pickupCollection: loot/pickups/all}");
+    Boot();
+    const auto drop = [&](float east) -> PickupItem& {
+        auto& pickup = Get<Pools>("shared/pools").Spawn(Get<PickupItem>("loot/pickups/soul"));
+        pickup.GetTransform().SetPosition(Hero().Position() + Vec3(east, 0, 0));
+        pickup.OnGrounded();
+        return pickup;
+    };
+    const Ref<PickupItem> named = &drop(12);
+    const Ref<PickupItem> other = &drop(-12);
+    named->SetIdentity(&Get<Identity>("a"));
+    named->BindIdentity();
+    StepSeconds(1);
+    EXPECT_TRUE(named->GetSceneObject().ActiveSelf()) << "too far to come by itself";
+    Run("force");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(StepUntil([&] { return !named->GetSceneObject().ActiveSelf(); }, 3)) << "it was picked up";
+    EXPECT_TRUE(other->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(TutorialTest, ALessonCanStageAFightAndWaitForItsEnd) {
