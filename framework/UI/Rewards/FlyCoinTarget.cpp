@@ -101,9 +101,11 @@ Vec3 FlyCoinTarget::TargetCentre(const Transform& container) const {
 }
 
 Transform& FlyCoinTarget::Container() const {
-    const Canvas* canvas = rect->GetComponentInParent<Canvas>();
-    if (!canvas) return *rect->Parent();
-    return const_cast<Canvas&>(canvas->RootCanvas()).GetTransform();
+    Transform* container = rect->Parent();
+    for (Transform* above = rect.Get(); above; above = above->Parent()) {
+        if (above->GetSceneObject().GetComponent<Canvas>()) container = above;
+    }
+    return *container;
 }
 
 } // namespace Velmora::inline UI

@@ -35,6 +35,7 @@ private:
 
     /// The middle of `rect`, in the local space of the canvas root that the coins fly in.
     Vec3 TargetCentre(const Transform& container) const;
+    /// The outermost canvas above `rect`: the coins fly over everything in it.
     Transform& Container() const;
 
     Ref<RectTransform> rect;
