@@ -490,6 +490,14 @@ TEST_F(LessonsTest, TheEndOfTheMissionEndsTheLessonsLeftAndLeavesTheWayOutFree) 
     WaitForRoom("missions/home/config");
     StepSeconds(1);
     EXPECT_TRUE(Lesson("first_bag").IsCurrent()) << "the camp's lesson follows in the same session";
+
+    // Tapping beside what it points at gets through it too, also where the bag was never opened.
+    for (int tap = 0; tap < 3 && Lesson("first_bag").IsCurrent(); ++tap) {
+        finger.Tap("TutorialBlocker/Shade");
+        StepSeconds(0.5);
+    }
+    EXPECT_TRUE(Lesson("first_bag").IsCompleted());
+    EXPECT_TRUE(Testing::CanTouch("Play/Adventure"));
 }
 
 TEST_F(LessonsTest, TappingBesideALessonsTargetMovesOnAndQuittingStartsTheLessonsAgain) {
