@@ -30,14 +30,20 @@ protected:
     }
 
     /// Starts the game on that device, as its player would, and waits for the camp.
-    void StartOn(const std::string& device) {
+    void StartOn(const std::string& device, const std::function<void()>& beforeBoot = {}) {
         watcher = nullptr;
         UseDataFolder(root / device);
         Restart();
+        if (beforeBoot) beforeBoot();
         watcher = New<ServiceWatcher>();
         Get<ConfirmationEvent>("ui/events/confirmation")
             .AddListener(Weak<IEventListener<Ref<ConfirmationData>>>(watcher.Get()));
         Get<BooleanEvent>("ui/events/block_screen").AddListener(Weak<IEventListener<bool>>(watcher.Get()));
+        if (beforeBoot) {
+            // A dialog may hold the start-up; whoever set the trap answers it.
+            LoadScene("scenes/first");
+            return;
+        }
         BootToHome();
     }
 
@@ -189,6 +195,35 @@ TEST_F(AccountTest, WithEachCallFailingTheLocalSaveStaysAndNoBlockerIsLeft) {
         Dialogs();
     }
     TakeErrors();
+}
+
+TEST_F(AccountTest, AStartUpWithEachCallFailingKeepsTheLocalSaveAndGoesOn) {
+    StartOn("a");
+    LogInFromSettings();
+    WaitForTheLoop();
+    Earn(40);
+    const char* calls[] = {"LoginWithServerAuthCode", "UpdateUserData", "UpdateUserTitleDisplayName",
+                           "GetPlayerProfile"};
+    for (const char* call : calls) {
+        StartOn("a", [&] {
+            Backend().FailCall(call, std::string(call) + " is down", 1);
+            // The name is sent again at every start, so that each of these calls is made.
+            Auth().SetSilentLoginMethod(LoginProvider::GamesService);
+        });
+        // A failed upload waits for the player to try again; the rest go on by themselves.
+        StepSeconds(2);
+        if (watcher->last && watcher->last->yesBtn == "RETRY") Only<APIErrorPopup>().OnYesClicked();
+        WaitForRoom("missions/home/config");
+        EXPECT_EQ(Gems(), 40) << call;
+        EXPECT_EQ(watcher->blockers, 0) << call;
+        const std::vector<std::string> errors = TakeErrors();
+        if (call == calls[0]) {
+            EXPECT_FALSE(Auth().IsLoggedIn()) << "a failed silent login plays offline";
+        } else {
+            EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(" is down"))) << call;
+        }
+        Dialogs();
+    }
 }
 
 TEST_F(AccountTest, ADamagedCloudSaveNeverCostsTheLocalOne) {
