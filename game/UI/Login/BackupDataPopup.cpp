@@ -171,9 +171,13 @@ void AccountInfo::DoEnable() {
 }
 
 void AccountInfo::Refresh() {
+    const std::string& id = playFabPlayerData->PlayerId();
     const std::string& name = playFabPlayerData->DisplayName();
-    nameText->SetText(name.empty() ? playFabPlayerData->PlayerId() : name);
-    if (idText) idText->SetParameter("0", playFabPlayerData->PlayerId());
+    nameText->SetText(name.empty() ? id : name);
+    if (!idText) return;
+    // An account that has no name of its own is shown by its id once.
+    idText->GetSceneObject().SetActive(!name.empty() && name != id);
+    idText->SetParameter("0", id);
 }
 
 } // namespace Quorvane2::inline UI

@@ -327,5 +327,54 @@ TEST_F(SaveReconciliationTest, TitleDataIsReplacedAsAWholeAndARetriedFetchNeverF
     TakeErrors();
 }
 
+TEST_F(SaveReconciliationTest, TheServicesThatTheGameDoesNotCallWorkToo) {
+    // A resumed login offers to try again, and tries the remembered provider.
+    Auth().SetSilentLoginMethod(LoginProvider::GamesService);
+    Backend().FailCall("LoginWithServerAuthCode", "down", 1);
+    Games().SetAccount("ann");
+    Auth().ResumeLogin();
+    Settle();
+    EXPECT_EQ(LastDialog().yesBtn, "RETRY");
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_TRUE(Auth().IsLoggedIn());
+
+    // A migration waits through failures until an upload goes up.
+    Backend().FailCall("UpdateUserData", "down", 1);
+    bool migrated = false;
+    Player().GetTicker().StartRoutine([](PlayFabPlayerData& player, Ref<PersistentData> save, bool& flag) -> Routine {
+        co_await player.IEMigrateToOffline(save, {});
+        flag = true;
+    }(Player(), ACloudSave("A", 1, 4), migrated));
+    Settle();
+    EXPECT_FALSE(migrated);
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_TRUE(migrated);
+
+    // Deleting a cloud save that this device never saw backs nothing up.
+    Player().ProcessAfterLoginOnStartUpOfflineMode({});
+    Player().DeleteCloudSave({}, {}, true, "delete_account");
+    Settle();
+    auto cloud = CloudData();
+    EXPECT_FALSE(cloud.contains("cloud_save"));
+    EXPECT_FALSE(cloud.contains("cloud_save_2"));
+    EXPECT_EQ(cloud["delete_context"], "delete_account");
+
+    UserData read;
+    Player().GetUserData(Player().PlayerId(), {"delete_context"}, {nullptr, [&](const UserData& data) { read = data; }},
+                         {});
+    Settle();
+    EXPECT_EQ(read.size(), 1u);
+
+    bool reset = false;
+    Player().ResetName({nullptr, [&] { reset = true; }});
+    Settle();
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(Player().DisplayName(), Player().PlayerId());
+    EXPECT_EQ(watcher->blockers, 0);
+    TakeErrors();
+}
+
 } // namespace
 } // namespace Velmora

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Core/Device.h"
 #include "engine/Core/Preferences.h"
 #include "engine/Input/Input.h"
 #include "framework/DataStorage/GameData.h"
@@ -182,6 +183,15 @@ TEST_F(AccountScreensTest, ABackupWaitsAnHourOnTheTrustedClock) {
     PressEscape();
     Tap("Account/Online/Backup");
     EXPECT_NEAR(TimeUtils::TicksToSeconds(BackupDataPopup::LastTimeBackUp()), TimeUtils::CurrentSeconds(), 1);
+}
+
+TEST_F(AccountScreensTest, TheCommunityButtonsOpenTheirPages) {
+    SceneObject& holder = SceneObject::Create("Links");
+    SocialButton& social = holder.AddComponent<SocialButton>();
+    social.OnClickDiscord();
+    EXPECT_EQ(Device::LastOpenedUrl(), "https://chat.example/invite/quorvane");
+    social.OnClickFacebookGroup();
+    EXPECT_THAT(Device::LastOpenedUrl(), HasSubstr("example"));
 }
 
 } // namespace
