@@ -93,6 +93,23 @@ T FromText(const std::string& text) {
     }
 }
 
+/// The value of the key made into a `T`, or `T()` with a log line.
+template <class T, class Convert>
+T ConvertValue(const std::map<std::string, std::string>& resultData, const std::string& key, Convert convert) {
+    const auto found = resultData.find(key);
+    if (found == resultData.end()) {
+        Nestrel::LogError("[ExtractData] Failed to extract, key " + key + " is not exist");
+        return T();
+    }
+    try {
+        return convert(found->second);
+    } catch (const std::exception& error) {
+        Nestrel::LogErrorFormat("[ExtractData] Failed to extract, key: {0}, error: {1}", key,
+                                std::string(error.what()));
+        return T();
+    }
+}
+
 } // namespace
 
 std::optional<std::string> PlayFabHelper::SerializeCloudSave(const PersistentData& data) {
@@ -179,18 +196,7 @@ bool PlayFabHelper::ExtractDataFromName(const std::string& rawName, const std::s
 
 template <class T>
 T PlayFabHelper::ExtractData(const std::map<std::string, std::string>& resultData, const std::string& key) {
-    const auto found = resultData.find(key);
-    if (found == resultData.end()) {
-        Nestrel::LogError("[ExtractData] Failed to extract, key " + key + " is not exist");
-        return T();
-    }
-    try {
-        return FromText<T>(found->second);
-    } catch (const std::exception& error) {
-        Nestrel::LogErrorFormat("[ExtractData] Failed to extract, key: {0}, error: {1}", key,
-                                std::string(error.what()));
-        return T();
-    }
+    return ConvertValue<T>(resultData, key, [](const std::string& text) { return FromText<T>(text); });
 }
 
 template <class T>
@@ -205,18 +211,7 @@ T PlayFabHelper::ExtractJsonData(const std::string& json) {
 
 template <class T>
 T PlayFabHelper::ExtractJsonData(const std::map<std::string, std::string>& resultData, const std::string& key) {
-    const auto found = resultData.find(key);
-    if (found == resultData.end()) {
-        Nestrel::LogError("[ExtractData] Failed to extract, key " + key + " is not exist");
-        return T();
-    }
-    try {
-        return FromJson<T>(Json::Parse(found->second));
-    } catch (const std::exception& error) {
-        Nestrel::LogErrorFormat("[ExtractData] Failed to extract, key: {0}, error: {1}", key,
-                                std::string(error.what()));
-        return T();
-    }
+    return ConvertValue<T>(resultData, key, [](const std::string& text) { return FromJson<T>(Json::Parse(text)); });
 }
 
 #define QUORVANE_EXTRACTABLE(T)                                                                              \
