@@ -428,14 +428,18 @@ void LocalBackend::LinkServerAuthCode(const std::string& serverAuthCode, bool fo
         onError);
 }
 
-void LocalBackend::UnlinkServerAuthCode(Delegate<> onSuccess, Failure onError) {
+void LocalBackend::AnswerUnlink(const std::string& call, int provider, Delegate<> onSuccess, Failure onError) {
     Answer(
-        "UnlinkServerAuthCode",
-        [this, onSuccess] {
-            Unlink(LoginProvider::GamesService);
+        call,
+        [this, provider, onSuccess] {
+            Unlink(provider);
             onSuccess();
         },
         onError);
+}
+
+void LocalBackend::UnlinkServerAuthCode(Delegate<> onSuccess, Failure onError) {
+    AnswerUnlink("UnlinkServerAuthCode", LoginProvider::GamesService, std::move(onSuccess), std::move(onError));
 }
 
 // Nobody here can vouch for a token of those two, so no login of theirs is taken on trust.
@@ -447,13 +451,7 @@ void LocalBackend::LinkApple(const std::string& /*identityToken*/, bool /*forceL
 }
 
 void LocalBackend::UnlinkApple(Delegate<> onSuccess, Failure onError) {
-    Answer(
-        "UnlinkApple",
-        [this, onSuccess] {
-            Unlink(LoginProvider::Apple);
-            onSuccess();
-        },
-        onError);
+    AnswerUnlink("UnlinkApple", LoginProvider::Apple, std::move(onSuccess), std::move(onError));
 }
 
 void LocalBackend::LinkFacebookAccount(const std::string& /*accessToken*/, bool /*forceLink*/, Delegate<> /*onSuccess*/,
@@ -464,13 +462,7 @@ void LocalBackend::LinkFacebookAccount(const std::string& /*accessToken*/, bool 
 }
 
 void LocalBackend::UnlinkFacebookAccount(Delegate<> onSuccess, Failure onError) {
-    Answer(
-        "UnlinkFacebookAccount",
-        [this, onSuccess] {
-            Unlink(LoginProvider::Facebook);
-            onSuccess();
-        },
-        onError);
+    AnswerUnlink("UnlinkFacebookAccount", LoginProvider::Facebook, std::move(onSuccess), std::move(onError));
 }
 
 void LocalBackend::GetTitleData(Delegate<const TitleData&> onSuccess, Failure onError) {

@@ -100,6 +100,7 @@ private:
     void Login(const std::string& identity, bool createAccount, const InfoRequest& info, LoginAnswer onSuccess);
     void Link(int provider, const std::string& identity, bool forceLink) const;
     void Unlink(int provider) const;
+    void AnswerUnlink(const std::string& call, int provider, Delegate<> onSuccess, Failure onError);
 
     struct Account;
     Account ReadAccount(const std::string& player) const;
