@@ -25,6 +25,7 @@ constexpr std::string_view AccountKind = "accounts";
 constexpr std::string_view IdentityKind = "identities";
 constexpr std::string_view SessionKind = "sessions";
 constexpr std::string_view TitleKind = "title";
+constexpr std::string_view SessionKey = "backend_session";
 
 std::string IdentityName(int provider, const std::string& identity) {
     return fmt::format("{}:{}", provider, identity);
@@ -146,9 +147,18 @@ std::optional<std::string> LocalGamesService::Redeem(const std::string& serverAu
 
 void LocalBackend::OnAssetLoaded() {
     BackendClient::OnAssetLoaded();
-    sessionTicket.clear();
     faults.clear();
     folder.reset();
+    // A session is not taken into a new sitting: the last one's is ended, so that none is left behind.
+    sessionTicket = Credentials::Get(std::string(SessionKey));
+    if (sessionTicket.empty()) return;
+    try {
+        Folder().Delete(SessionKind, sessionTicket);
+    } catch (const std::exception&) {
+        // It ends anyway once it is forgotten here.
+    }
+    sessionTicket.clear();
+    Credentials::Delete(std::string(SessionKey));
 }
 
 const SharedFolder& LocalBackend::Folder() const {
@@ -247,6 +257,7 @@ void LocalBackend::Login(const std::string& identity, bool createAccount, const 
     if (!sessionTicket.empty()) Folder().Delete(SessionKind, sessionTicket);
     sessionTicket = SecureRandom::HexToken(24);
     Folder().Write(SessionKind, sessionTicket, account.id);
+    Credentials::Set(std::string(SessionKey), sessionTicket);
 
     LoginResult result{.PlayFabId = account.id,
                        .EntityToken = {"title_player_account", account.entity},
@@ -300,6 +311,7 @@ void LocalBackend::ForgetAllCredentials() {
     if (sessionTicket.empty()) return;
     Guarded(nullptr, [this] { Folder().Delete(SessionKind, sessionTicket); });
     sessionTicket.clear();
+    Credentials::Delete(std::string(SessionKey));
 }
 
 void LocalBackend::UpdateUserData(const UserDataUpdate& update, Delegate<> onSuccess, Failure onError) {

@@ -61,6 +61,15 @@ TEST_F(LocalBackendTest, EveryCallButALoginNeedsALiveSession) {
                 HasSubstr("NotAuthenticated"));
 }
 
+TEST_F(LocalBackendTest, ASessionEndsWithItsSitting) {
+    DeviceLogin("device-1");
+    const std::filesystem::path sessions = DataFolder() / "backend" / "sessions";
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(sessions), {}), 1);
+    Start();
+    EXPECT_FALSE(Backend().IsClientLoggedIn());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sessions), {}), 0);
+}
+
 TEST_F(LocalBackendTest, AnIdNeverNamesAPathOutsideTheFolder) {
     DeviceLogin("../../escape");
     DeviceLogin("/etc/passwd");
