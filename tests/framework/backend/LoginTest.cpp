@@ -247,6 +247,12 @@ TEST_F(LoginTest, AppleAndFacebookCannotLinkOnThisBuild) {
     Settle();
     EXPECT_THAT(refused.Error, testing::HasSubstr("cannot be checked"));
     EXPECT_FALSE(refused.AlreadyLinked);
+
+    auto& facebook = static_cast<FacebookLogin&>(*Auth().GetLoginMethod(LoginProvider::Facebook));
+    refused = {};
+    facebook.Link("secret-token", {}, {nullptr, [&](const LinkErrorData& error) { refused = error; }}, true);
+    Settle();
+    EXPECT_THAT(refused.Error, testing::HasSubstr("cannot be checked"));
     for (const std::string& line : LogLines()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("secret-token")));
 }
 
