@@ -1,5 +1,7 @@
 #include "framework/backend/Authentication.h"
 
+#include <memory>
+
 #include "engine/Core/Preferences.h"
 #include "engine/Reflection/Describe.h"
 #include "framework/DebugUtils/Nestrel.h"
@@ -166,7 +168,10 @@ void Authentication::Link(int method, Delegate<> onCompleted, bool forceLink) {
                             OnLinkSuccess(*provider);
                             return onCompleted();
                         }
-                        const Delegate<> recorded(this, [this, provider, onCompleted] {
+                        // A failed name update still ends the link, and its retry may answer later: record it once.
+                        auto done = std::make_shared<bool>(false);
+                        const Delegate<> recorded(this, [this, provider, onCompleted, done] {
+                            if (std::exchange(*done, true)) return;
                             OnLinkSuccess(*provider);
                             onCompleted();
                         });

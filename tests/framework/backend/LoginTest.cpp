@@ -151,15 +151,22 @@ TEST_F(LoginTest, LinkingTheGamesAccountNamesTheAccountAndRemembersTheProvider) 
     TakeErrors();
 
     Games().SetAccount("ann", "Hero");
+    Backend().FailCall("UpdateUserTitleDisplayName", "busy", 1);
     int done = 0;
     Auth().Link(LoginProvider::GamesService, Count(done), false);
     Settle(20);
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(done, 1) << "a failed name update still ends the link";
+    const Ref<ConfirmationData> failure = watcher->dialogs.front();
+    EXPECT_THAT(TakeDialogs(), ElementsAre("ERROR_MESSAGE", "GAME_DATA_SAVED_TO_YOUR_0_ACCOUNT"));
+    failure->onYesEvent(); // the retry of the name
+    Settle();
+    EXPECT_EQ(done, 1) << "and is recorded once";
+    EXPECT_THAT(TakeDialogs(), IsEmpty());
     EXPECT_EQ(Player().DisplayName(), "Hero");
-    EXPECT_THAT(TakeDialogs(), ElementsAre("GAME_DATA_SAVED_TO_YOUR_0_ACCOUNT"));
     EXPECT_THAT(Auth().LinkedMethods(), UnorderedElementsAre(LoginProvider::CustomId, LoginProvider::GamesService));
     EXPECT_EQ(Auth().SilentLoginMethod(), LoginProvider::GamesService);
     EXPECT_EQ(watcher->blockers, 0);
+    TakeErrors();
 }
 
 TEST_F(LoginTest, AGamesAccountOfAnotherPlayerIsMovedOnlyWhenThePlayerSaysYes) {
