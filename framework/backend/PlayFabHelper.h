@@ -23,7 +23,7 @@ inline constexpr std::string_view MigratedToOffline = "migrated_to_offline";
 namespace PlayFabHelper {
 
 /// The largest save that a cloud copy may unpack to; a copy that would grow beyond it counts as damaged.
-inline constexpr std::size_t MaxCloudSaveBytes = 64u << 20;
+inline constexpr std::size_t MaxCloudSaveBytes = 16u << 20;
 
 /// The save's own bytes, gzipped, in Base64 on one line; nothing when the save cannot be written.
 std::optional<std::string> SerializeCloudSave(const PersistentData& data);

@@ -5,6 +5,7 @@
 #include "engine/Input/Input.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/Times/TimeUtils.h"
+#include "framework/UI/Buttons/RippleButton.h"
 #include "framework/backend/Authentication.h"
 #include "framework/backend/LocalBackend.h"
 #include "framework/backend/PlayFabPlayerData.h"
@@ -79,7 +80,6 @@ TEST_F(AccountScreensTest, TheSettingsSignInBackUpAndDeleteTheAccount) {
     Tap("Wallet/Settings");
     EXPECT_FALSE(CanTouch("Account/Offline/Connect"));
     EXPECT_EQ(TextOf("Account/Online/Player/Name"), Player().DisplayName());
-    EXPECT_FALSE(CanTouch("Account/Online/Connected")) << "a linked login cannot be pressed while logged in";
     Testing::SaveScreenshot("settings_signed_in");
 
     Tap("Account/Online/Backup");
@@ -124,6 +124,22 @@ TEST_F(AccountScreensTest, StartUpSignsInBehindThePanelAndGoesOnWhateverHappens)
     Boot();
     EXPECT_FALSE(Auth().IsLoggedIn()) << "a failed silent login plays offline";
     EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(AccountScreensTest, WhileLoggedInTheGamesButtonShowsTheLinkAndCannotBePressed) {
+    Auth().SetSilentLoginMethod(LoginProvider::GamesService);
+    Restart();
+    Boot();
+    ASSERT_TRUE(Auth().IsLoggedIn());
+    Only<LoginPopup>().Show(LoginMode::Login);
+    Step();
+    EXPECT_EQ(TextOf("Buttons/Connect"), "Connected");
+    EXPECT_FALSE(
+        Testing::FindWidget("Buttons/Connect").GetSceneObject().GetComponent<RippleButton>()->IsInteractable());
+    Testing::Touch(*this).Tap("Buttons/Connect");
+    EXPECT_FALSE(Auth().IsLoggingIn());
+    Testing::SaveScreenshot("login_panel_connected");
+    Only<LoginPopup>().Hide();
 }
 
 TEST_F(AccountScreensTest, ALoginAfterDeletionOnlyBegins) {
