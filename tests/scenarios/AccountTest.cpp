@@ -90,11 +90,11 @@ protected:
     }
 
     std::map<std::string, std::string> Cloud() {
-        UserData data;
-        Backend().GetUserData("", {}, {nullptr, [&](const UserData& found) { data = found; }}, {});
+        auto data = std::make_shared<UserData>();
+        Backend().GetUserData("", {}, {nullptr, [data](const UserData& found) { *data = found; }}, {});
         Step(3);
         std::map<std::string, std::string> values;
-        for (const auto& [key, record] : data) values[key] = record.Value;
+        for (const auto& [key, record] : *data) values[key] = record.Value;
         return values;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,10 @@ protected:
     /// Logs in with the games service as that local account, and waits for the answer.
     bool LogInAs(const std::string& account, const std::string& shownName = {}) {
         Games().SetAccount(account, shownName);
-        bool done = false;
-        Auth().Login(LoginProvider::GamesService, {nullptr, [&done] { done = true; }},
-                     {nullptr, [&done] { done = true; }}, false);
-        StepUntil([&done] { return done; }, 2);
+        auto done = std::make_shared<bool>(false);
+        const Delegate<> answered(nullptr, [done] { *done = true; });
+        Auth().Login(LoginProvider::GamesService, answered, answered, false);
+        StepUntil([done] { return *done; }, 2);
         return Auth().IsLoggedIn();
     }
 

@@ -43,31 +43,34 @@ protected:
     }
 
     std::map<std::string, std::string> CloudData() {
-        UserData data;
-        Backend().GetUserData("", {}, {nullptr, [&](const UserData& found) { data = found; }}, {});
+        auto data = std::make_shared<UserData>();
+        Backend().GetUserData("", {}, {nullptr, [data](const UserData& found) { *data = found; }}, {});
         Settle();
         std::map<std::string, std::string> values;
-        for (const auto& [key, record] : data) values[key] = record.Value;
+        for (const auto& [key, record] : *data) values[key] = record.Value;
         return values;
     }
 
     /// A login as this games account, and the start-up's settling behind it.
     int StartUpAs(const std::string& account) {
         LogInAs(account);
-        int completed = 0;
-        Player().ProcessAfterLoginOnStartUp(Auth().LoginResultSuccessData(), {nullptr, [&] { ++completed; }});
-        StepUntil([&] { return completed > 0; }, 3);
-        return completed;
+        settled = 0;
+        Player().ProcessAfterLoginOnStartUp(Auth().LoginResultSuccessData(), {nullptr, [this] { ++settled; }});
+        StepUntil([this] { return settled > 0; }, 3);
+        return settled;
     }
 
+    /// How often the settling of the last settings login has ended; it may still be waiting for the player.
     int SettingsLoginAs(const std::string& account) {
         LogInAs(account);
-        int completed = 0;
+        settled = 0;
         Player().ProcessAfterLoginFromOfflineInSettings(Auth().LoginResultSuccessData(),
-                                                        {nullptr, [&] { ++completed; }});
+                                                        {nullptr, [this] { ++settled; }});
         Settle(30);
-        return completed;
+        return settled;
     }
+
+    int settled = 0;
 
     /// An account of that games login with this cloud save and these further values.
     std::string AccountWith(const std::string& account, const Ref<PersistentData>& cloud,
