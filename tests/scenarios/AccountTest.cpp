@@ -12,6 +12,7 @@
 #include "game/UI/Settings/SettingsPopup.h"
 #include "tests/framework/backend/BackendTest.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Screenshot.h"
 
 namespace Quorvane2 {
 namespace {
@@ -126,6 +127,7 @@ TEST_P(ConflictTest, EachAnswerPlaysTheChosenSaveNowAndAfterARestart) {
     EXPECT_EQ(Gems(), 0);
     LogInFromSettings();
     EXPECT_THAT(Dialogs(), ElementsAre("THIS_ACCOUNT_ALREADY_HAS_A_CLOUD_SAVE_WOULD_YOU_L"));
+    if (answer == std::string("cloud")) Testing::SaveScreenshot("save_conflict");
     Only<APIErrorPopup>().OnYesClicked();
     WaitForTheLoop();
     EXPECT_EQ(Gems(), 100) << "B plays A's save";
