@@ -15,6 +15,7 @@ struct Options {
     WindowSettings window{.title = "Quorvane"};
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
+    std::filesystem::path backendFolder;
     bool offline = false;
 };
 
@@ -27,6 +28,11 @@ void DeclareOptions(CLI::App& program, Options& options) {
     program.add_option("--content", options.contentFolder, "The content folder (default: the game's own)")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
+    program
+        .add_option("--backend-dir", options.backendFolder,
+                    "Where the local online services keep accounts; installs that share it share a cloud "
+                    "(default: backend in the data folder)")
+        ->option_text("DIR");
     program.add_flag("--offline", options.offline, "Play as if there were no network");
 }
 
@@ -37,6 +43,7 @@ void Play(const Options& options) {
     Window window(options.window);
     const Runtime runtime({.content = {ContentSource::FromFolder(contentFolder)},
                            .dataFolder = options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder,
+                           .backendFolder = options.backendFolder,
                            .offline = options.offline,
                            .headless = false});
     const AudioDevice loudspeakers;

@@ -15,6 +15,7 @@ class ContentSource;
 struct RuntimeSettings {
     std::vector<std::shared_ptr<const ContentSource>> content; ///< Where two have the same name, the later holds.
     std::filesystem::path dataFolder;                          ///< Empty for a run that stores nothing.
+    std::filesystem::path backendFolder; ///< The local online services' accounts; empty: "backend" in the data folder.
     bool offline = true;
     bool headless = true;              ///< No player is there: nothing is opened, and no sound device is used.
     std::optional<std::uint64_t> seed; ///< Of both random sources.

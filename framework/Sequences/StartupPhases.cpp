@@ -8,6 +8,7 @@
 #include "framework/ObjectPooling/Pools.h"
 #include "framework/RemoteConfig/RemoteConfig.h"
 #include "framework/Times/NtpTime.h"
+#include "framework/backend/SilentLoginPanel.h"
 
 namespace Velmora::inline Sequences {
 
@@ -34,6 +35,11 @@ ENGINE_TYPE(InitializeAdsPhase, LoadPhaseBase) {
 ENGINE_TYPE(InitializeAnalyticsPhase, LoadPhaseBase) {
     FIELD(analyticsTemplate).Required();
     FIELD(providers);
+}
+
+ENGINE_TYPE(LoginPhase, LoadPhaseBase) {
+    FIELD(loginPopupTemplate).Required();
+    FIELD(hideLaunchingScreenEvent);
 }
 
 ENGINE_TYPE(LoadSceneLoadPhase, LoadPhaseBase) {
@@ -89,6 +95,19 @@ void InitializeAnalyticsPhase::OnProviderReady() {
     ++initializedCount;
     TriggerProgressChanged(1);
     if (initializedCount == Workload()) TriggerCompleted();
+}
+
+void LoginPhase::Load() {
+    if (hideLaunchingScreenEvent) hideLaunchingScreenEvent->Raise();
+    BaseMono& panel = Instantiate(*loginPopupTemplate);
+    panel.GetSceneObject().KeepAcrossScenes();
+    pools->Initialize(panel.GetSceneObject());
+    dynamic_cast<ISilentLoginPanel&>(panel).SilentLogin({this, [this] { CompleteWorkload(); }});
+}
+
+void LoginPhase::Validate(Validation& check) const {
+    check.Require(!loginPopupTemplate || loginPopupTemplate.As<ISilentLoginPanel>(), "loginPopupTemplate",
+                  "must be the login panel");
 }
 
 void LoadSceneLoadPhase::Load() {

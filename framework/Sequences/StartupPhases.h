@@ -6,6 +6,8 @@
 #include "engine/Content/AssetRef.h"
 #include "engine/Scene/Routine.h"
 #include "framework/Analytics/Analytics.h"
+#include "framework/Core/BaseMono.h"
+#include "framework/Events/BaseEvent.h"
 #include "framework/Sequences/LoadPhase.h"
 
 namespace Engine {
@@ -98,6 +100,19 @@ private:
     Analytics::Providers providers;
 
     int initializedCount = 0;
+};
+
+/// Hides the launching screen and logs in silently behind a panel, which stays for the whole sitting.
+class LoginPhase : public LoadPhaseBase {
+public:
+    void Load() override;
+    void Validate(Validation& check) const override;
+
+private:
+    DESCRIBED(LoginPhase);
+
+    Ref<BaseMono> loginPopupTemplate; ///< An `ISilentLoginPanel`.
+    Ref<Event> hideLaunchingScreenEvent;
 };
 
 /// Replaces all scenes by one.

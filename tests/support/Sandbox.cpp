@@ -26,7 +26,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 } // namespace
 
-Sandbox::Sandbox() : dataFolder(MakeTemporaryFolder()) {
+Sandbox::Sandbox() : ownFolder(MakeTemporaryFolder()), dataFolder(ownFolder) {
     previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
         const std::scoped_lock lock(logMutex);
         lines.emplace_back(line);
@@ -39,7 +39,7 @@ Sandbox::~Sandbox() {
     Quit();
     Log::SetSink(std::move(previousSink));
     std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
+    std::filesystem::remove_all(ownFolder, ignored);
 }
 
 void Sandbox::Load(const std::string& yaml, const std::string& path) {

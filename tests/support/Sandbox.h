@@ -66,6 +66,9 @@ public:
 
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
+    /// The next start uses this data folder, as another install on the machine would. The test removes it.
+    void UseDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
+
 protected:
     /// Takes the orderly quit, and leaves no engine running.
     void Quit() { runtime.reset(); }
@@ -76,6 +79,7 @@ protected:
 private:
     static std::string FullName(const std::string& name);
 
+    std::filesystem::path ownFolder;
     std::filesystem::path dataFolder;
     std::map<std::string, std::string> files;
     std::optional<Engine::Runtime> runtime;

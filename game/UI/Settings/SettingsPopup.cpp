@@ -3,6 +3,8 @@
 #include "engine/Reflection/Describe.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Text/Localization.h"
+#include "framework/backend/Authentication.h"
+#include "framework/backend/PlayFabPlayerData.h"
 #include "game/GamePlay/Run/RunMonitor.h"
 #include "game/Tutorial/BaseCondition.h"
 #include "game/UI/Messages/NotificationPopup.h"
@@ -20,7 +22,13 @@ ENGINE_TYPE(SettingsRadioGroup, BaseMono) {
 ENGINE_TYPE(SettingsPopup, BasePopup) {
     FIELD(settingsRadioGroup).Required();
     FIELD(languagePanel);
+    FIELD(authentication);
+    FIELD(loginGroupOffline);
+    FIELD(loginGroupOnline);
+    FIELD(loginButtons);
+    FIELD(playFabPlayerData);
     METHOD(ToggleLangPanel);
+    METHOD(OnLoginSuccess);
 }
 
 ENGINE_TYPE(PauseSettingsPopup, SettingsPopup) {
@@ -73,16 +81,35 @@ void SettingsRadioGroup::UnsubscribeEvents() {
 void SettingsPopup::BeforeShow(const Any& data) {
     BasePopup::BeforeShow(data);
     settingsRadioGroup->SetUp();
+    OnAuthenticationChanged();
 }
 
 void SettingsPopup::ListenEvents() {
     BasePopup::ListenEvents();
     settingsRadioGroup->SubscribeEvents();
+    if (authentication) authentication->OnChangedEvent.Add(this, &SettingsPopup::OnAuthenticationChanged);
 }
 
 void SettingsPopup::StopListenEvents() {
     BasePopup::StopListenEvents();
     settingsRadioGroup->UnsubscribeEvents();
+    if (authentication) authentication->OnChangedEvent.Remove(this, &SettingsPopup::OnAuthenticationChanged);
+}
+
+void SettingsPopup::OnAuthenticationChanged() {
+    if (!authentication) return;
+    const bool loggedIn = authentication->IsLoggedIn();
+    if (loginGroupOffline) loginGroupOffline->SetActive(!loggedIn);
+    if (loginGroupOnline) loginGroupOnline->SetActive(loggedIn);
+    for (const Ref<LoginButton>& button : loginButtons) {
+        button->SetLoginMode(loggedIn ? LoginMode::Link : LoginMode::Login);
+    }
+}
+
+void SettingsPopup::OnLoginSuccess() {
+    if (authentication && authentication->IsLoggedIn()) {
+        playFabPlayerData->ProcessAfterLoginFromOfflineInSettings(authentication->LoginResultSuccessData(), {});
+    }
 }
 
 void PauseSettingsPopup::BeforeShow(const Any& data) {

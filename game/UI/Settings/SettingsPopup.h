@@ -7,6 +7,7 @@
 #include "framework/UI/Buttons/RadioButtons.h"
 #include "framework/UI/Popups/BasePopup.h"
 #include "game/Data/SettingsData.h"
+#include "game/UI/Login/LoginButton.h"
 
 namespace Quorvane2::inline Tutorials {
 class BaseCondition;
@@ -39,11 +40,24 @@ public:
 
     void ToggleLangPanel() { languagePanel->SetActive(!languagePanel->ActiveSelf()); }
 
+    /// Shows the account as logged out or in, and has the login buttons log in or link accordingly.
+    void OnAuthenticationChanged();
+
+    /// A login made here settles the save with the account's cloud copy.
+    void OnLoginSuccess();
+
 private:
     DESCRIBED(SettingsPopup);
 
     Ref<SettingsRadioGroup> settingsRadioGroup;
     Ref<SceneObject> languagePanel;
+
+    // The account. Without a login service, none of these is touched.
+    Ref<Authentication> authentication;
+    Ref<SceneObject> loginGroupOffline;
+    Ref<SceneObject> loginGroupOnline;
+    std::vector<Ref<LoginButton>> loginButtons;
+    Ref<PlayFabPlayerData> playFabPlayerData;
 };
 
 /// The settings during a run, with a way home.

@@ -1,0 +1,383 @@
+#include <chrono>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "framework/Core/Ticker.h"
+#include "framework/DataStorage/GameData.h"
+#include "framework/backend/PlayFabHelper.h"
+#include "tests/framework/backend/BackendTest.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SaveReconciliationTest : public BackendTest {
+protected:
+    /// The local save, written to its file.
+    void SaveLocally(const std::string& playerId, std::int64_t saveTime, int gold) {
+        GameData::Set("player_id", playerId.empty() ? Any() : Any(playerId));
+        GameData::Set("save_time", saveTime);
+        GameData::Set("gold", gold);
+        GameData::Storage().Write();
+        for (int tries = 0; tries < 300 && !GameData::HasSaveFile(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(GameData::HasSaveFile());
+    }
+
+    static Ref<PersistentData> ACloudSave(const std::string& playerId, std::int64_t saveTime, int gold) {
+        Ref<PersistentData> save = New<PersistentData>();
+        save->Set("player_id", playerId);
+        save->Set("save_time", saveTime);
+        save->Set("gold", gold);
+        return save;
+    }
+
+    /// What the account holds on the backend, put there directly.
+    void StoreInCloud(const std::map<std::string, std::string>& values) {
+        Backend().UpdateUserData({.Data = values}, {}, {});
+        Settle();
+    }
+
+    std::map<std::string, std::string> CloudData() {
+        auto data = std::make_shared<UserData>();
+        Backend().GetUserData("", {}, {nullptr, [data](const UserData& found) { *data = found; }}, {});
+        Settle();
+        std::map<std::string, std::string> values;
+        for (const auto& [key, record] : *data) values[key] = record.Value;
+        return values;
+    }
+
+    /// A login as this games account, and the start-up's settling behind it.
+    int StartUpAs(const std::string& account) {
+        LogInAs(account);
+        settled = 0;
+        Player().ProcessAfterLoginOnStartUp(Auth().LoginResultSuccessData(), {nullptr, [this] { ++settled; }});
+        StepUntil([this] { return settled > 0; }, 3);
+        return settled;
+    }
+
+    /// How often the settling of the last settings login has ended; it may still be waiting for the player.
+    int SettingsLoginAs(const std::string& account) {
+        LogInAs(account);
+        settled = 0;
+        Player().ProcessAfterLoginFromOfflineInSettings(Auth().LoginResultSuccessData(),
+                                                        {nullptr, [this] { ++settled; }});
+        Settle(30);
+        return settled;
+    }
+
+    int settled = 0;
+
+    /// An account of that games login with this cloud save and these further values.
+    std::string AccountWith(const std::string& account, const Ref<PersistentData>& cloud,
+                            std::map<std::string, std::string> values = {{"migrated_to_offline", "1"}}) {
+        LogInAs(account);
+        if (cloud) values["cloud_save"] = *PlayFabHelper::SerializeCloudSave(*cloud);
+        StoreInCloud(values);
+        Backend().UpdateUserTitleDisplayName(account + "|FR|0", {}, {});
+        Settle();
+        const std::string id = Player().PlayerId();
+        Auth().ClearLoginData();
+        TakeErrors();
+        TakeDialogs();
+        return id;
+    }
+};
+
+TEST_F(SaveReconciliationTest, StartUpPlaysTheSaveThatHasSeenMoreWrites) {
+    struct Case {
+        std::int64_t local;
+        std::int64_t cloud;
+        int gold;
+    };
+    for (const Case& each : {Case{40, 41, 2}, Case{41, 41, 1}, Case{50, 0, 1}}) {
+        AccountWith("ann", each.cloud > 0 ? ACloudSave("X", each.cloud, 2) : ACloudSave("X", 0, 2));
+        SaveLocally("X", each.local, 1);
+        EXPECT_EQ(StartUpAs("ann"), 1);
+        EXPECT_EQ(GameData::Get<int>("gold"), each.gold) << each.local << " against " << each.cloud;
+        EXPECT_EQ(Player().DisplayName(), "ann");
+        EXPECT_EQ(Player().GetCountryCode()->code, ECountryCode::FR);
+        Auth().ClearLoginData();
+        TakeErrors();
+    }
+}
+
+TEST_F(SaveReconciliationTest, AReinstallTakesTheCloudSaveAndAnUnmovedAccountIsUploadedAtEveryStart) {
+    AccountWith("ann", ACloudSave("X", 9, 7), {});
+    ASSERT_FALSE(GameData::HasSaveFile());
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_EQ(GameData::Get<int>("gold"), 7);
+    ASSERT_TRUE(Player().CloudSave());
+    EXPECT_EQ(Player().CloudSave()->Get<int>("gold"), 7);
+
+    const std::string uploaded = CloudData()["cloud_save"];
+    EXPECT_EQ(PlayFabHelper::DeserializeCloudSave(uploaded)->Get<int>("gold"), 7);
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, AnUndecodableCloudSaveCountsAsNone) {
+    AccountWith("ann", nullptr, {{"migrated_to_offline", "1"}, {"cloud_save", "H4sI-truncated"}});
+    SaveLocally("", 3, 5);
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_EQ(GameData::Get<int>("gold"), 5);
+    EXPECT_FALSE(Player().CloudSave());
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, ADeactivatedAccountStartsOfflineOnAnEmptySave) {
+    LogInAs("ann");
+    Backend().UpdateUserTitleDisplayName("Ann|FR|1", {}, {});
+    Settle();
+    Auth().ClearLoginData();
+    SaveLocally("X", 4, 5);
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_FALSE(Auth().IsLoggedIn());
+    EXPECT_EQ(Auth().SilentLoginMethod(), 0);
+    EXPECT_FALSE(GameData::Contents().ContainsKey("gold"));
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, OfflineTheIdentityComesFromTheLocalSave) {
+    int changed = 0;
+    Auth().OnChangedEvent.Add(nullptr, [&] { ++changed; });
+    int completed = 0;
+    Player().ProcessAfterLoginOnStartUpOfflineMode({nullptr, [&] { ++completed; }});
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(Player().PlayerId(), "");
+
+    SaveLocally("P1", 2, 0);
+    Player().ProcessAfterLoginOnStartUpOfflineMode({nullptr, [&] { ++completed; }});
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(Player().PlayerId(), "P1");
+    EXPECT_EQ(Player().DisplayName(), "P1");
+    EXPECT_EQ(Player().GetCountryCode()->code, ECountryCode::UKN);
+}
+
+TEST_F(SaveReconciliationTest, ANewAccountIsNamedAfterItsIdWithTheCountryOfItsLogins) {
+    Backend().FailCall("UpdateUserTitleDisplayName", "busy", 1);
+    Games().SetAccount("ann");
+    StartUpAs("ann");
+    // The first try failed and offered a retry, which sends the same text.
+    EXPECT_THAT(TakeDialogs(), ElementsAre("ERROR_MESSAGE"));
+    EXPECT_EQ(LastDialog().yesBtn, "RETRY");
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_EQ(Player().DisplayName(), Player().PlayerId().substr(0, 16));
+    EXPECT_EQ(Player().GetCountryCode()->code, ECountryCode::UKN);
+    EXPECT_EQ(Player().Status(), PlayerStatus::Normal);
+    EXPECT_EQ(GameData::Get<std::string>("display_name"), Player().DisplayName());
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, ASettingsLoginAsksWhenTheSavesBelongToDifferentPlayers) {
+    const std::string bob = AccountWith("bob", ACloudSave("B", 30, 9));
+
+    SaveLocally("A", 12, 1);
+    EXPECT_EQ(SettingsLoginAs("bob"), 0);
+    EXPECT_THAT(TakeDialogs(), ElementsAre("THIS_ACCOUNT_ALREADY_HAS_A_CLOUD_SAVE_WOULD_YOU_L"));
+    LastDialog().onCloseEvent();
+    Settle();
+    EXPECT_FALSE(Auth().IsLoggedIn());
+    EXPECT_EQ(GameData::Get<int>("gold"), 1);
+
+    EXPECT_EQ(SettingsLoginAs("bob"), 0);
+    LastDialog().onYesEvent();
+    Settle(30);
+    EXPECT_EQ(GameData::Get<int>("gold"), 9);
+    EXPECT_TRUE(Auth().IsLoggedIn());
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, KeepingTheLocalSaveWipesTheOtherPlayersCloudIntoItsBackup) {
+    AccountWith("bob", ACloudSave("B", 30, 9));
+    SaveLocally("", 12, 1);
+    SettingsLoginAs("bob");
+    TakeDialogs();
+    LastDialog().onNoEvent();
+    Settle(40);
+    EXPECT_EQ(GameData::Get<int>("gold"), 1);
+    const auto cloud = CloudData();
+    EXPECT_FALSE(cloud.contains("cloud_save"));
+    EXPECT_EQ(cloud.at("delete_context"), "select_local_save");
+    EXPECT_EQ(PlayFabHelper::DeserializeCloudSave(cloud.at("cloud_save_2"))->Get<int>("gold"), 9);
+    EXPECT_FALSE(Player().CloudSave());
+    EXPECT_EQ(watcher->blockers, 0);
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, TheSamePlayerComparesWritesWithoutAsking) {
+    for (const auto& [local, gold] : {std::pair{12, 9}, std::pair{30, 1}}) {
+        AccountWith("ann", ACloudSave("A", 30, 9));
+        SaveLocally("A", local, 1);
+        EXPECT_EQ(SettingsLoginAs("ann"), 1);
+        EXPECT_THAT(TakeDialogs(), IsEmpty());
+        EXPECT_EQ(GameData::Get<int>("gold"), gold);
+        Auth().ClearLoginData();
+        TakeErrors();
+    }
+}
+
+TEST_F(SaveReconciliationTest, ACloudSaveThatCannotBeUploadedAgainIsStillPlayed) {
+    // Not moved yet, so the chosen save goes up again first; an upload that sends nothing keeps the download.
+    AccountWith("bob", ACloudSave("B", 30, 9), {});
+    SaveLocally("", 2, 1);
+    LogInAs("bob");
+    int completed = 0;
+    Player().ProcessAfterLoginFromOfflineInSettings(Auth().LoginResultSuccessData(), {nullptr, [&] { ++completed; }});
+    Settle();
+    // Logged out meanwhile: the upload answers at once with nothing.
+    Backend().ForgetAllCredentials();
+    LastDialog().onYesEvent();
+    Settle(40);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(GameData::Get<int>("gold"), 9) << "the local save was emptied";
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, UploadsAnswerNoneWhenNothingWentUpAndWaitForARetryInTheForeground) {
+    std::vector<bool> answers;
+    const PlayFabPlayerData::CloudSaveAnswer note{
+        nullptr, [&](const Ref<PersistentData>& copy) { answers.push_back(static_cast<bool>(copy)); }};
+    Player().UpdateCloudSave(ACloudSave("A", 1, 1), note, false, false);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(TakeDialogs(), IsEmpty());
+
+    LogInAs("ann");
+    Backend().FailCall("UpdateUserData", "down", 2);
+    Player().UpdateCloudSave(ACloudSave("A", 1, 1), note, true, false);
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_THAT(TakeDialogs(), IsEmpty());
+
+    Player().UpdateCloudSave(ACloudSave("A", 1, 1), note, false, true);
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_EQ(LastDialog().yesBtn, "RETRY");
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_EQ(watcher->blockers, 0);
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, AResetEndsWhateverTheBackendAnswers) {
+    LogInAs("ann");
+    TakeErrors();
+    for (const char* call : {"UpdateUserTitleDisplayName", "UpdateUserData", "UnlinkFacebookAccount"}) {
+        Backend().FailCall(call, "down");
+    }
+    bool ended = false;
+    Player().GetTicker().StartRoutine([](PlayFabPlayerData& player, bool& flag) -> Routine {
+        co_await player.IEResetData("delete_account");
+        flag = true;
+    }(Player(), ended));
+    Settle();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(watcher->blockers, 0);
+    EXPECT_THAT(TakeDialogs(), IsEmpty());
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, DeletingTheAccountSignsOutOntoAnEmptySave) {
+    int failed = 0;
+    Player().DeactivateAccount({}, {nullptr, [&] { ++failed; }});
+    EXPECT_EQ(failed, 1);
+
+    AccountWith("ann", ACloudSave("X", 3, 3));
+    StartUpAs("ann");
+    int completed = 0;
+    Player().DeactivateAccount({nullptr, [&] { ++completed; }}, {});
+    Settle(20);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Auth().IsLoggedIn());
+    EXPECT_EQ(Auth().SilentLoginMethod(), 0);
+    EXPECT_FALSE(GameData::Contents().ContainsKey("gold"));
+    TakeErrors();
+
+    LogInAs("ann");
+    const auto cloud = CloudData();
+    EXPECT_FALSE(cloud.contains("cloud_save"));
+    EXPECT_EQ(cloud.at("delete_context"), "delete_account");
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, TitleDataIsReplacedAsAWholeAndARetriedFetchNeverFails) {
+    PlayFabGameData& titles = Get<PlayFabGameData>("services/backend/game_data");
+    LogInAs("ann");
+    Backend().SetTitleData("event", "winter");
+    int completed = 0;
+    int failed = 0;
+    const Delegate<const std::string&> onFailed{nullptr, [&](const std::string&) { ++failed; }};
+    titles.GetTitleData({nullptr, [&] { ++completed; }}, onFailed, false);
+    Settle();
+    EXPECT_EQ(titles.Data()->at("event"), "winter");
+
+    Backend().FailCall("GetTitleData", "down", 2);
+    titles.GetTitleData({nullptr, [&] { ++completed; }}, onFailed, true);
+    Settle();
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_EQ(failed, 0);
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(failed, 0);
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, TheServicesThatTheGameDoesNotCallWorkToo) {
+    // A resumed login offers to try again, and tries the remembered provider.
+    Auth().SetSilentLoginMethod(LoginProvider::GamesService);
+    Backend().FailCall("LoginWithServerAuthCode", "down", 1);
+    Games().SetAccount("ann");
+    Auth().ResumeLogin();
+    Settle();
+    EXPECT_EQ(LastDialog().yesBtn, "RETRY");
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_TRUE(Auth().IsLoggedIn());
+
+    // A migration waits through failures until an upload goes up.
+    Backend().FailCall("UpdateUserData", "down", 1);
+    bool migrated = false;
+    Player().GetTicker().StartRoutine([](PlayFabPlayerData& player, Ref<PersistentData> save, bool& flag) -> Routine {
+        co_await player.IEMigrateToOffline(save, {});
+        flag = true;
+    }(Player(), ACloudSave("A", 1, 4), migrated));
+    Settle();
+    EXPECT_FALSE(migrated);
+    LastDialog().onYesEvent();
+    Settle();
+    EXPECT_TRUE(migrated);
+
+    // Deleting a cloud save that this device never saw backs nothing up.
+    Player().ProcessAfterLoginOnStartUpOfflineMode({});
+    Player().DeleteCloudSave({}, {}, true, "delete_account");
+    Settle();
+    auto cloud = CloudData();
+    EXPECT_FALSE(cloud.contains("cloud_save"));
+    EXPECT_FALSE(cloud.contains("cloud_save_2"));
+    EXPECT_EQ(cloud["delete_context"], "delete_account");
+
+    UserData read;
+    Player().GetUserData(Player().PlayerId(), {"delete_context"}, {nullptr, [&](const UserData& data) { read = data; }},
+                         {});
+    Settle();
+    EXPECT_EQ(read.size(), 1u);
+
+    bool reset = false;
+    Player().ResetName({nullptr, [&] { reset = true; }});
+    Settle();
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(Player().DisplayName(), Player().PlayerId());
+    EXPECT_EQ(watcher->blockers, 0);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Velmora
