@@ -129,7 +129,7 @@ TEST_F(AccountScreensTest, StartUpSignsInBehindThePanelAndGoesOnWhateverHappens)
 TEST_F(AccountScreensTest, WhileLoggedInTheGamesButtonShowsTheLinkAndCannotBePressed) {
     Auth().SetSilentLoginMethod(LoginProvider::GamesService);
     Restart();
-    Boot();
+    BootToHome(); // where no lesson's shade covers the panel
     ASSERT_TRUE(Auth().IsLoggedIn());
     Only<LoginPopup>().Show(LoginMode::Login);
     Step();
