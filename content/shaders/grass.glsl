@@ -3,7 +3,9 @@
 
 #ifdef VERTEX
 #include "shaders/include/grass"
+#ifndef INSTANCE_ATTRIBUTES
 layout(std430, binding = 1) readonly buffer _VisibleGrassIDBuffer { uint visibleCount; uint visible[]; };
+#endif
 uniform vec4 _InteractVector; // where, and how far it reaches
 uniform float _MeshHeight;
 
@@ -11,9 +13,13 @@ void main() {
 #ifdef SHADOW_PASS
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // finer than the shadow map, it would only shimmer
 #else
-    uint blade = visible[gl_InstanceID];
-    vec3 root = BladeRoot(blade);
-    vec2 size = BladeSize(blade);
+#ifdef INSTANCE_ATTRIBUTES
+    Blade blade = InstanceBlade();
+#else
+    Blade blade = BladeAt(visible[gl_InstanceID]);
+#endif
+    vec3 root = blade.root;
+    vec2 size = blade.size;
     float rise = Saturate(inPosition.y / _MeshHeight);
     float turn = root.x * 12.9 + root.z * 7.3;
     vec2 across = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * inPosition.xz * size.x;
@@ -26,8 +32,8 @@ void main() {
 
     vec3 world = root + vec3(across.x, inPosition.y * size.y * (1.0 - 0.7 * trodden), across.y);
     world.xz += lean * rise * size.y;
-    vec3 color = BladeColor(blade) * mix(vec3(0.84, 0.88, 0.86), vec3(1.2, 1.17, 1.0) + 0.05 * gust, rise);
-    EmitSurface(world, BladeNormal(blade), vec4(color, 0.0));
+    vec3 color = blade.color * mix(vec3(0.84, 0.88, 0.86), vec3(1.2, 1.17, 1.0) + 0.05 * gust, rise);
+    EmitSurface(world, blade.normal, vec4(color, 0.0));
 #endif
 }
 #else

@@ -99,7 +99,10 @@ void CameraView::Gather(const Camera& camera, int shadowMapSize) {
     for (const IndirectDraw& draw : Graphics::IndirectDraws()) {
         if (!camera.cullingMask.Contains(draw.layer)) continue;
         queue.SetSource(sourceOf(draw.bounds, draw.castShadows));
-        queue.AddMesh({.mesh = &*draw.mesh, .material = &*draw.material, .indirectArguments = &*draw.arguments});
+        queue.AddMesh({.mesh = &*draw.mesh,
+                       .material = &*draw.material,
+                       .indirectArguments = &*draw.arguments,
+                       .instances = draw.instances.Get()});
     }
 }
 

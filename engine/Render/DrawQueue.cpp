@@ -54,6 +54,7 @@ void DrawQueue::AddMesh(const MeshDraw& draw) {
                   .mesh = draw.mesh,
                   .material = draw.material,
                   .indirectArguments = draw.indirectArguments,
+                  .instances = draw.instances,
                   .firstRow = static_cast<std::uint32_t>(poseRows.size()),
                   .boneCount = std::max(1, static_cast<int>(draw.bones.size())),
                   .mirrored = glm::determinant(glm::mat3(draw.toWorld)) < 0};

@@ -41,6 +41,7 @@ struct MeshDraw {
     Mat4 toWorld;
     bool castShadows = true;
     const GpuBuffer* indirectArguments = nullptr;
+    const GpuBuffer* instances = nullptr; ///< Vertex attributes by instance, for an indirect draw.
 };
 
 /// All that is to be drawn for one camera, or over the finished picture. Solids are drawn first; then what is blended,
@@ -78,6 +79,7 @@ public:
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         const GpuBuffer* indirectArguments = nullptr;
+        const GpuBuffer* instances = nullptr;
         std::uint32_t firstRow = 0; ///< In `PoseRows`, three to a bone.
         int boneCount = 1;
         bool mirrored = false;

@@ -21,6 +21,7 @@ struct GraphicsState {
     Signal<const ComputeProgram&, Vec2Int> onDispatch;
     std::vector<IndirectDraw> indirectDraws;
     std::int64_t frameOfDraws = 0;
+    bool vertexStorageDenied = false;
 };
 
 std::vector<IndirectDraw>& DrawsOfThisFrame() {
@@ -41,6 +42,17 @@ void SetQualityLevel(int level) {
 
 bool HasDevice() {
     return ExistingService<GlDevice>() != nullptr;
+}
+
+bool VertexStageReadsStorage() {
+    constexpr int BlocksOfAnIndirectDraw = 2;
+    const GlDevice* device = ExistingService<GlDevice>();
+    if (Service<GraphicsState>().vertexStorageDenied) return false;
+    return !device || device->VertexStorageBlocks() >= BlocksOfAnIndirectDraw;
+}
+
+void DenyVertexStageStorage(bool denied) {
+    Service<GraphicsState>().vertexStorageDenied = denied;
 }
 
 int MemoryMegabytes() {

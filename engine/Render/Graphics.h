@@ -22,6 +22,9 @@ struct IndirectDraw {
     Bounds bounds;
     int layer = 0;
     bool castShadows = true;
+    /// Read by instance as vertex attributes, for a device whose vertex stage reads no storage block: each element's
+    /// floats fill the locations from 6 on, four to a location. The shader is built with INSTANCE_ATTRIBUTES.
+    Ref<GpuBuffer> instances;
 };
 
 /// What it took to draw a frame.
@@ -39,6 +42,13 @@ void SetQualityLevel(int level);
 
 /// Whether a window has given the engine a device to draw and compute with.
 bool HasDevice();
+
+/// Whether the vertex stage of the device can read the two storage blocks that an indirect draw's shader may need.
+/// True with no device, where nothing is drawn.
+bool VertexStageReadsStorage();
+
+/// For tests: the device is taken for one whose vertex stage reads no storage block.
+void DenyVertexStageStorage(bool denied);
 
 /// What the device has; one that shares the machine's memory counts a quarter of that. 0 with no device.
 int MemoryMegabytes();

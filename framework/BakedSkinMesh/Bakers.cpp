@@ -55,6 +55,11 @@ Model& FigureOf(const SceneObject& object) {
     return *Ref<Model>(object.GetComponentInChildren<Model>());
 }
 
+/// The markers of a turn are often bare objects, which a clip leaves as they are.
+void PoseIfFigure(const SceneObject* object, AnimationClip& clip, float time) {
+    if (Model* figure = object ? object->GetComponentInChildren<Model>() : nullptr) figure->SetPose(clip, time);
+}
+
 std::vector<Vec3> SnapshotPose(Model& figure, const Mat4& placement, MeshRenderer* mirror) {
     MeshData posed = figure.BakeMesh();
     std::vector<Vec3> positions;
@@ -162,10 +167,13 @@ void TransformToTexture::Pose() {
     place.SetRotation(Inverse(body.Rotation()));
     place.SetPosition(place.Position() - body.Position());
     for (const Ref<SceneObject>& other : {from, to, targetTo}) {
-        other->GetTransform().SetPositionAndRotation(place.Position(), place.Rotation());
+        if (other) other->GetTransform().SetPositionAndRotation(place.Position(), place.Rotation());
     }
-    for (const Ref<SceneObject>& other : {target, from, to}) FigureOf(*other).SetPose(*clipFrom, clipFrom->Length());
-    FigureOf(*targetTo).SetPose(*clipTo, 0);
+    if (clipFrom) {
+        for (const Ref<SceneObject>& other : {target, from, to})
+            PoseIfFigure(other.Get(), *clipFrom, clipFrom->Length());
+    }
+    if (clipTo) PoseIfFigure(targetTo.Get(), *clipTo, 0);
 }
 
 Routine TransformToTexture::Sample(Ref<Output> output, int prevOffset) {

@@ -43,8 +43,20 @@ void GrassRenderer::OnEnableInternal() {
     MainSetup(true);
 }
 
+namespace {
+
+constexpr const char* CullingKernel = "CSMain";
+constexpr const char* GatheringKernel = "CSGather";
+const ShaderProperty VisibleGrassBufferId{"_VisibleGrassBuffer"};
+
+int GroupsFor(int threads, std::uint32_t groupSize) {
+    return static_cast<int>((static_cast<std::uint32_t>(threads) + groupSize - 1) / groupSize);
+}
+
+} // namespace
+
 void GrassRenderer::OnDisableInternal() {
-    _instancedCullingComputeShader = nullptr;
+    _instancedCullingComputeShader = _gatherComputeShader = nullptr;
     _instancedMaterial = nullptr;
     _cachedGrassMesh = nullptr;
     ReleaseAllBuffers();
@@ -61,7 +73,7 @@ void GrassRenderer::ResetFaster() {
 }
 
 void GrassRenderer::ReleaseAllBuffers() {
-    _allGrassBuffer = _visibleGrassIDBuffer = _argsBuffer = nullptr;
+    _allGrassBuffer = _visibleGrassIDBuffer = _argsBuffer = _visibleGrassBuffer = nullptr;
     _visibleCellIDList.clear();
     _init = false;
 }
@@ -73,10 +85,18 @@ void GrassRenderer::MainSetup(bool full) {
     _culling = static_cast<bool>(_mainCamera);
     if (full) {
         _instancedCullingComputeShader = Clone(*cullingComputeShader);
+        _instancedCullingComputeShader->kernel = CullingKernel;
+        _threadGroupSize = _instancedCullingComputeShader->groupSize.x;
         _instancedMaterial = Clone(*instanceMaterial);
+    }
+    _gatherComputeShader = nullptr;
+    if (!Graphics::VertexStageReadsStorage()) {
+        _gatherComputeShader = Clone(*_instancedCullingComputeShader);
+        _gatherComputeShader->kernel = GatheringKernel;
     }
     CreateBuffers();
     _instancedCullingComputeShader->values.SetFloat(ShaderPropertyIDs::MaxDrawDistanceId, drawDistance);
+    _adjustedDrawDistance = drawDistance;
     SetupGrassCells();
     _init = true;
     _onEnable = true; // new buffers list no blade, however still the camera is
@@ -88,6 +108,12 @@ void GrassRenderer::CreateBuffers() {
     for (ShaderValues* values : {&_instancedMaterial->values, &_instancedCullingComputeShader->values}) {
         values->SetBuffer(ShaderPropertyIDs::AllGrassBufferId, _allGrassBuffer);
         values->SetBuffer(ShaderPropertyIDs::VisibleGrassIDBufferId, _visibleGrassIDBuffer);
+    }
+    if (_gatherComputeShader) {
+        _visibleGrassBuffer = New<GpuBuffer>(Count(), static_cast<int>(sizeof(GrassData)));
+        _gatherComputeShader->values.SetBuffer(ShaderPropertyIDs::AllGrassBufferId, _allGrassBuffer);
+        _gatherComputeShader->values.SetBuffer(ShaderPropertyIDs::VisibleGrassIDBufferId, _visibleGrassIDBuffer);
+        _gatherComputeShader->values.SetBuffer(VisibleGrassBufferId, _visibleGrassBuffer);
     }
     const std::vector<int> arguments{static_cast<int>(GetGrassMeshCache().Data().indices.size()), Count(), 0, 0, 0};
     _argsBuffer =
@@ -170,17 +196,20 @@ void GrassRenderer::GetNoCulling() {
     std::iota(all.begin(), all.end(), 0);
     _visibleGrassIDBuffer->SetCounter(0);
     _visibleGrassIDBuffer->SetData(all);
+    GatherVisibleBlades();
 }
 
 void GrassRenderer::GetFrustumCulling() {
-    const float farClip = std::exchange(_mainCamera->farClip, drawDistance);
-    const Frustum frustum = _mainCamera->GetFrustum();
-    _mainCamera->farClip = farClip;
-
     _visibleCellIDList.clear();
+    _cameraOriginalFarPlane = std::exchange(_mainCamera->farClip, _adjustedDrawDistance);
+    _cameraFrustumPlanes = _mainCamera->GetFrustum();
+    _mainCamera->farClip = _cameraOriginalFarPlane;
+
     for (int cell = 0; cell < _cellCount.x * _cellCount.y; ++cell) {
         const bool hasBlades = _cellStarts[cell + 1] > _cellStarts[cell];
-        if (hasBlades && frustum.Touches({GetCellPosition(cell), _cellRealSize})) _visibleCellIDList.push_back(cell);
+        if (hasBlades && _cameraFrustumPlanes.Touches({GetCellPosition(cell), _cellRealSize})) {
+            _visibleCellIDList.push_back(cell);
+        }
     }
 }
 
@@ -196,22 +225,30 @@ void GrassRenderer::GetComputeShaderCulling() {
         const int start = _cellStarts[*first];
         const int stop = _cellStarts[*last + 1];
         kernel.values.SetVector(ShaderPropertyIDs::DispatchOffsetId, Vec4(start, stop, 0, 0));
-        kernel.Dispatch((stop - start + kernel.groupSize.x - 1) / kernel.groupSize.x);
+        kernel.Dispatch(GroupsFor(stop - start, _threadGroupSize));
         first = last + 1;
     }
+    GatherVisibleBlades();
+}
+
+void GrassRenderer::GatherVisibleBlades() {
+    // The counter stays on the device, so every slot that may hold a blade gets a thread.
+    if (_gatherComputeShader) _gatherComputeShader->Dispatch(GroupsFor(Count(), _threadGroupSize));
 }
 
 void GrassRenderer::Draw() {
     constexpr int InstanceCountOffset = 4;
     if (_visibleCellIDList.empty()) return;
     const Vec3 offset = GetRenderPositionOffset();
+    _offsetBounds = {_bounds.center + offset, _bounds.size};
     _instancedMaterial->values.SetVector(ShaderPropertyIDs::PositionOffset, Vec4(offset, 0));
     _visibleGrassIDBuffer->CopyCounterTo(*_argsBuffer, InstanceCountOffset);
     Graphics::DrawIndirect({.mesh = GetGrassMeshCache(),
                             .material = _instancedMaterial,
                             .arguments = _argsBuffer,
-                            .bounds = {_bounds.center + offset, _bounds.size},
-                            .layer = isUseOtherLayer ? GetSceneObject().Layer() : 0});
+                            .bounds = _offsetBounds,
+                            .layer = isUseOtherLayer ? GetSceneObject().Layer() : 0,
+                            .instances = _visibleGrassBuffer});
 }
 
 void GrassRenderer::Validate(Validation& check) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Render/Compute.h"
+#include "engine/Render/Frustum.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "framework/Core/BaseMono.h"
@@ -22,7 +23,8 @@ struct GrassData {
 static_assert(sizeof(GrassData) == 44);
 
 /// Draws a field of blades with one indirect draw. The blades are sorted into cells and uploaded once. When the camera
-/// has moved, the processor culls the cells, and a kernel the blades of those that are left.
+/// has moved, the processor culls the cells, and a kernel the blades of those that are left. Where the vertex stage
+/// cannot read the blades, a second kernel lines up the survivors for it to read by instance.
 class GrassRenderer : public BaseMono {
 public:
     GrassRenderer() { tick = true; }
@@ -66,6 +68,7 @@ private:
     void GetNoCulling();
     void GetFrustumCulling();
     void GetComputeShaderCulling();
+    void GatherVisibleBlades();
     void Draw();
 
     std::string id;
@@ -82,10 +85,14 @@ private:
     bool isUseOtherLayer = false;
 
     Bounds _bounds;
+    Bounds _offsetBounds;
     Vec2Int _cellCount; ///< Along x and z.
     Vec3 _cellRealSize;
     std::vector<int> _cellStarts; ///< Where each cell's blades begin in the buffer, and last where they all end.
     std::vector<int> _visibleCellIDList;
+    Frustum _cameraFrustumPlanes;
+    float _cameraOriginalFarPlane = 0;
+    float _adjustedDrawDistance = 0; ///< The far limit of the cells' test.
 
     Ref<Camera> _mainCamera;
     Vec3 _cachedCamPos;
@@ -98,6 +105,9 @@ private:
     Ref<GpuBuffer> _allGrassBuffer;
     Ref<GpuBuffer> _visibleGrassIDBuffer;
     Ref<GpuBuffer> _argsBuffer;
+    Ref<ComputeProgram> _gatherComputeShader; ///< Only where the vertex stage reads no storage block.
+    Ref<GpuBuffer> _visibleGrassBuffer;       ///< The visible blades in drawing order, for that device.
+    std::uint32_t _threadGroupSize = 0;
 
     bool _init = false;
     bool _culling = false;

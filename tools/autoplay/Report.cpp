@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,12 @@ float Percentile(std::vector<float> values, std::size_t percent) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
     return values[(values.size() - 1) * percent / 100];
+}
+
+/// Of real time, over all of them.
+double FramesPerSecond(const std::vector<float>& milliseconds) {
+    const double total = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
+    return total > 0 ? 1000.0 * static_cast<double>(milliseconds.size()) / total : 0;
 }
 
 double PeakMegabytes() {
@@ -33,12 +40,13 @@ void Report::Hash(float value) {
 
 std::string Report::ToJson() const {
     constexpr const char* ResultNames[] = {"won", "lost", "stuck"};
-    return fmt::format(R"({{"mission": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "errors": {}, )"
-                       R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "load_ms": {:.1f}, "live_objects": {}, )"
-                       R"("rss_mb": {:.1f}, "state_hash": "{:016x}"}})",
-                       mission, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors,
-                       Percentile(frameMs, 50), Percentile(frameMs, 99), loadMs, Engine::Lifetime::LiveObjects(),
-                       PeakMegabytes(), stateHash);
+    return fmt::format(
+        R"({{"mission": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "errors": {}, )"
+        R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "fps": {:.1f}, "load_ms": {:.1f}, "live_objects": {}, )"
+        R"("rss_mb": {:.1f}, "state_hash": "{:016x}"}})",
+        mission, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors, Percentile(frameMs, 50),
+        Percentile(frameMs, 99), FramesPerSecond(frameMs), loadMs, Engine::Lifetime::LiveObjects(), PeakMegabytes(),
+        stateHash);
 }
 
 } // namespace Autoplay

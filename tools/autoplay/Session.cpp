@@ -2,9 +2,12 @@
 
 #include <chrono>
 
+#include "engine/Content/Content.h"
 #include "engine/Core/Frame.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/Graphics.h"
+#include "framework/Variables/Variables.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Touch.h"
 
@@ -26,14 +29,31 @@ Session::Session(const RuntimeSettings& settings, std::filesystem::path folder) 
     });
 }
 
+namespace {
+
+/// The game sets the level when it boots, from the device; this one is set over it.
+void KeepQuality(int level) {
+    auto& chosen = Content::Get<Velmora::IntegerVariable>("settings/graphics/level");
+    if (chosen.Value() >= 0 && chosen.Value() != level) chosen.SetValue(level);
+}
+
+} // namespace
+
 Session::~Session() {
     runtime.reset();
     Log::SetSink(std::move(previousSink));
 }
 
+void Session::DrawEveryFrame() {
+    Testing::AttachDevice();
+    drawing = true;
+}
+
 void Session::Step() {
+    if (forcedQuality) KeepQuality(*forcedQuality);
     const auto start = std::chrono::steady_clock::now();
     Frame::Run(1.0 / FramesPerSecond);
+    if (drawing) Graphics::Capture();
     frameTimes.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     ++frames;
 }

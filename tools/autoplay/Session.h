@@ -20,6 +20,12 @@ public:
     Session(const Engine::RuntimeSettings& settings, std::filesystem::path screenshotFolder);
     ~Session();
 
+    /// Has each frame drawn at the screen's size and read back, so that its cost counts in the frame times.
+    void DrawEveryFrame();
+
+    /// Plays at this quality level once the game has picked its own.
+    void ForceQuality(int level) { forcedQuality = level; }
+
     void Step();
     void Wait(float seconds);
 
@@ -41,6 +47,8 @@ private:
     int frames = 0;
     int errors = 0;
     int screenshots = 0;
+    bool drawing = false;
+    std::optional<int> forcedQuality;
 };
 
 } // namespace Autoplay

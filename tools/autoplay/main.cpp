@@ -1,6 +1,7 @@
 // Plays the shipped game as a player would, offline and as fast as it can, and prints a JSON line for each mission.
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "app/CommandLine.h"
@@ -23,6 +24,8 @@ struct AutoplayOptions {
     int threat = 0;
     int difficulty = 0;
     int repeat = 1;
+    bool draw = false;
+    std::optional<int> quality;
     Preparation save;
 };
 
@@ -55,6 +58,11 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     program.add_option("--repeat", options.repeat, "Plays the list this often (1)")->check(CLI::PositiveNumber);
     program.add_option("--screenshots", options.screenshotFolder, "Saves each screen, and a frame every few seconds")
         ->option_text("DIR");
+    program.add_flag("--draw", options.draw,
+                     "Draws and reads back every frame at 1280x720; the frame times then hold it");
+    program
+        .add_option("--quality", options.quality, "Plays at this graphics quality, not the one picked for the machine")
+        ->check(CLI::Range(0, 2));
 }
 
 void PlayMissions(const AutoplayOptions& options) {
@@ -66,6 +74,8 @@ void PlayMissions(const AutoplayOptions& options) {
     PrepareSave(settings, options.save);
 
     Session session(settings, options.screenshotFolder);
+    if (options.draw) session.DrawEveryFrame();
+    if (options.quality) session.ForceQuality(*options.quality);
     Campaign campaign(session);
     for (int round = 0; round < options.repeat; ++round) {
         for (const int mission : options.missions) {

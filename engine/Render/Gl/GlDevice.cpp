@@ -17,6 +17,12 @@ void ReportGlError(std::string_view during) {
 
 } // namespace
 
+int GlDevice::QueryVertexStorageBlocks() {
+    GLint blocks = 0;
+    glGetIntegerv(GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS, &blocks);
+    return blocks;
+}
+
 void GlDevice::DrawFrame(GlTarget* output) {
     context.statistics = {};
     context.resources.DropAbandoned();

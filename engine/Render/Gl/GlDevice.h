@@ -16,6 +16,9 @@ public:
     GlResources& Resources() { return context.resources; }
     const DrawStatistics& Statistics() const { return context.statistics; }
 
+    /// That the vertex stage can read.
+    int VertexStorageBlocks() const { return vertexStorageBlocks; }
+
 private:
     void DrawTextureCameras();
 
@@ -25,6 +28,9 @@ private:
     DrawQueue overlay;
     std::optional<GlTarget> scene;
     std::optional<GlTarget> captured;
+    int vertexStorageBlocks = QueryVertexStorageBlocks();
+
+    static int QueryVertexStorageBlocks();
 };
 
 } // namespace Engine

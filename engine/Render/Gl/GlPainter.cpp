@@ -8,6 +8,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Compute.h"
 #include "engine/Render/Mesh.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ const ShaderProperty UseSnowValue{"_UseSnow"};
 
 constexpr GLuint ViewBinding = 0;
 constexpr GLuint PoseBinding = 1;
+constexpr GLuint FirstInstanceLocation = 6; // after those of a mesh's vertices
 constexpr float AdditiveGlow = 0.55f;
 
 struct QualityPreset {
@@ -118,7 +120,8 @@ bool CanShareDraw(const DrawQueue::MeshItem& a, const DrawQueue::MeshItem& b) {
 
 ShaderOptions OptionsFor(const DrawQueue::MeshItem& item, const ValueChain& values, ShaderOptions pass) {
     using enum ShaderOptions;
-    const ShaderOptions shape = pass | When(values.GetFloat(CutOffValue) > 0, Dissolve);
+    const ShaderOptions shape =
+        pass | When(values.GetFloat(CutOffValue) > 0, Dissolve) | When(item.instances != nullptr, InstanceAttributes);
     if (pass == ShadowPass) return shape;
     const bool isFigure = item.boneCount > 1;
     return shape | When(isFigure, Figure) | When(!isFigure && CurrentPreset().softShadows, SoftShadows) |
@@ -293,12 +296,34 @@ void GlPainter::DrawMeshes(const Batch& batch, ShaderOptions pass, const Shader*
 
     ++context.statistics.drawCalls;
     if (item.indirectArguments) {
+        const int instanceLocations = item.instances ? BindInstances(*item.instances) : 0;
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, context.resources.BufferName(*item.indirectArguments));
-        return glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
+        glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
+        // The mesh's own layout serves other draws too.
+        for (int location = 0; location < instanceLocations; ++location) {
+            glDisableVertexAttribArray(FirstInstanceLocation + location);
+        }
+        return;
     }
     const auto indexCount = static_cast<GLsizei>(item.mesh->Data().indices.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
     context.statistics.triangles += indexCount / 3 * batch.count;
+}
+
+int GlPainter::BindInstances(const GpuBuffer& instances) {
+    constexpr int FloatsToALocation = 4;
+    const int floats = instances.Stride() / static_cast<int>(sizeof(float));
+    const int locations = (floats + FloatsToALocation - 1) / FloatsToALocation;
+    glBindBuffer(GL_ARRAY_BUFFER, context.resources.BufferName(instances));
+    for (int location = 0; location < locations; ++location) {
+        const GLuint slot = FirstInstanceLocation + location;
+        const std::size_t offset = location * FloatsToALocation * sizeof(float);
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, std::min(FloatsToALocation, floats - location * FloatsToALocation), GL_FLOAT,
+                              GL_FALSE, instances.Stride(), reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(slot, 1);
+    }
+    return locations;
 }
 
 void GlPainter::DrawQuads(const Batch& batch) {

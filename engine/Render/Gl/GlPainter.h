@@ -56,6 +56,8 @@ private:
     void BatchMesh(const DrawQueue& queue, const MeshItem& item);
     void BatchQuads(const DrawQueue& queue, const QuadItem& item);
     void DrawMeshes(const Batch& batch, ShaderOptions pass, const Shader* replacement);
+    /// Returns how many locations it took.
+    int BindInstances(const GpuBuffer& instances);
     void DrawQuads(const Batch& batch);
     void SetBlend(BlendMode mode, float glow) const;
 

@@ -19,10 +19,15 @@ constexpr std::string_view Preamble =
     "precision highp image2D;\n";
 
 constexpr std::pair<ShaderOptions, std::string_view> OptionMacros[] = {
-    {ShaderOptions::ShadowPass, "SHADOW_PASS"}, {ShaderOptions::SoftShadows, "SOFT_SHADOWS"},
-    {ShaderOptions::Textured, "TEXTURED"},      {ShaderOptions::Blended, "BLENDED"},
-    {ShaderOptions::Dissolve, "DISSOLVE"},      {ShaderOptions::Snow, "SNOW"},
-    {ShaderOptions::FogRing, "FOG_RING"},       {ShaderOptions::Figure, "FIGURE"}};
+    {ShaderOptions::ShadowPass, "SHADOW_PASS"},
+    {ShaderOptions::SoftShadows, "SOFT_SHADOWS"},
+    {ShaderOptions::Textured, "TEXTURED"},
+    {ShaderOptions::Blended, "BLENDED"},
+    {ShaderOptions::Dissolve, "DISSOLVE"},
+    {ShaderOptions::Snow, "SNOW"},
+    {ShaderOptions::FogRing, "FOG_RING"},
+    {ShaderOptions::Figure, "FIGURE"},
+    {ShaderOptions::InstanceAttributes, "INSTANCE_ATTRIBUTES"}};
 
 /// Textures are uploaded on unit 0, so samplers start after it.
 constexpr GLint FirstSamplerUnit = 1;

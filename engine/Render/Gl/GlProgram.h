@@ -27,7 +27,8 @@ enum class ShaderOptions {
     Dissolve = 16,
     Snow = 32,
     FogRing = 64,
-    Figure = 128
+    Figure = 128,
+    InstanceAttributes = 256
 };
 FLAG_OPERATORS(ShaderOptions);
 

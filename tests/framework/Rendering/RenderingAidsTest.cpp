@@ -1,3 +1,4 @@
+#include "engine/Render/DrawQueue.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Render/Lighting.h"
 #include "framework/BakedSkinMesh/BakedAnimator.h"
@@ -5,6 +6,7 @@
 #include "framework/Common/RenderingAids.h"
 #include "framework/Events/Events.h"
 #include "framework/GraphicsSettings/GraphicsController.h"
+#include "framework/Shaders/WaterComponents.h"
 #include "tests/engine/Render/RenderTest.h"
 
 namespace {
@@ -75,6 +77,104 @@ TEST_F(RenderingAidsTest, ABakedClipIsDrawnBlendsAndHandsOverWhenItEnds) {
     EXPECT_GT(wing.g, wing.r + 40) << "ten times as wide as its own mesh, and tinted";
     Step(20);
     EXPECT_EQ(heard, "+once-once+flap-flap+flap");
+}
+
+TEST_F(RenderingAidsTest, ATurnIsBakedFromOnePoseToTheOther) {
+    SetStage(R"(
+turn:
+  TransformToTexture:
+    dataName: turn
+    target: ./Figure
+    targetTo: ./Goal
+    from: ./From
+    to: ./To
+    clipFrom: scenery/butterflies/flap
+    clipTo: scenery/butterflies/flap
+    framesPerSecond: 30
+    duration: 0.1
+  children:
+    Figure: {position: [2, 0, 1], rotation: [0, 30, 0], Model: scenery/butterflies/model}
+    From: {}
+    To: {}
+    Goal: {}
+)");
+    const SceneObject& turn = Spawn("turn");
+    TransformToTexture& baker = *turn.GetComponent<TransformToTexture>();
+    const auto placeOf = [&](const char* child) -> Transform& {
+        return turn.GetTransform().Find(child)->GetTransform();
+    };
+    baker.Pose();
+    EXPECT_THAT(placeOf("Figure").EulerAngles(), IsNear(Vec3(0, 330, 0)));
+    EXPECT_THAT(placeOf("Figure").Position(), IsNear(Vec3()));
+    for (const char* marker : {"From", "To", "Goal"}) {
+        EXPECT_THAT(placeOf(marker).EulerAngles(), IsNear(Vec3(0, 330, 0))) << marker;
+    }
+
+    placeOf("From").SetRotation({});
+    placeOf("To").SetRotation(Euler(0, 90, 0));
+    const Ref output = New<TransformToTexture::Output>();
+    baker.StartRoutine(baker.Sample(output, 5));
+    Step(5);
+    ASSERT_EQ(output->clipDatas.size(), 1u);
+    const ClipData& clip = output->clipDatas.front();
+    EXPECT_EQ(std::tuple(clip.name, clip.frameStart, clip.frameEnd, clip.speed, clip.loop, clip.isDefault),
+              std::tuple("turn", 5, 8, 1.0f, false, false));
+    ASSERT_EQ(output->data.frames.size(), 4u);
+    const std::vector<Vec3>& first = output->data.frames.front().vertices;
+    const std::vector<Vec3>& last = output->data.frames.back().vertices;
+    for (std::size_t index = 0; index < first.size(); ++index) {
+        ASSERT_THAT(last[index], IsNear(Euler(0, 90, 0) * first[index])) << "vertex " << index;
+    }
+}
+
+TEST_F(RenderingAidsTest, ASecondCameraDrawsTheNormalsForOthersToRead) {
+    SetStage("eye: {base: camera, NormalsReplacementShader: {normalsShader: shaders/normals}}");
+    camera->GetSceneObject().SetActive(false);
+    Camera& eye = Spawn<Camera>("eye");
+    eye.GetComponent<NormalsReplacementShader>()->Initialize();
+    const Camera& normals = *eye.GetTransform().Find("Normals camera")->GetSceneObject().GetComponent<Camera>();
+    const Texture* texture = ShaderGlobals().GetTexture("_CameraNormalsTexture");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(normals.targetTexture.Get(), texture);
+    EXPECT_EQ(texture->Size(), Vec2Int(Side));
+    EXPECT_EQ(normals.depth, eye.depth - 1);
+    EXPECT_TRUE(normals.orthographic) << "it sees what its camera does";
+
+    for (const auto& [x, normal] : {std::pair(-2.5f, Axis::Up), std::pair(2.5f, Axis::Right)}) {
+        MeshData tile = Tile(Red)->Data();
+        for (MeshVertex& vertex : tile.vertices) vertex.normal = normal;
+        Place(New<Mesh>(tile), {x, 0, 0});
+    }
+    Graphics::OnOverlay().Add(nullptr, [&](DrawQueue& queue) {
+        const std::span<QuadVertex> quad = queue.AddQuads({.texture = texture}, 1);
+        const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int at = 0; at < 4; ++at)
+            quad[at] = {{corners[at] * float{Side}, 0}, corners[at], Color32(255, 255, 255, 255)};
+    });
+    const Picture picture = Testing::Screenshot();
+    EXPECT_THAT(Vec3(Over(picture, -2.5f, 0).ToColor().ToVec4()), IsNear(Vec3(0.5f, 1, 0.5f), 0.02f));
+    EXPECT_THAT(Vec3(Over(picture, 2.5f, 0).ToColor().ToVec4()), IsNear(Vec3(1, 0.5f, 0.5f), 0.02f));
+}
+
+TEST_F(RenderingAidsTest, FogObjectsGoOnTheLowestLevelAndComeBackAbove) {
+    SetStage(R"(
+mists:
+  base: settings/graphics/fog
+  FogController: {fogObjects: [./Near, ./Gone, ./Far]}
+  children: {Near: {}, Gone: {}, Far: {}}
+)");
+    const SceneObject& mists = Spawn("mists");
+    mists.GetTransform().Find("Gone")->GetSceneObject().Destroy();
+    Step();
+    const auto shown = [&] {
+        return std::array{mists.GetTransform().Find("Near")->GetSceneObject().ActiveSelf(),
+                          mists.GetTransform().Find("Far")->GetSceneObject().ActiveSelf()};
+    };
+    auto& level = Get<IntegerVariable>("settings/graphics/level");
+    for (const int chosen : {0, 1, 0, 2}) {
+        level.SetValue(chosen);
+        EXPECT_THAT(shown(), testing::Each(chosen > 0)) << "at level " << chosen;
+    }
 }
 
 TEST_F(RenderingAidsTest, AFigureWithoutSizeBakesToTheOrigin) {

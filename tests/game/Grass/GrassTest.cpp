@@ -10,13 +10,13 @@ using testing::ElementsAre;
 class GrassTest : public Testing::RenderTest {
 protected:
     /// A blade on every metre of a square of 40, in cells of 10 around the origin.
-    GrassRenderer& SowSquare() {
+    GrassRenderer& SowSquare(const std::string& more = "") {
         SetStage(R"(
 field:
   GrassRenderer:
     instanceMaterial: {shader: shaders/grass}
     cullingComputeShader: {base: scenery/grass/culling, values: {_Margin: 0}}
-)");
+)" + more);
         for (int index = 0; index < 40 * 40; ++index) {
             blades.push_back({Vec3(index % 40 - 19.5f, 0, index / 40 - 19.5f), Axis::Up, Axis::Up, Vec2(1)});
         }
@@ -66,6 +66,64 @@ TEST_F(GrassTest, EachRunOfVisibleCellsIsOneDispatchAndAStillCameraNone) {
     camera->GetTransform().SetPosition({500, 10, 0});
     Step();
     EXPECT_TRUE(Graphics::IndirectDraws().empty());
+}
+
+TEST_F(GrassTest, WhereTheVertexStageReadsNoStorageTheSurvivorsAreLinedUpForIt) {
+    GrassRenderer& field = SowSquare();
+    Testing::AttachDevice();
+    camera->orthographic = false;
+    camera->GetTransform().SetPositionAndRotation({0, 12, -9}, Euler(50, 20, 0));
+    Time::SetScale(0); // the same gust in both pictures
+    const auto draw = [&] {
+        field.Reset();
+        Step();
+        return std::pair(Graphics::IndirectDraws().at(0), Testing::Screenshot());
+    };
+    const auto [reading, read] = draw();
+    EXPECT_FALSE(reading.instances);
+    Graphics::DenyVertexStageStorage(true);
+    const auto [lined, linedUp] = draw();
+    ASSERT_TRUE(lined.instances);
+
+    const int visible = lined.arguments->GetData<int>()[1];
+    EXPECT_EQ(visible, reading.arguments->GetData<int>()[1]);
+    std::vector<GrassData> survivors = lined.instances->GetData<GrassData>();
+    survivors.resize(visible);
+    EXPECT_TRUE(std::ranges::all_of(survivors, [&](const GrassData& blade) {
+        return std::ranges::count(blades, blade.position, &GrassData::position) == 1;
+    }));
+    int differing = 0;
+    for (std::size_t pixel = 0; pixel < read.pixels.size(); ++pixel) {
+        differing += read.pixels[pixel] != linedUp.pixels[pixel];
+    }
+    EXPECT_GT(std::ssize(read.pixels) - std::ranges::count(read.pixels, Black), std::ssize(read.pixels) / 10);
+    EXPECT_LT(differing, std::ssize(read.pixels) / 200) << "the blades are drawn where they were";
+}
+
+TEST_F(GrassTest, OneBladeShowsWhereItStandsAndEveryFieldCanBeSetUpAgain) {
+    GrassRenderer& sown = SowSquare(R"(
+blade: {position: [1, 2, 3], scale: [0.5, 2, 1], MeshRenderer: {}, GrassSingle: {mr: ., data: {color: [1, 0, 0]}}}
+tilted: {MeshRenderer: {}, GrassSingle: {mr: ., data: {normal: [0, 2, 1]}}}
+)");
+    const MeshRenderer& blade = Spawn<MeshRenderer>("blade");
+    const MeshRenderer& tilted = Spawn<MeshRenderer>("tilted");
+    Step();
+    EXPECT_EQ(blade.Values().GetVector("_Position"), Vec4(1, 2, 3, 0));
+    EXPECT_EQ(blade.Values().GetVector("_Normal"), Vec4(0, 1, 0, 0)) << "none given is up";
+    EXPECT_EQ(blade.Values().GetVector("_Color"), Vec4(1, 0, 0, 0));
+    EXPECT_EQ(blade.Values().GetVector("_Length"), Vec4(0.5f, 2, 0, 0));
+    EXPECT_EQ(tilted.Values().GetVector("_Normal"), Vec4(0, 2, 1, 0)) << "as given, not normalised";
+
+    sown.Reset();
+    GrassRenderer& bare = SceneObject::Create("bare").AddComponent<GrassRenderer>();
+    SceneObject::Create("system").AddComponent<GrassSystem>().ManualReset();
+    EXPECT_TRUE(sown.IsSetUp());
+    EXPECT_FALSE(bare.IsSetUp());
+
+    SO_GrassToolSettings brush;
+    brush.CreateNewLayers();
+    EXPECT_EQ(brush.layerBlocking, std::vector<float>(8, 1));
+    EXPECT_THAT(brush.layerFading, ElementsAre(true, false, false, false, false, false, false, false));
 }
 
 TEST_F(GrassTest, ALevelIsSownMoreThinlyOnLowerQuality) {
