@@ -10,6 +10,7 @@
 #include "engine/Platform/Window.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Render/Screen.h"
+#include "framework/Variables/Variables.h"
 #include "tools/view/Stage.h"
 
 using namespace Engine;
@@ -86,6 +87,9 @@ void View(const ViewOptions& options) {
     window.Attach();
     Screen::SetSize(options.size);
     Graphics::SetQualityLevel(options.quality);
+    // What the game switches with its chosen level follows as well.
+    if (auto* chosen = Content::Find<Velmora::IntegerVariable>("settings/graphics/level"))
+        chosen->SetValue(options.quality);
 
     Viewer::SetStage(options.names);
     Viewer::FrameStage(options.framing);
