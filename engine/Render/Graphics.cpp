@@ -56,8 +56,10 @@ void DenyVertexStageStorage(bool denied) {
 }
 
 int MemoryMegabytes() {
-    // OpenGL ES has no way to ask.
-    return HasDevice() ? Device::MemoryMegabytes() / 4 : 0;
+    // OpenGL ES has no way to ask. A device that draws on the processor has none of its own, and is the weakest there
+    // is.
+    const GlDevice* device = ExistingService<GlDevice>();
+    return device && !device->DrawsInSoftware() ? Device::MemoryMegabytes() / 4 : 0;
 }
 
 Signal<DrawQueue&>& OnOverlay() {

@@ -50,7 +50,8 @@ bool VertexStageReadsStorage();
 /// For tests: the device is taken for one whose vertex stage reads no storage block.
 void DenyVertexStageStorage(bool denied);
 
-/// What the device has; one that shares the machine's memory counts a quarter of that. 0 with no device.
+/// What the device has; one that shares the machine's memory counts a quarter of that. 0 with no device, and for one
+/// that draws on the processor.
 int MemoryMegabytes();
 
 /// Raised when a frame is drawn, for what goes over it. Positions are screen pixels; what is added later is on top.

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/Core/Object.h"
+#include "engine/Render/Graphics.h"
 
 namespace Autoplay {
 
@@ -42,11 +43,11 @@ std::string Report::ToJson() const {
     constexpr const char* ResultNames[] = {"won", "lost", "stuck"};
     return fmt::format(
         R"({{"mission": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "errors": {}, )"
-        R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "fps": {:.1f}, "load_ms": {:.1f}, "live_objects": {}, )"
+        R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "fps": {:.1f}, "quality": {}, "load_ms": {:.1f}, "live_objects": {}, )"
         R"("rss_mb": {:.1f}, "state_hash": "{:016x}"}})",
         mission, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors, Percentile(frameMs, 50),
-        Percentile(frameMs, 99), FramesPerSecond(frameMs), loadMs, Engine::Lifetime::LiveObjects(), PeakMegabytes(),
-        stateHash);
+        Percentile(frameMs, 99), FramesPerSecond(frameMs), Engine::Graphics::QualityLevel(), loadMs,
+        Engine::Lifetime::LiveObjects(), PeakMegabytes(), stateHash);
 }
 
 } // namespace Autoplay

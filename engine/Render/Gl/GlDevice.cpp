@@ -1,6 +1,9 @@
 #include "engine/Render/Gl/GlDevice.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
 
 #include "engine/Core/LiveList.h"
 #include "engine/Render/Camera.h"
@@ -21,6 +24,14 @@ int GlDevice::QueryVertexStorageBlocks() {
     GLint blocks = 0;
     glGetIntegerv(GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS, &blocks);
     return blocks;
+}
+
+bool GlDevice::QueryDrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    std::ranges::transform(renderer, renderer.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "software"},
+                               [&](const char* word) { return renderer.find(word) != std::string::npos; });
 }
 
 void GlDevice::DrawFrame(GlTarget* output) {

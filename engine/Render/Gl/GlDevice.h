@@ -19,6 +19,9 @@ public:
     /// That the vertex stage can read.
     int VertexStorageBlocks() const { return vertexStorageBlocks; }
 
+    /// Whether the driver rasterises on the processor.
+    bool DrawsInSoftware() const { return drawsInSoftware; }
+
 private:
     void DrawTextureCameras();
 
@@ -29,8 +32,10 @@ private:
     std::optional<GlTarget> scene;
     std::optional<GlTarget> captured;
     int vertexStorageBlocks = QueryVertexStorageBlocks();
+    bool drawsInSoftware = QueryDrawsInSoftware();
 
     static int QueryVertexStorageBlocks();
+    static bool QueryDrawsInSoftware();
 };
 
 } // namespace Engine
