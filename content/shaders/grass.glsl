@@ -1,4 +1,5 @@
-// A tuft that gusts of wind run through, and that bends away from whoever walks by. It is lit as the ground is.
+// A tuft that gusts of wind run through, and that bends away from whoever walks by. It is lit as the ground is, and
+// casts no shadow: finer than the shadow map, it would only shimmer.
 #include "shaders/include/surface"
 
 #ifdef VERTEX
@@ -10,9 +11,6 @@ uniform vec4 _InteractVector; // where, and how far it reaches
 uniform float _MeshHeight;
 
 void main() {
-#ifdef SHADOW_PASS
-    gl_Position = vec4(2.0, 2.0, 2.0, 1.0); // finer than the shadow map, it would only shimmer
-#else
 #ifdef INSTANCE_ATTRIBUTES
     Blade blade = InstanceBlade();
 #else
@@ -34,7 +32,6 @@ void main() {
     world.xz += lean * rise * size.y;
     vec3 color = blade.color * mix(vec3(0.84, 0.88, 0.86), vec3(1.2, 1.17, 1.0) + 0.05 * gust, rise);
     EmitSurface(world, blade.normal, vec4(color, 0.0));
-#endif
 }
 #else
 void main() { WriteSurface(vec4(1.0)); }
