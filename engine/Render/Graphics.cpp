@@ -56,8 +56,7 @@ void DenyVertexStageStorage(bool denied) {
 }
 
 int MemoryMegabytes() {
-    // OpenGL ES has no way to ask. A device that draws on the processor has none of its own, and is the weakest there
-    // is.
+    // OpenGL ES has no way to ask. One that draws on the processor has none of its own, and is the weakest of all.
     const GlDevice* device = ExistingService<GlDevice>();
     return device && !device->DrawsInSoftware() ? Device::MemoryMegabytes() / 4 : 0;
 }
