@@ -114,7 +114,7 @@ tilted: {MeshRenderer: {}, GrassSingle: {mr: ., data: {normal: [0, 2, 1]}}}
     EXPECT_EQ(blade.Values().GetVector("_Length"), Vec4(0.5f, 2, 0, 0));
     EXPECT_EQ(tilted.Values().GetVector("_Normal"), Vec4(0, 2, 1, 0)) << "as given, not normalised";
 
-    sown.Reset();
+    ASSERT_FALSE(sown.IsSetUp());
     GrassRenderer& bare = SceneObject::Create("bare").AddComponent<GrassRenderer>();
     SceneObject::Create("system").AddComponent<GrassSystem>().ManualReset();
     EXPECT_TRUE(sown.IsSetUp());
