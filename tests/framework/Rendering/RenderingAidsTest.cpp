@@ -186,6 +186,17 @@ TEST_F(RenderingAidsTest, AFigureWithoutSizeBakesToTheOrigin) {
     EXPECT_EQ(data.frames.at(0).vertices[0], Vec3(0.5f));
 }
 
+TEST_F(RenderingAidsTest, AFloatRisesAndFallsByItsHeightFromItsOwnPhase) {
+    SetStage("float: {position: [1, 0.5, 2], WaterBob: {height: 0.2, period: 2, initOnStart: true}}");
+    EngineRandom().Script({0.25f});
+    const Transform& place = Spawn("float").GetTransform();
+    for (int step = 0; step < 3; ++step) {
+        StepSeconds(0.7f);
+        const float phase = (Time::Now() + 0.5f) * 2;
+        EXPECT_THAT(place.Position(), IsNear(Vec3(1, 0.5f - std::sin(phase) * 0.2f, 2))) << "at " << Time::Now();
+    }
+}
+
 TEST_F(RenderingAidsTest, APauseRunsTheShadersClockAndLeavesAWobbleSound) {
     SetStage("flask: {MeshRenderer: {}, Wobble: {initOnStart: true, wobbleSpeed: 0.5}, ShaderTimeUpdater: {}}");
     MeshRenderer& flask = Spawn<MeshRenderer>("flask");
