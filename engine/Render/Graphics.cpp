@@ -1,6 +1,10 @@
 #include "engine/Render/Graphics.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Service.h"
@@ -53,6 +57,13 @@ bool VertexStageReadsStorage() {
 
 void DenyVertexStageStorage(bool denied) {
     Service<GraphicsState>().vertexStorageDenied = denied;
+}
+
+bool IsSoftwareRenderer(std::string_view rendererName) {
+    std::string renderer(rendererName);
+    std::ranges::transform(renderer, renderer.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "swiftshader", "software"},
+                               [&](const char* word) { return renderer.find(word) != std::string::npos; });
 }
 
 int MemoryMegabytes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/Signal.h"
@@ -49,6 +50,9 @@ bool VertexStageReadsStorage();
 
 /// For tests: the device is taken for one whose vertex stage reads no storage block.
 void DenyVertexStageStorage(bool denied);
+
+/// Whether a driver that gives its renderer this name draws on the processor.
+bool IsSoftwareRenderer(std::string_view rendererName);
 
 /// What the device has; one that shares the machine's memory counts a quarter of that. 0 with no device, and for one
 /// that draws on the processor.

@@ -1,9 +1,6 @@
 #include "engine/Render/Gl/GlDevice.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <string>
 
 #include "engine/Core/LiveList.h"
 #include "engine/Render/Camera.h"
@@ -28,10 +25,7 @@ int GlDevice::QueryVertexStorageBlocks() {
 
 bool GlDevice::QueryDrawsInSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    std::string renderer = name ? name : "";
-    std::ranges::transform(renderer, renderer.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "software"},
-                               [&](const char* word) { return renderer.find(word) != std::string::npos; });
+    return Graphics::IsSoftwareRenderer(name ? name : "");
 }
 
 void GlDevice::DrawFrame(GlTarget* output) {

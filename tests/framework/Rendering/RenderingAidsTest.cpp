@@ -225,6 +225,11 @@ TEST_F(RenderingAidsTest, QualityIsMeasuredOnceAndThenIsThePlayers) {
     EXPECT_EQ(GraphicsController::LevelFor(8, 6000, 2048), 1);
     EXPECT_EQ(GraphicsController::LevelFor(3, 16000, 4096), 0);
     EXPECT_EQ(DeviceQualityMap::FromJson(R"({"Low": ["a", "b"], "High": ["b"]})").LevelOf("a"), 0);
+    for (const auto& [renderer, software] :
+         {std::pair("llvmpipe (LLVM 15.0.6, 256 bits)", true), std::pair("Google SwiftShader", true),
+          std::pair("Mali-G78", false), std::pair("Adreno (TM) 650", false), std::pair("", false)}) {
+        EXPECT_EQ(Graphics::IsSoftwareRenderer(renderer), software) << renderer;
+    }
 
     const auto start = [&] {
         Spawn("settings/graphics/controller");
