@@ -30,7 +30,10 @@ void BasePlayer::UpdateBuff() {
     countDown(_strengthPotionBuff, strengthPotionBuffFx);
     countDown(_guardingBuff, nullptr);
     countDown(_bloodEchoBuff, bloodEchoBuffFx);
-    if (_bloodEchoBuff.IsValid()) Regenerate(Stat(&Parameters::BloodEchoHealBonus));
+    if (_bloodEchoBuff.IsValid()) {
+        const float echoHeal = Stat(&Parameters::BloodEchoHealBonus);
+        if (echoHeal > 0) Heal({.amount = MaxHp() * echoHeal * Time::DeltaTime()});
+    }
     countDown(_flameGodBuff, flameGodBuffFx);
 }
 

@@ -128,6 +128,15 @@ TEST_F(HeroCombatTest, BuffsCountWhileTheyLastAndOverwriteOneAnother) {
     EXPECT_EQ(hero.WeaponDamageBonus(), 0);
 }
 
+TEST_F(HeroCombatTest, TheBloodEchoHealsOnlyWhileItLasts) {
+    Player& hero = SpawnHuntress();
+    hero.ForceSetHP(50);
+    AddStat("BloodEchoHealBonus", 0.1f);
+    hero.BuffBloodEcho({{1}});
+    StepSeconds(3);
+    EXPECT_NEAR(hero.Hp(), 60, 0.3f) << "a tenth of the maximum in the one second the echo lasts";
+}
+
 TEST_F(HeroCombatTest, ALevelUpHealsInFull) {
     SpawnHuntress().ForceSetHP(1);
     Get<Event>("events/hero_level_up").Raise();
