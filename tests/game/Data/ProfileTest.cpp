@@ -3,6 +3,7 @@
 
 #include "framework/DataStorage/PersistentData.h"
 #include "framework/Events/PopupEvents.h"
+#include "game/Data/CharacterSkinData.h"
 #include "game/Data/Talents.h"
 #include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/GamePlay/Missions/RunData.h"
@@ -336,6 +337,20 @@ TEST_F(ProfileTest, ATierOffersOneTalentOnceItsLevelIsReached) {
     EXPECT_EQ(firstTier()->ClassSkillTalents()[1]->GetTalentTypeDesc(), "Offensive, Bow");
     EXPECT_EQ(WritesOf([&] { firstTier()->ResetSkillTalents(); }), 0);
     EXPECT_TRUE(profile->CanUnlockTalent());
+}
+
+TEST_F(ProfileTest, ASkinIsChosenByItsIdAndTheChoiceIsAnnouncedEvenWhenNothingMatches) {
+    int announced = 0;
+    Hero().OnChangeSkin.Add(profile, [&] { ++announced; });
+    Hero().Value()->currentSkin = 3;
+    EXPECT_EQ(WritesOf([&] { Hero().ChangeSkin("no_such_skin"); }), 0);
+    EXPECT_EQ(Hero().Value()->currentSkin, 3);
+
+    const std::string skin = Hero().GetCurrenSkin()->Id();
+    EXPECT_EQ(Hero().GetSkinById(skin), Hero().GetCurrenSkin());
+    EXPECT_EQ(WritesOf([&] { Hero().ChangeSkin(skin); }), 1);
+    EXPECT_EQ(Hero().Value()->currentSkin, 0);
+    EXPECT_EQ(announced, 2);
 }
 
 class ProfileInPlayTest : public ArenaTest {};
