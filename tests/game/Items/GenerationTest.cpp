@@ -149,6 +149,28 @@ TEST_F(GenerationTest, LuckyPointsFillUpAndCrestsCannotBeOverspent) {
     EXPECT_EQ(combine.GetRate(GemTier::Tier1), 0);
 }
 
+TEST_F(GenerationTest, TheTestersWeaponGrantIsEveryWeaponAtTheTopRankAndTheInventoryCanBeEmptied) {
+    PlayPersistentDataSO& profile = LoadProfile();
+    const std::size_t before = profile.Items().size();
+    EXPECT_EQ(WritesOf([&] { profile.GetEquipmentManager().GetTestAllWeapon(); }), 1);
+
+    const auto& catalogue = profile.GetEquipmentManager();
+    const auto weapons = std::ranges::count_if(catalogue.AllEquipments(), [](const auto& each) {
+        return each->TargetSlot() == SlotIndex::DefaultWeapon || each->TargetSlot() == SlotIndex::RangeWeapon;
+    });
+    ASSERT_EQ(profile.Items().size(), before + weapons);
+    for (std::size_t given = before; given < profile.Items().size(); ++given) {
+        const auto& weapon = *profile.Items()[given].As<EquipmentData>();
+        EXPECT_EQ(weapon.Rank(), Unique) << weapon.Id();
+        EXPECT_TRUE(weapon.Level() >= 1 && weapon.Level() <= 44) << weapon.Level();
+        EXPECT_TRUE(weapon.IsLocked());
+    }
+
+    EXPECT_EQ(WritesOf([&] { profile.ClearItems(); }), 1);
+    EXPECT_THAT(profile.Items(), IsEmpty());
+    EXPECT_THAT(profile.Value()->items, IsEmpty());
+}
+
 TEST_F(GenerationTest, EveryShippedItemAndGemHasItsTextsAndPicture) {
     PlayPersistentDataSO& profile = LoadProfile();
     profile.GetEquipmentManager().GetTestAllEquipment();
