@@ -107,11 +107,27 @@ bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
 }
 
 void Pilot::WalkTo(const Player& hero, const Vec3& goal) {
-    constexpr float CornerPassed = 0.1f; // any more, and a cut corner can wedge him between a post and a wall
-    for (const Vec3& corner : NavMesh::CalculatePath(hero.Position(), goal).corners) {
-        const Vec3 way = (corner - hero.Position()) * Vec3(1, 0, 1);
-        if (Length(way) > CornerPassed) return Steer(hero, way);
+    if (const std::optional<Vec3> corner = NextCorner(hero.Position(), goal))
+        Steer(hero, (*corner - hero.Position()) * Vec3(1, 0, 1));
+}
+
+std::optional<Vec3> Pilot::NextCorner(const Vec3& here, const Vec3& goal) {
+    constexpr float GoalMoved = 1;
+    constexpr int FramesToKeepARoute = 30;
+    constexpr float CornerReached = 0.1f; // any more, and a cut corner can wedge him between a post and a wall
+    if (Distance(goal, route.goal) > GoalMoved || frame - route.plannedOn > FramesToKeepARoute ||
+        route.next >= route.corners.size())
+        route = {goal, NavMesh::CalculatePath(here, goal).corners, 0, frame};
+
+    for (; route.next < route.corners.size(); ++route.next) {
+        const Vec3& corner = route.corners[route.next];
+        const Vec3 way = Flat(corner - here);
+        const bool isReached = Length(way) <= CornerReached;
+        // One that walked a little beyond it has passed it too, or he would turn back for it.
+        const bool isPassed = route.next > 0 && Dot(way, Flat(corner - route.corners[route.next - 1])) < 0;
+        if (!isReached && !isPassed) return corner;
     }
+    return {};
 }
 
 void Pilot::Steer(const Player& hero, const Vec3& direction) {

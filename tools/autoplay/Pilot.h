@@ -28,7 +28,20 @@ private:
     /// Called in every frame, it presses the button a few times a second.
     void Mash(const std::string& control);
 
+    /// The way it has chosen, kept for a while: planned afresh in every frame, it can dither between two equal ways
+    /// round a rock, since the hero answers the stick a frame late.
+    struct Route {
+        Engine::Vec3 goal;
+        std::vector<Engine::Vec3> corners;
+        std::size_t next = 0;
+        int plannedOn = 0;
+    };
+
+    /// The corner to head for, planning again when the goal has moved or the plan is old.
+    std::optional<Engine::Vec3> NextCorner(const Engine::Vec3& here, const Engine::Vec3& goal);
+
     std::vector<std::string> held;
+    Route route;
     int frame = 0;
 };
 
