@@ -90,6 +90,12 @@ TEST_F(RunLoopTest, AHeroWhoStandsStillInTheMeadowDies) {
     EXPECT_TRUE(StepUntil([&] { return !Hero().Alive(); }, 40));
 }
 
+TEST_F(RunLoopTest, AHeroWhoStandsStillAtTheStartOfTheFirstMissionDies) {
+    BootToHome();
+    StartMission(FirstMission);
+    EXPECT_TRUE(StepUntil([&] { return !Hero().Alive(); }, 60));
+}
+
 TEST_F(RunLoopTest, TheVictoryRibbonMakesRoomForItsButton) {
     Boot();
     FinishTasks();
