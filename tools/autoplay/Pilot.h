@@ -6,6 +6,7 @@
 
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/Player.h"
+#include "game/Skills/Special/StaffChargeSkill.h"
 
 namespace Autoplay {
 
@@ -20,7 +21,13 @@ public:
     void Rest();
 
 private:
+    void Decide(Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
+                const std::vector<Engine::Vec3>& goals);
+    void LetGo();
+    void EndCharge();
     void Fight(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy);
+    /// Holds the attack until the staff's zone is fully charged, then lets go.
+    void Cast(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy, const Quorvane2::StaffChargeSkill& staff);
     bool Dodge(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies);
     void WalkTo(const Quorvane2::Player& hero, const Engine::Vec3& goal);
     void Steer(const Quorvane2::Player& hero, const Engine::Vec3& direction);
@@ -42,6 +49,8 @@ private:
 
     std::vector<std::string> held;
     Route route;
+    int chargedFrames = 0; ///< How long the attack has been held for a charge; 0 when it is not.
+    bool isCharging = false;
     int frame = 0;
 };
 
