@@ -24,6 +24,7 @@ ENGINE_TYPE(MapIndicatorUI, BasePopup) {
     FIELD(playerVariable).Default("variables/player");
     FIELD(container).Required();
     FIELD(ellipseExtents);
+    FIELD(markerSpacing);
     METHOD(Toggle);
 }
 
@@ -61,9 +62,27 @@ void MapIndicatorUI::ShowMarkers(std::size_t count) {
 void MapIndicatorUI::Tick() {
     if (!_missionManager) return;
     if (_missionManager->IsCompleted()) return ShowMarkers(0);
-    for (std::size_t index = 0; index < std::min(mainMarkers.size(), _currentFocusPoints.size()); ++index) {
-        PlaceMarker(*mainMarkers[index], _currentFocusPoints[index]);
+    // Markers that would cover each other, as on a pack of enemies, give way to the one for the nearest.
+    const std::vector<Vec3> points = NearestFirst();
+    std::vector<Vec2> shown;
+    for (std::size_t index = 0; index < std::min(mainMarkers.size(), points.size()); ++index) {
+        RectTransform& marker = *mainMarkers[index];
+        PlaceMarker(marker, points[index]);
+        const Vec2 at = marker.AnchoredPosition();
+        const bool isCrowded =
+            std::ranges::any_of(shown, [&](const Vec2& other) { return Distance(at, other) < markerSpacing; });
+        marker.GetSceneObject().SetActive(!isCrowded);
+        if (!isCrowded) shown.push_back(at);
     }
+}
+
+std::vector<Vec3> MapIndicatorUI::NearestFirst() const {
+    std::vector<Vec3> points = _currentFocusPoints;
+    const Ref<Player> hero = playerVariable->Value();
+    if (!hero) return points;
+    const Vec3 here = hero->Position();
+    std::ranges::stable_sort(points, {}, [&](const Vec3& point) { return SqrLength(point - here); });
+    return points;
 }
 
 void MapIndicatorUI::PlaceMarker(RectTransform& marker, const Vec3& point) const {

@@ -139,9 +139,18 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     EXPECT_NEAR(FindWidget("Marker2").AnchoredPosition().x, 370, 1);
     EXPECT_EQ(TextOf("Marker2"), "60m");
 
-    indicator.OnFocusPointsChange(std::vector(20, hero));
+    std::vector<Vec3> ring;
+    for (int step = 0; step < 20; ++step)
+        ring.push_back(hero + Vec3(std::sin(step * 0.3f), 0, std::cos(step * 0.3f)) * 7.0f);
+    indicator.OnFocusPointsChange(ring);
     Step();
     EXPECT_EQ(ActiveChildren("Markers"), 3);
+
+    // Those that would cover each other show as one, which tells the distance to the nearest.
+    indicator.OnFocusPointsChange({hero + Vec3(5.3f, 0, 0), hero + Vec3(5, 0, 0), hero + Vec3(5, 0, 0.3f)});
+    Step();
+    EXPECT_EQ(ActiveChildren("Markers"), 1);
+    EXPECT_EQ(TextOf("Marker1"), "5m");
     indicator.OnFocusPointsChange({});
     EXPECT_EQ(ActiveChildren("Markers"), 0);
 
@@ -157,10 +166,15 @@ TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
         Step();
     }
     StepSeconds(3);
-    ASSERT_EQ(ActiveChildren("Markers"), 3);
-    while (Mission().CurrentTask().GetFocusPoints().size() > 2) Slay(*LivingEnemies().at(0));
+    // A pack far off is one marker on the rim, not a heap of them.
+    ASSERT_GT(Mission().CurrentTask().GetFocusPoints().size(), 2);
+    EXPECT_EQ(ActiveChildren("Markers"), 1);
+
+    while (Mission().CurrentTask().GetFocusPoints().size() > 1) Slay(*LivingEnemies().at(0));
     Step(2);
-    EXPECT_EQ(ActiveChildren("Markers"), 2);
+    const Vec3 last = Mission().CurrentTask().GetFocusPoints().at(0);
+    EXPECT_EQ(ActiveChildren("Markers"), 1);
+    EXPECT_EQ(TextOf("Marker1"), fmt::format("{}m", RoundToInt(Distance(Hero().Position(), last))));
 }
 
 TEST_F(DisplaysTest, TheMinimapPlacesItsMarkersAndReusesThemWhenReopened) {
