@@ -25,6 +25,7 @@ ENGINE_TYPE(MapIndicatorUI, BasePopup) {
     FIELD(container).Required();
     FIELD(ellipseExtents);
     FIELD(markerSpacing);
+    FIELD(hideWithin);
     METHOD(Toggle);
 }
 
@@ -62,8 +63,10 @@ void MapIndicatorUI::ShowMarkers(std::size_t count) {
 void MapIndicatorUI::Tick() {
     if (!_missionManager) return;
     if (_missionManager->IsCompleted()) return ShowMarkers(0);
-    // Markers that would cover each other, as on a pack of enemies, give way to the one for the nearest.
+    // Markers that would cover each other, as on a pack of enemies, give way to the one for the nearest. One on the
+    // hero's own spot would only hide the fight.
     const std::vector<Vec3> points = NearestFirst();
+    const Ref<Player> hero = playerVariable->Value();
     std::vector<Vec2> shown;
     for (std::size_t index = 0; index < std::min(mainMarkers.size(), points.size()); ++index) {
         RectTransform& marker = *mainMarkers[index];
@@ -71,8 +74,9 @@ void MapIndicatorUI::Tick() {
         const Vec2 at = marker.AnchoredPosition();
         const bool isCrowded =
             std::ranges::any_of(shown, [&](const Vec2& other) { return Distance(at, other) < markerSpacing; });
-        marker.GetSceneObject().SetActive(!isCrowded);
-        if (!isCrowded) shown.push_back(at);
+        const bool isHere = hero && Distance(Flat(hero->Position()), Flat(points[index])) < hideWithin;
+        marker.GetSceneObject().SetActive(!isCrowded && !isHere);
+        if (!isCrowded && !isHere) shown.push_back(at);
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     auto& indicator = Only<MapIndicatorUI>();
     StepSeconds(1);
     const Vec3 hero = Hero().Position();
-    indicator.OnFocusPointsChange({hero + Vec3(1, 0, 0), hero + Vec3(60, 0, 0)});
+    indicator.OnFocusPointsChange({hero + Vec3(6, 0, 0), hero + Vec3(60, 0, 0)});
     EXPECT_EQ(ActiveChildren("Markers"), 2);
     EXPECT_THROW(FindWidget("Marker1/Arrow"), std::exception);
     EXPECT_NO_THROW(FindWidget("Marker2/Arrow"));
@@ -151,13 +151,17 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     Step();
     EXPECT_EQ(ActiveChildren("Markers"), 1);
     EXPECT_EQ(TextOf("Marker1"), "5m");
+    indicator.OnFocusPointsChange({hero + Vec3(1, 0, 1)}); // where the hero stands already
+    EXPECT_EQ(ActiveChildren("Markers"), 0);
     indicator.OnFocusPointsChange({});
     EXPECT_EQ(ActiveChildren("Markers"), 0);
 
     indicator.Controller().Dismiss(indicator, false);
-    indicator.Controller().Show(indicator, false, ShowAction::DoNothing, &Hero().GetSceneObject());
+    SceneObject& place = Mission().GetSceneObject();
+    indicator.Controller().Show(indicator, false, ShowAction::DoNothing, &place);
     Step();
-    EXPECT_EQ(TextOf("Marker1"), "0m");
+    EXPECT_EQ(TextOf("Marker1"),
+              fmt::format("{}m", RoundToInt(Distance(Hero().Position(), place.GetTransform().Position()))));
 }
 
 TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
