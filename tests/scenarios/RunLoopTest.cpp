@@ -1,6 +1,7 @@
 #include "engine/Audio/Audio.h"
 #include "engine/Effects/CameraShaker.h"
 #include "engine/Effects/Haptics.h"
+#include "engine/Input/Input.h"
 #include "engine/Navigation/NavMesh.h"
 #include "game/Data/SettingsData.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
@@ -90,6 +91,12 @@ TEST_F(RunLoopTest, AHeroWhoStandsStillInTheMeadowDies) {
     EXPECT_TRUE(StepUntil([&] { return !Hero().Alive(); }, 40));
 }
 
+TEST_F(RunLoopTest, AHeroWhoStandsStillAtTheStartOfTheFirstMissionDies) {
+    BootToHome();
+    StartMission(FirstMission);
+    EXPECT_TRUE(StepUntil([&] { return !Hero().Alive(); }, 60));
+}
+
 TEST_F(RunLoopTest, TheVictoryRibbonMakesRoomForItsButton) {
     Boot();
     FinishTasks();
@@ -139,5 +146,42 @@ TEST_F(RunLoopTest, TheSettingsAreAppliedAgainAtTheNextStart) {
     EXPECT_FALSE(CameraShaker::Allowed());
     EXPECT_TRUE(Haptics::Enabled());
 }
+
+// A hero who steers for the far side of a bridge from anywhere near its end slides onto it, and is not caught in a
+// corner of the bank.
+class BridgeCrossingTest : public RunLoopTest, public testing::WithParamInterface<std::pair<const char*, Vec3>> {
+protected:
+    bool Crosses(const Vec3& from, const Vec3& to) {
+        Hero().Warp(from);
+        for (int frame = 0; frame < 4 * 60 && Distance(Flat(Hero().Position()), Flat(to)) > 1; ++frame) {
+            SlayEnemies();
+            const Vec3 way = Normalized(Flat(to - Hero().Position()));
+            Input::SetControl("screen/move", Vec2(Dot(way, Hero().ConvertJoystickDirection({1, 0})),
+                                                  Dot(way, Hero().ConvertJoystickDirection({0, 1}))));
+            Step();
+        }
+        Input::SetControl("screen/move", Vec2(0));
+        Step();
+        return Distance(Flat(Hero().Position()), Flat(to)) <= 1;
+    }
+};
+
+TEST_P(BridgeCrossingTest, FromEitherBankAtAnAngle) {
+    const auto& [mission, middle] = GetParam();
+    BootToHome();
+    StartMission(mission);
+    constexpr float Run = 8;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float offset = -2.25f; offset <= 2.25f; offset += 0.75f) {
+            const Vec3 from = middle + Vec3(side * Run, 0, offset);
+            EXPECT_TRUE(Crosses(from, middle - Vec3(side * Run, 0, 0))) << "from " << from.x << ", " << from.z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, BridgeCrossingTest,
+                         testing::Values(std::pair{"missions/opening/config", Vec3(-10, 0, 1)},
+                                         std::pair{"missions/mission_1/config", Vec3(-18, 0, -8)},
+                                         std::pair{"missions/mission_1/config", Vec3(-18, 0, -25)}));
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/GamePlay/Chests/ChestInteractables.h"
 #include "game/GamePlay/Interactables/InteractableManager.h"
 #include "game/Skills/Skill.h"
+#include "tools/autoplay/Session.h"
 
 namespace Autoplay {
 
@@ -20,6 +21,7 @@ constexpr float FightWithin = 11;
 constexpr float DetourForChest = 22;
 constexpr float ShootBeyond = 6;
 constexpr float DodgeWithin = 3.5f;
+constexpr float KeepClear = 1;
 constexpr float Anywhere = 1000;
 
 constexpr float HealBelow = 0.45f;
@@ -59,8 +61,14 @@ std::vector<BaseChestInteractable*> ShutChests() {
 } // namespace
 
 void Pilot::Play(Player& hero, const std::vector<AIEnemy*>& enemies, const std::vector<Vec3>& goals) {
-    Rest();
+    LetGo();
     ++frame;
+    isCharging = false;
+    Decide(hero, enemies, goals);
+    if (!isCharging) EndCharge();
+}
+
+void Pilot::Decide(Player& hero, const std::vector<AIEnemy*>& enemies, const std::vector<Vec3>& goals) {
     if (hero.HpRatio() < HealBelow && hero.SkillHealAvailable()) Mash("screen/heal");
     if (Content::Get<InteractableManager>("heroes/controls/interactables").IsInteracting()) Mash("screen/attack");
     if (Dodge(hero, enemies)) return;
@@ -77,13 +85,23 @@ void Pilot::Play(Player& hero, const std::vector<AIEnemy*>& enemies, const std::
 }
 
 void Pilot::Rest() {
+    LetGo();
+    EndCharge();
+}
+
+void Pilot::LetGo() {
     Input::SetControl("screen/move", Vec2(0));
     for (const std::string& control : std::exchange(held, {})) Input::SetControl(control, 0.0f);
+}
+
+void Pilot::EndCharge() {
+    if (std::exchange(chargedFrames, 0) > 0) Input::SetControl("screen/attack", 0.0f);
 }
 
 void Pilot::Fight(Player& hero, const AIEnemy& enemy) {
     const float gap = Distance(hero.Position(), enemy.Position()) - enemy.Radius();
     const Skill* blow = hero.GetNextWeaponSkill();
+    if (const auto* staff = dynamic_cast<const StaffChargeSkill*>(blow)) return Cast(hero, enemy, *staff);
     WalkTo(hero, enemy.Position());
     if (gap <= (blow && blow->Range() > ShootBeyond ? ShootBeyond : Reach)) {
         Mash("screen/attack");
@@ -92,6 +110,23 @@ void Pilot::Fight(Player& hero, const AIEnemy& enemy) {
     }
     if (gap > DodgeWithin) return;
     if (hero.CheckArtifactCanUse(SlotIndex::Artifacts1)) Mash("screen/artifact1");
+}
+
+void Pilot::Cast(Player& hero, const AIEnemy& enemy, const StaffChargeSkill& staff) {
+    const float gap = Distance(hero.Position(), enemy.Position()) - enemy.Radius();
+    if (chargedFrames == 0 && gap > staff.Skill::Range() - 1) return WalkTo(hero, enemy.Position());
+    // The zone lands a few metres off, so one who is too close is first left behind.
+    if (chargedFrames == 0 && gap < staff.MinRange() - KeepClear) {
+        const Vec3 away = Normalized(Flat(hero.Position() - enemy.Position()));
+        if (const auto room = NavMesh::SamplePosition(hero.Position() + away * staff.MinRange(), 1);
+            room && WalkingDistance(hero.Position(), *room).value_or(Anywhere) < 2 * staff.MinRange())
+            return WalkTo(hero, *room);
+    }
+    // A staff's zone is worth holding the button for: it grows, reaches further, and heals more.
+    const int full = CeilToInt(staff.ChargeTime() * Session::FramesPerSecond) + 2;
+    if (chargedFrames >= full) return EndCharge();
+    if (chargedFrames++ == 0) Input::SetControl("screen/attack", 1.0f);
+    isCharging = true;
 }
 
 bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
@@ -107,11 +142,27 @@ bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
 }
 
 void Pilot::WalkTo(const Player& hero, const Vec3& goal) {
-    constexpr float CornerPassed = 0.1f; // any more, and a cut corner can wedge him between a post and a wall
-    for (const Vec3& corner : NavMesh::CalculatePath(hero.Position(), goal).corners) {
-        const Vec3 way = (corner - hero.Position()) * Vec3(1, 0, 1);
-        if (Length(way) > CornerPassed) return Steer(hero, way);
+    if (const std::optional<Vec3> corner = NextCorner(hero.Position(), goal))
+        Steer(hero, (*corner - hero.Position()) * Vec3(1, 0, 1));
+}
+
+std::optional<Vec3> Pilot::NextCorner(const Vec3& here, const Vec3& goal) {
+    constexpr float GoalMoved = 1;
+    constexpr int FramesToKeepARoute = 30;
+    constexpr float CornerReached = 0.1f; // any more, and a cut corner can wedge him between a post and a wall
+    if (Distance(goal, route.goal) > GoalMoved || frame - route.plannedOn > FramesToKeepARoute ||
+        route.next >= route.corners.size())
+        route = {goal, NavMesh::CalculatePath(here, goal).corners, 0, frame};
+
+    for (; route.next < route.corners.size(); ++route.next) {
+        const Vec3& corner = route.corners[route.next];
+        const Vec3 way = Flat(corner - here);
+        const bool isReached = Length(way) <= CornerReached;
+        // One that walked a little beyond it has passed it too, or he would turn back for it.
+        const bool isPassed = route.next > 0 && Dot(way, Flat(corner - route.corners[route.next - 1])) < 0;
+        if (!isReached && !isPassed) return corner;
     }
+    return {};
 }
 
 void Pilot::Steer(const Player& hero, const Vec3& direction) {

@@ -6,6 +6,7 @@
 
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/Player.h"
+#include "game/Skills/Special/StaffChargeSkill.h"
 
 namespace Autoplay {
 
@@ -20,7 +21,13 @@ public:
     void Rest();
 
 private:
+    void Decide(Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
+                const std::vector<Engine::Vec3>& goals);
+    void LetGo();
+    void EndCharge();
     void Fight(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy);
+    /// Holds the attack until the staff's zone is fully charged, then lets go.
+    void Cast(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy, const Quorvane2::StaffChargeSkill& staff);
     bool Dodge(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies);
     void WalkTo(const Quorvane2::Player& hero, const Engine::Vec3& goal);
     void Steer(const Quorvane2::Player& hero, const Engine::Vec3& direction);
@@ -28,7 +35,22 @@ private:
     /// Called in every frame, it presses the button a few times a second.
     void Mash(const std::string& control);
 
+    /// The way it has chosen, kept for a while: planned afresh in every frame, it can dither between two equal ways
+    /// round a rock, since the hero answers the stick a frame late.
+    struct Route {
+        Engine::Vec3 goal;
+        std::vector<Engine::Vec3> corners;
+        std::size_t next = 0;
+        int plannedOn = 0;
+    };
+
+    /// The corner to head for, planning again when the goal has moved or the plan is old.
+    std::optional<Engine::Vec3> NextCorner(const Engine::Vec3& here, const Engine::Vec3& goal);
+
     std::vector<std::string> held;
+    Route route;
+    int chargedFrames = 0; ///< How long the attack has been held for a charge; 0 when it is not.
+    bool isCharging = false;
     int frame = 0;
 };
 

@@ -223,6 +223,8 @@ void Room::SpawnBountyEnemy(int zoneIndex) {
                                   .canDrop = true,
                                   .zoneIndex = 0,
                                   .onCompleted = {this, &Room::OnBountyEnemyReady}});
+    // One target a visit: its zone may be called up again, by a second trigger or a wave.
+    bountySpawnData.reset();
 }
 
 void Room::OnBountyEnemyReady(AIEnemy& enemy) {

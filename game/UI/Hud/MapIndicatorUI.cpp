@@ -24,6 +24,8 @@ ENGINE_TYPE(MapIndicatorUI, BasePopup) {
     FIELD(playerVariable).Default("variables/player");
     FIELD(container).Required();
     FIELD(ellipseExtents);
+    FIELD(markerSpacing);
+    FIELD(hideWithin);
     METHOD(Toggle);
 }
 
@@ -61,9 +63,30 @@ void MapIndicatorUI::ShowMarkers(std::size_t count) {
 void MapIndicatorUI::Tick() {
     if (!_missionManager) return;
     if (_missionManager->IsCompleted()) return ShowMarkers(0);
-    for (std::size_t index = 0; index < std::min(mainMarkers.size(), _currentFocusPoints.size()); ++index) {
-        PlaceMarker(*mainMarkers[index], _currentFocusPoints[index]);
+    // Markers that would cover each other, as on a pack of enemies, give way to the one for the nearest. One on the
+    // hero's own spot would only hide the fight.
+    const std::vector<Vec3> points = NearestFirst();
+    const Ref<Player> hero = playerVariable->Value();
+    std::vector<Vec2> shown;
+    for (std::size_t index = 0; index < std::min(mainMarkers.size(), points.size()); ++index) {
+        RectTransform& marker = *mainMarkers[index];
+        PlaceMarker(marker, points[index]);
+        const Vec2 at = marker.AnchoredPosition();
+        const bool isCrowded =
+            std::ranges::any_of(shown, [&](const Vec2& other) { return Distance(at, other) < markerSpacing; });
+        const bool isHere = hero && Distance(Flat(hero->Position()), Flat(points[index])) < hideWithin;
+        marker.GetSceneObject().SetActive(!isCrowded && !isHere);
+        if (!isCrowded && !isHere) shown.push_back(at);
     }
+}
+
+std::vector<Vec3> MapIndicatorUI::NearestFirst() const {
+    std::vector<Vec3> points = _currentFocusPoints;
+    const Ref<Player> hero = playerVariable->Value();
+    if (!hero) return points;
+    const Vec3 here = hero->Position();
+    std::ranges::stable_sort(points, {}, [&](const Vec3& point) { return SqrLength(point - here); });
+    return points;
 }
 
 void MapIndicatorUI::PlaceMarker(RectTransform& marker, const Vec3& point) const {

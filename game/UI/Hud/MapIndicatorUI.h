@@ -37,6 +37,7 @@ private:
 
     void ShowMarkers(std::size_t count);
     void PlaceMarker(RectTransform& marker, const Vec3& point) const;
+    std::vector<Vec3> NearestFirst() const;
 
     /// Each has its arrow as its first child, and a label below it. Points beyond their number are not shown.
     std::vector<Ref<RectTransform>> mainMarkers;
@@ -45,7 +46,9 @@ private:
     Ref<RectTransform> mainCanvas;
     Ref<PlayerVariable> playerVariable;
     Ref<SceneObject> container;
-    Vec2 ellipseExtents{}; ///< Half its width and height.
+    Vec2 ellipseExtents{};   ///< Half its width and height.
+    float markerSpacing = 0; ///< Pixels. A marker nearer than this to one for a place closer to the hero is hidden.
+    float hideWithin = 0;    ///< Metres. A place the hero is as near as this to needs no marker.
 
     std::vector<Vec3> _currentFocusPoints;
     Ref<MissionManager> _missionManager;

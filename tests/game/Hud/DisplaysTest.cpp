@@ -132,23 +132,36 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     auto& indicator = Only<MapIndicatorUI>();
     StepSeconds(1);
     const Vec3 hero = Hero().Position();
-    indicator.OnFocusPointsChange({hero + Vec3(1, 0, 0), hero + Vec3(60, 0, 0)});
+    indicator.OnFocusPointsChange({hero + Vec3(6, 0, 0), hero + Vec3(60, 0, 0)});
     EXPECT_EQ(ActiveChildren("Markers"), 2);
     EXPECT_THROW(FindWidget("Marker1/Arrow"), std::exception);
     EXPECT_NO_THROW(FindWidget("Marker2/Arrow"));
     EXPECT_NEAR(FindWidget("Marker2").AnchoredPosition().x, 370, 1);
     EXPECT_EQ(TextOf("Marker2"), "60m");
 
-    indicator.OnFocusPointsChange(std::vector(20, hero));
+    std::vector<Vec3> ring;
+    for (int step = 0; step < 20; ++step)
+        ring.push_back(hero + Vec3(std::sin(step * 0.3f), 0, std::cos(step * 0.3f)) * 7.0f);
+    indicator.OnFocusPointsChange(ring);
     Step();
     EXPECT_EQ(ActiveChildren("Markers"), 3);
+
+    // Those that would cover each other show as one, which tells the distance to the nearest.
+    indicator.OnFocusPointsChange({hero + Vec3(5.3f, 0, 0), hero + Vec3(5, 0, 0), hero + Vec3(5, 0, 0.3f)});
+    Step();
+    EXPECT_EQ(ActiveChildren("Markers"), 1);
+    EXPECT_EQ(TextOf("Marker1"), "5m");
+    indicator.OnFocusPointsChange({hero + Vec3(1, 0, 1)}); // where the hero stands already
+    EXPECT_EQ(ActiveChildren("Markers"), 0);
     indicator.OnFocusPointsChange({});
     EXPECT_EQ(ActiveChildren("Markers"), 0);
 
     indicator.Controller().Dismiss(indicator, false);
-    indicator.Controller().Show(indicator, false, ShowAction::DoNothing, &Hero().GetSceneObject());
+    SceneObject& place = Mission().GetSceneObject();
+    indicator.Controller().Show(indicator, false, ShowAction::DoNothing, &place);
     Step();
-    EXPECT_EQ(TextOf("Marker1"), "0m");
+    EXPECT_EQ(TextOf("Marker1"),
+              fmt::format("{}m", RoundToInt(Distance(Hero().Position(), place.GetTransform().Position()))));
 }
 
 TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
@@ -157,10 +170,15 @@ TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
         Step();
     }
     StepSeconds(3);
-    ASSERT_EQ(ActiveChildren("Markers"), 3);
-    while (Mission().CurrentTask().GetFocusPoints().size() > 2) Slay(*LivingEnemies().at(0));
+    // A pack far off is one marker on the rim, not a heap of them.
+    ASSERT_GT(Mission().CurrentTask().GetFocusPoints().size(), 2);
+    EXPECT_EQ(ActiveChildren("Markers"), 1);
+
+    while (Mission().CurrentTask().GetFocusPoints().size() > 1) Slay(*LivingEnemies().at(0));
     Step(2);
-    EXPECT_EQ(ActiveChildren("Markers"), 2);
+    const Vec3 last = Mission().CurrentTask().GetFocusPoints().at(0);
+    EXPECT_EQ(ActiveChildren("Markers"), 1);
+    EXPECT_EQ(TextOf("Marker1"), fmt::format("{}m", RoundToInt(Distance(Hero().Position(), last))));
 }
 
 TEST_F(DisplaysTest, TheMinimapPlacesItsMarkersAndReusesThemWhenReopened) {

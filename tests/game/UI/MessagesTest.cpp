@@ -137,6 +137,30 @@ TEST_F(MessagesTest, ToastsComeOneByOneAndLeaveEvenWhileTimeIsFrozen) {
     EXPECT_THAT("Slider/Card", Testing::Covers(1005, 410, 260, 48));
 }
 
+TEST_F(MessagesTest, ToastsOfOneThingAddUpWhileTheFirstIsUp) {
+    NotificationEvent& toasts = Get<NotificationEvent>("events/notification");
+    const auto souls = [&](int amount, const char* icon = "icons/bag") {
+        const auto toast = New<NotificationData>("Soul", fmt::format("x{}", amount), nullptr, Get<Sprite>(icon));
+        toast->amount = amount;
+        toasts.Raise(toast);
+    };
+    souls(3);
+    souls(5); // waiting yet
+    StepSeconds(0.5);
+    souls(2); // on show
+    Step();
+    EXPECT_EQ(TextOf("Text2"), "x10");
+    souls(4, "icons/bow");
+    StepSeconds(0.5);
+    EXPECT_EQ(FindObjectsOfType<NotificationItem>().size(), 2u);
+
+    StepSeconds(3);
+    ASSERT_EQ(FindObjectsOfType<NotificationItem>().size(), 0u);
+    souls(1); // after it has gone, a toast of its own
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("Text2"), "x1");
+}
+
 TEST_F(MessagesTest, AnOfferPaysForItsAdvertAndThenDims) {
     finger.Tap("Offer");
     StepSeconds(5.2);
