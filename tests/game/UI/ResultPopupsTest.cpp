@@ -2,6 +2,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Text/Format.h"
 
+#include "game/GamePlay/Loot/PickupItem.h"
 #include "game/UI/Results/EndGamePopup.h"
 #include "game/UI/Results/LosePopup.h"
 #include "game/UI/Results/VictoryPopup.h"
@@ -107,6 +108,8 @@ TEST_F(ResultPopupsTest, VictoryRevealsTheWayOutAndClosingItEndsTheRoom) {
     EXPECT_FALSE(CurrentRoom().IsClear());
 
     ExpectInReachOnAnyScreen("Safe/Leave", "victory");
+    // The last drops of the fight reach the bag first, so that only the chief's gear is counted.
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<PickupItem>() == nullptr; }, 10));
     const std::size_t owned = PlayerProfile().Items().size();
     finger.Tap("Safe/Leave");
     StepSeconds(1);
