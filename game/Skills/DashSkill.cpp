@@ -50,6 +50,7 @@ Routine DashSkill::IEPerform() {
         left -= Time::DeltaTime();
         co_await NextFrame();
     }
+    actor->StopMovement(); // a walker keeps the speed that it was last given, and the roll has covered its distance
 }
 
 void DashSkill::OnBeginRoll() {

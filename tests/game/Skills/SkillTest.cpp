@@ -1,3 +1,4 @@
+#include "game/Skills/DashSkill.h"
 #include "game/Skills/HealSkill.h"
 #include "game/Skills/QuickActionSkill.h"
 #include "game/SubActions/HealAction.h"
@@ -24,6 +25,7 @@ sip: {type: HealAction, healType: FixedAmount, amount: 10, interval: 5}
 lucky_sip: {base: sip, triggerFlag: LootingBonus}
 quick: {type: QuickActionSkill, duration: 2, durationBonus: LootingBonus, actions: sip}
 shared_heal: {type: HealSkill, healAction: sip}
+dash: {type: DashSkill, animationDash: roll, dashSpeed: 15, dashDistance: 3}
 )");
         SpawnHero();
     }
@@ -61,6 +63,17 @@ TEST_F(SkillLifecycleTest, TheCooldownCountsFromTheEndOfAUse) {
     EXPECT_EQ(cold->SourceAttackId(), skill->SourceAttackId() + 1);
 }
 
+TEST_F(SkillLifecycleTest, AnOwnersCooldownBonusLengthensAFreshCopysFirstWait) {
+    AddStat("ExpBonus", 0.5f);
+    const auto skill = Attached("plain");
+    EXPECT_EQ(skill->ElapsedTime(), 4) << "ready at the plain cooldown when it was made";
+    skill->UpdateCooldown(0);
+    skill->UpdateCooldown(1.5f);
+    EXPECT_FALSE(skill->Available()) << "the bonus came after";
+    skill->UpdateCooldown(0.5f);
+    EXPECT_TRUE(skill->Available());
+}
+
 TEST_F(SkillLifecycleTest, TheOwnersStatsScaleIt) {
     AddStat("LootingBonus", 0.5f);
     AddStat("ExpBonus", 1);
@@ -71,6 +84,22 @@ TEST_F(SkillLifecycleTest, TheOwnersStatsScaleIt) {
     EXPECT_EQ(skill->Cooldown(), 2);
     skill->Detach();
     EXPECT_EQ(skill->Cooldown(), 4);
+}
+
+TEST_F(SkillLifecycleTest, ARollsBonusIsCappedAndMakesItBothFasterAndLonger) {
+    AddStat("DashDistanceBonus", 0.5f);
+    const auto roll = Attached<DashSkill>("dash");
+    EXPECT_FLOAT_EQ(roll->DashSpeed(), 19.5f);
+    EXPECT_FLOAT_EQ(roll->DashDistance(), 3.9f);
+
+    const Vec3 start = Hero().Position();
+    roll->Use();
+    roll->OnBeginMove(0);
+    StepSeconds(0.5);
+    EXPECT_NEAR(Distance(Hero().Position(), start), 3.9f, 0.35f);
+
+    AddStat("DashDistanceBonus", -0.7f);
+    EXPECT_FLOAT_EQ(roll->DashDistance(), 2.4f) << "a loss has no floor";
 }
 
 TEST_F(SkillLifecycleTest, ADelayedUseIsNotOverBeforeItBeginsAndCanBeCalledOff) {
