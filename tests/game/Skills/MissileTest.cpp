@@ -1,6 +1,7 @@
 #include "framework/Events/BaseEvent.h"
 #include "game/Helper/Volley.h"
 #include "game/Skills/Indicator/AttackIndicator.h"
+#include "game/Skills/Indicator/SkillIndicator.h"
 #include "game/Skills/RangedChargeSkills.h"
 #include "game/SubActions/Area/AreaOfEffect.h"
 #include "tests/support/CombatTest.h"
@@ -72,6 +73,30 @@ TEST_F(MissileTest, LaterVolleysAreWeakerOnceReachFartherAndComeFromStats) {
         OfEachMissile([](Missile& each) { return SubAction::Get<MissileSetupActionData>(each).setupData.range; }),
         Are({8, 9, 10}));
     EXPECT_THAT(Yaws(), ElementsAre(0, FloatNear(0, 5), FloatNear(0, 5)));
+}
+
+TEST_F(MissileTest, AnAimingLineForEachMissileSitsHalfAStepOffInAnEvenFan) {
+    Load(R"(
+fan: {base: skills/base/ranged, animation: bow_shot, missileData: {base: skills/missiles/arrow}, indicatorPerSpread: true,
+      indicatorTemplate: skills/indicators/aim_line}
+pair: {base: fan, spreadCount: 2, spreadAngleStep: 10}
+trio: {base: fan, spreadCount: 3, spreadAngleStep: 15}
+)");
+    SpawnHero();
+    for (const auto& [name, yaws] : {std::pair("pair", std::vector<float>{0, 10}), {"trio", {-15, 0, 15}}}) {
+        auto& shot = Learn(Hero(), name);
+        shot.Use();
+        shot.OnBeginTracking(0);
+        Step();
+        std::vector<float> shown;
+        for (const auto* line : FindObjectsOfType<DirectionSkillIndicator>()) {
+            shown.push_back(SignedAngle(Axis::Forward, line->GetTransform().Forward(), Axis::Up));
+        }
+        std::ranges::sort(shown);
+        EXPECT_THAT(shown, Are(yaws)) << name;
+        shot.Stop();
+        EXPECT_THAT(FindObjectsOfType<DirectionSkillIndicator>(), IsEmpty());
+    }
 }
 
 TEST_F(MissileTest, BonusShotsGoToTheTargetsNeighbours) {
