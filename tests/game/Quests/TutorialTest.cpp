@@ -407,6 +407,35 @@ protected:
         return Testing::FindWidget(control).GetTransform().Find("Hint/Bubble")->GetSceneObject().ActiveSelf();
     }
 
+    /// The brightest channel of the screen outside the control that a lesson points at, its bubble and whatever else
+    /// it holds. A shade of 90% black leaves at most a tenth of white: anything brighter was drawn over it.
+    int BrightestBesides(const std::string& control) {
+        std::vector<Rect> lifted;
+        AddBoxes(Testing::FindWidget(control).GetTransform(), lifted);
+        const Picture picture = Testing::Screenshot();
+        int brightest = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                // A screenshot runs from the bottom up, like the screen.
+                const Vec2 point{x + 0.5f, y + 0.5f};
+                if (std::ranges::any_of(lifted, [&](const Rect& box) { return box.Contains(point); })) continue;
+                const Color32 pixel = picture.At(x, y);
+                brightest = std::max({brightest, int{pixel.r}, int{pixel.g}, int{pixel.b}});
+            }
+        }
+        return brightest;
+    }
+
+    /// The boxes of what is shown below `transform`, grown a little where their edges blend.
+    static void AddBoxes(const Transform& transform, std::vector<Rect>& boxes) {
+        if (!transform.GetSceneObject().ActiveInHierarchy()) return;
+        if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+            const Rect box = rect->ScreenRect();
+            boxes.push_back({box.x - 3, box.y - 3, box.width + 6, box.height + 6});
+        }
+        for (const Transform* child : transform.Children()) AddBoxes(*child, boxes);
+    }
+
     Testing::Touch finger{*this};
 };
 
@@ -423,6 +452,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
         Testing::SaveScreenshot(Format("lesson_move_{0}", size.x));
     }
     EXPECT_FALSE(Testing::CanTouch("Actions/Shoot")) << "the shade covers what the lesson is not about";
+    EXPECT_LE(BrightestBesides("Safe/Move"), 26) << "the banner and the buttons lie under the shade";
 
     WarpHeroTo("A");
     ASSERT_TRUE(ReachStep("first_steps", 1));
@@ -436,6 +466,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
         Step(2);
         Screen::SetSize({control[8] == 'H' ? 1024 : 2340, control[8] == 'H' ? 768 : 1080});
         Step(2);
+        EXPECT_LE(BrightestBesides(control), 26) << control;
         Testing::SaveScreenshot("lesson_" + std::string(control).substr(8));
         Screen::SetSize({1280, 720});
         Step(2);
@@ -460,6 +491,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     StepSeconds(1);
     ASSERT_TRUE(Lesson("first_bag").IsCurrent());
     EXPECT_FALSE(Testing::CanTouch("Play/Adventure"));
+    EXPECT_LE(BrightestBesides("Menu/Inventory"), 26) << "the badges of the buttons lie under the shade";
     Testing::SaveScreenshot("lesson_bag");
     finger.Tap("Menu/Inventory");
     ASSERT_TRUE(ReachStep("first_bag", 2));
