@@ -90,7 +90,8 @@ void BossHpBar::OnShowBossHp(const std::string& bossName) {
     _showing = true;
     container->SetActive(true);
     EnemyHpBar::Tick();
-    StartRoutine(IEFollowBoss());
+    following.Stop();
+    following = StartRoutine(IEFollowBoss());
 }
 
 Routine BossHpBar::IEFollowBoss() {

@@ -63,8 +63,9 @@ private:
     Ref<Label> nameText;
     Ref<SceneObject> bossFrontBg, eliteFrontBg;
 
-    bool _showing = false; ///< It has been announced...
-    bool _showed = false;  ///< ...and now follows the boss's health.
+    RoutineHandle following; ///< A new announcement waits afresh.
+    bool _showing = false;   ///< It has been announced...
+    bool _showed = false;    ///< ...and now follows the boss's health.
 };
 
 } // namespace Quorvane2::inline UI

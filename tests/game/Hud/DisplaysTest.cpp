@@ -117,10 +117,12 @@ TEST_F(DisplaysTest, TheBossBarFollowsItsBossFromTheAnnouncementUntilItIsGone) {
     Get<StringEvent>("enemies/kit/show_boss_hp").Raise("Grulk");
     EXPECT_EQ(TextOf("Boss/Container/Name"), "Grulk");
 
+    StepSeconds(1);
+    Get<StringEvent>("enemies/kit/show_boss_hp").Raise("Grulk's Guard");
     enemy.SetHp(enemy.MaxHp() / 2);
-    StepSeconds(1.4);
-    EXPECT_EQ(FillOf("Boss/Container/Bar/Fill"), 1);
-    StepSeconds(0.3);
+    StepSeconds(1);
+    EXPECT_EQ(FillOf("Boss/Container/Bar/Fill"), 1) << "another name waits afresh";
+    StepSeconds(0.7);
     EXPECT_FLOAT_EQ(FillOf("Boss/Container/Bar/Fill"), 0.5f);
 
     boss.SetValue(nullptr);
