@@ -33,7 +33,7 @@ void UploadPixels(GLuint name, Picture picture) {
 
 void UploadTexture(GLuint name, const Texture& texture) {
     Picture picture;
-    Guarded(&texture, [&] { picture = texture.Pixels(); });
+    Guarded(&texture, [&] { picture = texture.PixelsForDevice(); });
     UploadPixels(name, picture.pixels.empty() ? Picture({1, 1}) : std::move(picture));
 
     const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
