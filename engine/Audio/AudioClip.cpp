@@ -35,9 +35,10 @@ ENGINE_TYPE(AudioClip, Asset) {
     FIELD(loop);
 }
 
-std::shared_future<Samples> AudioClip::RequestSamples() {
+std::shared_future<PackedSamples> AudioClip::RequestSamples() {
     if (kept.valid()) return kept;
-    const std::shared_future<Samples> samples = std::async(std::launch::async, Synthesise, SoundRecipe(*this));
+    const std::shared_future<PackedSamples> samples =
+        std::async(std::launch::async, [recipe = SoundRecipe(*this)] { return Pack(Synthesise(recipe)); });
     if (!loop) kept = samples;
     return samples;
 }
