@@ -80,10 +80,11 @@ await 'loader is completed'
 echo "  launch to the end of loading: $(since $started) s"
 await 'mission -1 is ready'
 echo "  launch to the camp, behind the title's bar and the curtain: $(since $started) s"
-sleep 1
-click 1095 645
-sleep 1.5
-click 1015 567
+# The camp's first lesson leads into the bag and to a piece of gear; then out, onto the map, and into the mission.
+for place in "180 648" "926 232" "640 400" "56 47" "1095 645" "1015 567"; do
+    sleep 1.3
+    click $place
+done
 await 'mission 1 is ready'
 fight 20 keydown d sleep 4 keyup d
 report
