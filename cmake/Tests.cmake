@@ -15,6 +15,8 @@ add_test(NAME content COMMAND quorvane-check)
 add_test(NAME autoplay COMMAND quorvane-autoplay --missions 0,1)
 set_tests_properties(autoplay PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "lost" ENVIRONMENT "${HEADLESS}")
 add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:quorvane>)
+add_test(NAME window-play COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window_play.sh $<TARGET_FILE:quorvane>)
+set_tests_properties(window-play PROPERTIES TIMEOUT 600)
 
 get_property(ALL_TESTS DIRECTORY PROPERTY TESTS)
 set_property(TEST ${ALL_TESTS} APPEND PROPERTY

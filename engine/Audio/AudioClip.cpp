@@ -1,8 +1,24 @@
 #include "engine/Audio/AudioClip.h"
 
+#include <malloc.h>
+
 #include "engine/Reflection/Describe.h"
 
 namespace Engine {
+
+namespace {
+
+/// Made on a thread of its own, a sound leaves its unpacked samples in memory that the allocator would keep for that
+/// thread alone: megabytes for a piece of music.
+PackedSamples Make(const SoundRecipe& recipe) {
+    PackedSamples packed = Pack(Synthesise(recipe));
+#ifdef M_TRIM_THRESHOLD
+    malloc_trim(0);
+#endif
+    return packed;
+}
+
+} // namespace
 
 ENGINE_ENUM(Waveform, Sine, Triangle, Saw, Square, Noise, Pluck, Bell);
 
@@ -35,9 +51,10 @@ ENGINE_TYPE(AudioClip, Asset) {
     FIELD(loop);
 }
 
-std::shared_future<Samples> AudioClip::RequestSamples() {
+std::shared_future<PackedSamples> AudioClip::RequestSamples() {
     if (kept.valid()) return kept;
-    const std::shared_future<Samples> samples = std::async(std::launch::async, Synthesise, SoundRecipe(*this));
+    const std::shared_future<PackedSamples> samples =
+        std::async(std::launch::async, [recipe = SoundRecipe(*this)] { return Make(recipe); });
     if (!loop) kept = samples;
     return samples;
 }

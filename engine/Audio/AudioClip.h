@@ -11,12 +11,12 @@ namespace Engine {
 class AudioClip : public Asset, public SoundRecipe {
 public:
     /// Has the samples made on another thread. A sound keeps them; a loop, being large, leaves them to its player.
-    std::shared_future<Samples> RequestSamples();
+    std::shared_future<PackedSamples> RequestSamples();
 
     void Validate(Validation& check) const override;
 
 private:
-    std::shared_future<Samples> kept;
+    std::shared_future<PackedSamples> kept;
 };
 
 } // namespace Engine

@@ -13,7 +13,7 @@ constexpr float LimiterRecoveryStep = 1 / (0.5f * SampleRate);
 
 } // namespace
 
-VoiceId Mixer::Play(std::shared_future<Samples> samples, const void* clip, const Playback& playback) {
+VoiceId Mixer::Play(std::shared_future<PackedSamples> samples, const void* clip, const Playback& playback) {
     const std::scoped_lock lock(mutex);
     // Dropped here, so that the device's thread never frees memory.
     std::erase_if(voices, [](const Voice& voice) { return voice.finished; });
@@ -60,7 +60,7 @@ void Mixer::Mix(std::span<StereoFrame> output) {
 }
 
 void Mixer::Add(Voice& voice, std::span<StereoFrame> output) const {
-    const Samples& samples = voice.samples.get();
+    const PackedSamples& samples = voice.samples.get();
     const Playback& playback = voice.playback;
     const bool halting = voice.paused || voice.stopping;
     const float target = halting || mutedTracks[static_cast<size_t>(playback.track)] ? 0 : 1;
@@ -73,11 +73,11 @@ void Mixer::Add(Voice& voice, std::span<StereoFrame> output) const {
 
         const auto index = static_cast<size_t>(voice.position);
         const auto between = static_cast<float>(voice.position - static_cast<double>(index));
-        const StereoFrame& from = samples[index];
-        const StereoFrame& to = samples[index + 1 < samples.size() ? index + 1 : 0];
+        const PackedFrame& from = samples[index];
+        const PackedFrame& to = samples[index + 1 < samples.size() ? index + 1 : 0];
         voice.gain += std::clamp(target - voice.gain, -ramp, ramp);
-        frame.left += std::lerp(from.left, to.left, between) * voice.gain * playback.volume;
-        frame.right += std::lerp(from.right, to.right, between) * voice.gain * playback.volume;
+        frame.left += std::lerp(from.Left(), to.Left(), between) * voice.gain * playback.volume;
+        frame.right += std::lerp(from.Right(), to.Right(), between) * voice.gain * playback.volume;
         voice.position += playback.pitch;
     }
 }

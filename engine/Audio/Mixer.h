@@ -32,7 +32,7 @@ public:
     static constexpr int MaxCopies = 4;
 
     /// The sound begins as soon as its samples are made.
-    VoiceId Play(std::shared_future<Samples> samples, const void* clip, const Playback& playback);
+    VoiceId Play(std::shared_future<PackedSamples> samples, const void* clip, const Playback& playback);
     void Stop(VoiceId id);
     void SetPaused(VoiceId id, bool paused);
     void SetMuted(AudioTrack track, bool muted);
@@ -45,7 +45,7 @@ private:
     struct Voice {
         VoiceId id = 0;
         const void* clip = nullptr;
-        std::shared_future<Samples> samples;
+        std::shared_future<PackedSamples> samples;
         Playback playback;
         double position = 0;
         float gain = 0;

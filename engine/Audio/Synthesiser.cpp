@@ -160,6 +160,15 @@ std::string SoundRecipe::Mistake() const {
     return Length() > LongestSound ? fmt::format("a sound may last {} s at most", LongestSound) : "";
 }
 
+PackedSamples Pack(const Samples& samples) {
+    const auto step = [](float value) {
+        return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * PackedFrame::Full));
+    };
+    PackedSamples packed(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) packed[i] = {step(samples[i].left), step(samples[i].right)};
+    return packed;
+}
+
 Samples Synthesise(const SoundRecipe& recipe) {
     if (!recipe.Mistake().empty()) return {};
     Samples mix(FramesIn(RingingLength(recipe)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,18 @@ struct StereoFrame {
 };
 
 using Samples = std::vector<StereoFrame>;
+
+/// A frame as it is kept to be played, in half the memory. A minute of music is 10 MB.
+struct PackedFrame {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+
+    static constexpr float Full = 32767;
+    float Left() const { return left / Full; }
+    float Right() const { return right / Full; }
+};
+
+using PackedSamples = std::vector<PackedFrame>;
 
 enum class Waveform { Sine, Triangle, Saw, Square, Noise, Pluck, Bell };
 
@@ -56,5 +69,8 @@ struct SoundRecipe {
 
 /// Always the same samples for the same recipe, and none for one with a mistake. Safe on any thread.
 Samples Synthesise(const SoundRecipe& recipe);
+
+/// Rounds each sample, held within -1 to 1, to the nearest of the packed steps.
+PackedSamples Pack(const Samples& samples);
 
 } // namespace Engine

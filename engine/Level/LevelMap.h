@@ -14,6 +14,7 @@ public:
 
 protected:
     Picture Paint() const override;
+    bool Repaints() const override { return true; }
 
 private:
     DESCRIBED(LevelMap);

@@ -26,7 +26,8 @@ void TerrainChunk::Build() {
     const auto keep = [&](MeshData& data) {
         data.vertices.shrink_to_fit();
         const Ref<Mesh> mesh = New<Mesh>(std::move(data));
-        if (mesh->Data().indices.empty()) return mesh;
+        mesh->KeepOnDeviceOnly();
+        if (mesh->IndexCount() == 0) return mesh;
         if (!exact) exact = mesh->LocalBounds();
         exact->Encapsulate(mesh->LocalBounds());
         return mesh;
@@ -40,8 +41,7 @@ void TerrainChunk::Build() {
 void TerrainChunk::Submit(DrawQueue& queue) {
     if (!flat) Build();
     const auto draw = [&](const Mesh& mesh, const Material* surface, bool castShadows) {
-        if (!mesh.Data().indices.empty())
-            queue.AddMesh({&mesh, surface, {}, GetTransform().LocalToWorld(), castShadows});
+        if (mesh.IndexCount() > 0) queue.AddMesh({&mesh, surface, {}, GetTransform().LocalToWorld(), castShadows});
     };
     draw(*tall, nullptr, true);
     draw(*flat, nullptr, false);

@@ -47,7 +47,7 @@ void DrawQueue::AddTriangles(const QuadStyle& style, std::span<const QuadVertex>
 }
 
 void DrawQueue::AddMesh(const MeshDraw& draw) {
-    if (!draw.mesh || draw.mesh->Data().indices.empty()) return;
+    if (!draw.mesh || draw.mesh->IndexCount() == 0) return;
     if (3 * draw.bones.size() > MaxPoseRows) throw std::length_error("the mesh has too many bones");
 
     MeshItem item{.source = source,

@@ -40,12 +40,22 @@ const Bounds& Mesh::LocalBounds() const {
     return bounds;
 }
 
+std::size_t Mesh::IndexCount() const {
+    Data();
+    return indexCount;
+}
+
+void Mesh::OnUploaded() const {
+    if (deviceOnly) data = {};
+}
+
 void Mesh::Store(MeshData meshData) const {
     const auto isVertex = [&](std::uint32_t index) { return index < meshData.vertices.size(); };
     if (meshData.indices.size() % 3 != 0 || !std::ranges::all_of(meshData.indices, isVertex)) {
         throw std::invalid_argument("a mesh's indices must be whole triangles of its vertices");
     }
     data = std::move(meshData);
+    indexCount = data.indices.size();
     built = true;
 
     Vec3 min = data.vertices.empty() ? Vec3() : data.vertices.front().position;

@@ -41,7 +41,14 @@ public:
     void SetData(MeshData meshData);
 
     const Bounds& LocalBounds() const;
+    std::size_t IndexCount() const;
     const GpuTicket& Ticket() const { return ticket; }
+
+    /// For a shape that only the device draws: once it has its copy, `Data` is empty, but the bounds and the count of
+    /// indices stay. Nothing can be drawn from it on another device.
+    void KeepOnDeviceOnly() { deviceOnly = true; }
+    /// The device has its copy.
+    void OnUploaded() const;
 
 protected:
     /// Runs once, when the data is first needed, unless it has been set.
@@ -52,7 +59,9 @@ private:
 
     mutable MeshData data;
     mutable Bounds bounds;
+    mutable std::size_t indexCount = 0;
     mutable bool built = false;
+    bool deviceOnly = false;
     GpuTicket ticket;
 };
 

@@ -24,6 +24,7 @@ public:
 
 protected:
     Picture Paint() const override;
+    bool Repaints() const override { return true; }
 
 private:
     DESCRIBED(Sprite);

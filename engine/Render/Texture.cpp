@@ -27,8 +27,16 @@ const Picture& Texture::Pixels() const {
 
 Picture& Texture::EditPixels() {
     Pixels();
+    edited = true;
     ticket.Invalidate();
     return picture;
+}
+
+Picture Texture::PixelsForDevice() const {
+    if (edited || !Repaints()) return Pixels();
+    Pixels();
+    painted = false;
+    return std::move(picture);
 }
 
 void RenderTexture::Validate(Validation& check) const {

@@ -19,7 +19,7 @@ class Texture : public Asset {
 public:
     Texture() = default;
     explicit Texture(Picture source, TextureFilter textureFilter = TextureFilter::Linear)
-        : filter(textureFilter), picture(std::move(source)), painted(true) {}
+        : filter(textureFilter), picture(std::move(source)), painted(true), edited(true) {}
 
     /// The size it is shown at when nothing stretches it: its pixels, or for a sprite its drawing's units.
     virtual Vec2Int Size() const { return Pixels().size; }
@@ -29,6 +29,9 @@ public:
     /// The pixels, to change or to replace. All of them go to the device again when they are next drawn.
     Picture& EditPixels();
 
+    /// The pixels, for the device to keep. A texture that can paint them again keeps no copy of its own.
+    Picture PixelsForDevice() const;
+
     TextureFilter Filter() const { return filter; }
     bool Repeats() const { return repeats; }
     const GpuTicket& Ticket() const { return ticket; }
@@ -36,6 +39,9 @@ public:
 protected:
     /// Runs once, when the pixels are first needed.
     virtual Picture Paint() const { return {}; }
+
+    /// Whether `Paint` gives the same pixels every time, and the size is known without them.
+    virtual bool Repaints() const { return false; }
 
     TextureFilter filter = TextureFilter::Linear;
     GpuTicket ticket;
@@ -46,6 +52,7 @@ private:
     bool repeats = false;
     mutable Picture picture;
     mutable bool painted = false;
+    bool edited = false;
 };
 
 enum class ColorFormat { Rgba8, Rgb565, Rgb10A2 };

@@ -59,6 +59,18 @@ TEST_F(RunLoopTest, TheIntroIsShownOnceEvenIfTheGameIsClosedDuringIt) {
     }
 }
 
+// On a slow device the skip button answers while the curtain is still going, and a curtain takes no new scene until it
+// has gone.
+TEST_F(RunLoopTest, TheIntroSkippedAtItsFirstChanceStillLeadsIntoTheOpening) {
+    constexpr double SlowFrameSeconds = 0.2;
+    Testing::Touch finger(*this);
+    LoadScene("scenes/first");
+    for (int frame = 0; frame < 100 && !Testing::CanTouch("Skip"); ++frame) Step(1, SlowFrameSeconds);
+    finger.Tap("Skip");
+    WaitForRoom("missions/opening/config");
+    EXPECT_EQ(Scenes::Active().Name(), "missions/opening");
+}
+
 TEST_F(RunLoopTest, EveryMissionCanBeWonAndWonAgain) {
     BootToHome();
     for (const auto& mission : PlayerProfile().GetMissionConfigManager().Missions()) {

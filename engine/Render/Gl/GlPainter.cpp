@@ -305,7 +305,7 @@ void GlPainter::DrawMeshes(const Batch& batch, ShaderOptions pass, const Shader*
         }
         return;
     }
-    const auto indexCount = static_cast<GLsizei>(item.mesh->Data().indices.size());
+    const auto indexCount = static_cast<GLsizei>(item.mesh->IndexCount());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
     context.statistics.triangles += indexCount / 3 * batch.count;
 }

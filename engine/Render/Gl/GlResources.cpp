@@ -33,7 +33,7 @@ void UploadPixels(GLuint name, Picture picture) {
 
 void UploadTexture(GLuint name, const Texture& texture) {
     Picture picture;
-    Guarded(&texture, [&] { picture = texture.Pixels(); });
+    Guarded(&texture, [&] { picture = texture.PixelsForDevice(); });
     UploadPixels(name, picture.pixels.empty() ? Picture({1, 1}) : std::move(picture));
 
     const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
@@ -60,6 +60,7 @@ void GlResources::BindMesh(const Mesh& mesh) {
         GlAttribute<MeshVertex>(3, 2, GL_FLOAT, offsetof(MeshVertex, uv));
         GlAttribute<MeshVertex>(4, 1, GL_UNSIGNED_SHORT, offsetof(MeshVertex, bone));
         GlAttribute<MeshVertex>(5, 2, GL_FLOAT, offsetof(MeshVertex, uv2));
+        mesh.OnUploaded();
     };
     glBindVertexArray(meshes.Get(mesh.Ticket(), upload).layout);
 }

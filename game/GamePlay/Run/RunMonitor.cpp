@@ -1,9 +1,12 @@
 #include "game/GamePlay/Run/RunMonitor.h"
 
+#include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/ShaderValues.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Times/TimeUtils.h"
+#include "framework/UI/Screens/FadingScreen.h"
 #include "game/Data/DailyReward.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/Data/SettingsData.h"
@@ -126,10 +129,11 @@ Routine RunMonitor::IEGameLoop() {
 
     if (runData->IsCombat()) analyticEvent->Raise(GetPlayerInfoAnalytic());
     tutFeature->value = {};
+    const double askedAt = Time::RealNow();
     RequestScene(mission->MissionScene(), !withIntro);
     co_await WaitUntil([this] { return _roomInitialized; });
 
-    co_await IEPlayRoom();
+    co_await IEPlayRoom(askedAt);
     OnExit();
 }
 
@@ -147,10 +151,16 @@ Routine RunMonitor::IEIntroCutscene() {
     isShowIntroCutscene->SetValue(true);
     isShowIntroCutscene->Save(true);
     RequestScene(introCutscene, true);
+    Log::Info("[RUN] the intro begins");
     co_await WaitUntil([this] { return _isIntroCutsceneDone; });
+    // A skip can come while the curtain is still going, which would ignore the next scene asked of it.
+    co_await WaitUntil([] {
+        const FadingScreen* curtain = FindObjectOfType<FadingScreen>();
+        return !curtain || !curtain->IsLoading();
+    });
 }
 
-Routine RunMonitor::IEPlayRoom() {
+Routine RunMonitor::IEPlayRoom(double askedAt) {
     // The room that was left may still have ended behind the closing curtain.
     _roomPrepared = _roomEnd = false;
     const Ref<BaseRoomLauncher> launcher = FindObjectOfType<BaseRoomLauncher>();
@@ -162,6 +172,9 @@ Routine RunMonitor::IEPlayRoom() {
     runData->SetFirstPlayMission();
     launcher->Play(true, {this, [this] { _onReadyPlay = true; }});
     co_await WaitUntil([this] { return _onReadyPlay; });
+    // Says when the player can act, for whoever drives or times the game from outside.
+    Log::Info("[RUN] mission {} is ready, {:.0f} ms after it was asked for", runData->MissionConfig()->MissionIndex(),
+              (Time::RealNow() - askedAt) * 1000);
     co_await WaitUntil([this] { return _roomEnd; });
 }
 

@@ -76,7 +76,7 @@ private:
 
     Routine IEGameLoop();
     Routine IEIntroCutscene();
-    Routine IEPlayRoom();
+    Routine IEPlayRoom(double askedAt);
     MissionConfigData& ChooseMission();
     void RequestScene(const AssetRef<SceneAsset>& scene, bool fadingScreen);
     void OutRoom();

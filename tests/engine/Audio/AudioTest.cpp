@@ -79,6 +79,18 @@ TEST_F(AudioTest, EveryShippedSoundHasItsLevelAndNoClickAtItsEnds) {
     EXPECT_GT(checked, 0);
 }
 
+// What is kept to be played rounds to the nearest step, and a sample beyond full scale does not wrap round.
+TEST_F(AudioTest, PackedSamplesRoundAndHoldAtFullScale) {
+    const PackedSamples packed = Pack({{1, -1}, {0.5f, -0.25f}, {1.5f, -7}, {1e-5f, -2e-5f}});
+    const std::pair<int, int> expected[] = {{32767, -32767}, {16384, -8192}, {32767, -32767}, {0, -1}};
+    ASSERT_EQ(packed.size(), std::size(expected));
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        EXPECT_EQ(packed[i].left, expected[i].first) << i;
+        EXPECT_EQ(packed[i].right, expected[i].second) << i;
+    }
+    EXPECT_FLOAT_EQ(packed[0].Left(), 1);
+}
+
 TEST_F(AudioTest, ABadRecipeIsAContentMistake) {
     const std::pair<std::string, std::string> cases[] = {
         {"layers: {notes: C4 H4}", "'H4' is not a note"},

@@ -1,5 +1,7 @@
 #include "engine/Effects/FeedbackPlayer.h"
 
+#include <algorithm>
+
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Effects/CameraShaker.h"
@@ -102,7 +104,9 @@ TEST_F(FeedbackPlayerTest, ASoundOutlivesItsPlayerUnlessItIsStopped) {
     const auto isHeard = [] {
         Samples heard(SampleRate / 10);
         Audio::GetMixer().Mix(heard);
-        return heard.back().left != 0;
+        // Over its last hundredth of a second: a single sample may be a crossing of zero.
+        return std::any_of(heard.end() - SampleRate / 100, heard.end(),
+                           [](StereoFrame frame) { return frame.left != 0; });
     };
     Play("chime").StopFeedbacks();
     EXPECT_FALSE(isHeard());

@@ -87,6 +87,22 @@ TEST_F(QuadsTest, EditedPixelsReachTheScreen) {
     EXPECT_THAT(Screenshot().At(50, 90), IsGreen());
 }
 
+// A drawing leaves its pixels to the device, and paints them again when asked; what was edited cannot be painted again.
+TEST_F(QuadsTest, ADrawnSpriteIsPaintedAgainButKeepsAnEdit) {
+    SetStage(R"(
+flag: {type: Sprite, svg: <svg width="4" height="4"><rect width="4" height="4" fill="#0f0"/></svg>}
+)");
+    const Sprite& flag = Get<Sprite>("flag");
+    Overlay({.texture = &flag});
+    EXPECT_THAT(Screenshot().At(50, 50), IsGreen());
+    ASSERT_EQ(flag.Pixels().size, Vec2Int(8, 8));
+    EXPECT_THAT(flag.Pixels().At(3, 3), IsGreen());
+
+    for (Color32& pixel : const_cast<Sprite&>(flag).EditPixels().pixels) pixel = PureRed;
+    EXPECT_THAT(Screenshot().At(50, 50), IsRed());
+    EXPECT_THAT(flag.Pixels().At(3, 3), IsRed());
+}
+
 TEST_F(QuadsTest, ARenderTextureShowsItsOwnCamerasLayersOnAClearGround) {
     SetStage();
     Camera& preview = Spawn<Camera>("camera");

@@ -176,6 +176,22 @@ TEST_F(SolidsTest, AChangedMeshIsUploadedAgainAndABadOneRefused) {
     EXPECT_THAT(Over(Screenshot(), 0, 0), IsGreen());
 }
 
+// What draws a level keeps its shape only on the device, and goes on being drawn, and new data is uploaded again.
+TEST_F(SolidsTest, AShapeKeptOnTheDeviceOnlyIsStillDrawnAndCanBeReplaced) {
+    SetStage();
+    const Ref<Mesh> mesh = Tile(Red);
+    mesh->KeepOnDeviceOnly();
+    Place(mesh, {}).castShadows = false;
+    EXPECT_THAT(Over(Screenshot(), 0, 0), IsRed());
+    EXPECT_THAT(mesh->Data().vertices, testing::IsEmpty());
+    EXPECT_EQ(mesh->IndexCount(), 6u);
+    EXPECT_EQ(mesh->LocalBounds().size.x, 2);
+    EXPECT_THAT(Over(Screenshot(), 0, 0), IsRed());
+
+    mesh->SetData(Tile(Green)->Data());
+    EXPECT_THAT(Over(Screenshot(), 0, 0), IsGreen());
+}
+
 TEST_F(SolidsTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     SetStage("broken: {type: Material, shader: {type: Shader, text: 'void main() { oops }'}}");
     MeshRenderer& broken = Place(Tile(Green), {3, 0, 0});
