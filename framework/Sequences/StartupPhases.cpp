@@ -72,6 +72,13 @@ void FetchTimePhase::Release() {
     if (std::exchange(waiting, false)) CompleteWorkload();
 }
 
+void FetchRemoteConfigPhase::Load() {
+    for (const Ref<Config>& config : configs) {
+        if (config) config->FetchValue();
+    }
+    CompleteWorkload();
+}
+
 void InitializeAdsPhase::Load() {
     Ads& ads = Instantiate(*adsTemplate);
     ads.SetMediation(*deviceMediation);

@@ -64,7 +64,8 @@ private:
 /// No remote source is connected, so it completes at once and every value keeps its default.
 class FetchRemoteConfigPhase : public LoadPhaseBase {
 public:
-    void Load() override { CompleteWorkload(); }
+    /// No remote source answers, so it is done at once, with every value fetched as it stands.
+    void Load() override;
 
 private:
     DESCRIBED(FetchRemoteConfigPhase);

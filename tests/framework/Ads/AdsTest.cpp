@@ -13,7 +13,7 @@
 
 namespace Velmora {
 
-/// Fails to start twice.
+/// Fails to start twice, and keeps where it was last asked to put a banner.
 class BalkingSdk : public PlaceholderAdvertSdk {
 public:
     void InitializeSdk() override {
@@ -21,8 +21,13 @@ public:
         initialized.Invoke();
     }
     bool IsInitialized() const override { return attempts > 2; }
+    void CreateBanner(const std::string& unit, Alignment position) override {
+        bannerAt = position;
+        PlaceholderAdvertSdk::CreateBanner(unit, position);
+    }
 
     int attempts = 0;
+    Alignment bannerAt = Alignment::Center;
 };
 
 ENGINE_TYPE(BalkingSdk, PlaceholderAdvertSdk) {}
@@ -137,7 +142,10 @@ TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
     request->onNotAvailable = Noting("none");
     ads.ShowRewarded(*request);
     EXPECT_EQ(TakeJournal(), "none");
-    EXPECT_THAT(records->lines.back(), testing::HasSubstr("is_load=fail load_error_reason=rewarded interstitial load"));
+    // A failed load is timed to the fraction of a millisecond, and what it cannot know reads "null".
+    EXPECT_EQ(records->lines.back(),
+              "ad_format=null ad_unit_id=editor event_name=ads_request is_load=fail load_error_reason=rewarded "
+              "interstitial load failed load_time=16.66737 mediation_platform=null revenue_ad_network=null ");
     StepSeconds(2);
     mediation.CloseRewarded();
     Step(3);
@@ -154,6 +162,49 @@ TEST_F(AdsTest, AnSdkThatFailsToStartHoldsNothingUpAndIsTriedAgain) {
     EXPECT_EQ(TakeJournal(), "");
     EXPECT_THAT(Logged("Delay"), testing::ElementsAre("DelayInitAds, 5", "DelayInitAds, 10", "DelayLoadBanner, 5"));
     EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
+}
+
+TEST_F(AdsTest, TheSdkAnswersEveryStartAndTheLoaderHearsOnlyTheFirst) {
+    Load(
+        "sdk: {type: BalkingSdk, screenTemplate: ui/overlays/placeholder_advert}\n"
+        "mediation: {base: services/ads/mediation, sdk: sdk}");
+    AbstractMediation& mediation = Get<AbstractMediation>("mediation");
+    mediation.SetupEvent(Noting("completed"), Noting("success"), Noting("failed"));
+    for (int attempt = 0; attempt < 3; ++attempt) mediation.InitSdk();
+    EXPECT_EQ(TakeJournal(), "failed completed failed success");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>(2, "Max is not initialized! Try again after 5s..."));
+
+    const BalkingSdk& sdk = Get<BalkingSdk>("sdk");
+    const std::pair<BannerPosition, Alignment> placements[] = {{BannerPosition::TopRight, Alignment::TopRight},
+                                                               {BannerPosition::Center, Alignment::Center},
+                                                               {static_cast<BannerPosition>(7), Alignment::Bottom}};
+    for (const auto& [position, alignment] : placements) {
+        mediation.LoadBanner(position);
+        EXPECT_EQ(sdk.bannerAt, alignment);
+    }
+}
+
+TEST_F(AdsTest, TheStandInGrantsOneStepATickAndTellsAnalyticsNothingOfRevenue) {
+    Start("{type: DummyMediation}");
+    records->lines.clear();
+    // What the service handled of the advert's reports, in each tick from the press on.
+    std::vector<std::string> handled;
+    const auto handling = [&](const std::function<void()>& tick) {
+        const std::size_t before = LogLines().size();
+        tick();
+        const std::vector<std::string> lines = LogLines();
+        std::string& heard = handled.emplace_back();
+        for (std::size_t line = before; line < lines.size(); ++line) {
+            if (lines[line].starts_with("OnRewarded") || lines[line].starts_with("rewarded,")) heard += lines[line];
+        }
+    };
+    handling([&] { finger.Tap("Watch"); });
+    for (int tick = 0; tick < 5; ++tick) handling([&] { Step(); });
+    EXPECT_THAT(handled, testing::ElementsAre("OnRewardedShow", "OnRewardedUserEarnedReward",
+                                              "rewarded, 1234, editor, placement, adFormat", "OnRewardedClosed",
+                                              "OnRewardedLoaded", ""));
+    EXPECT_EQ(TakeJournal(), "showing reward closed");
+    EXPECT_THAT(records->lines, testing::Not(testing::Contains(testing::HasSubstr("currency=USD"))));
 }
 
 TEST_F(AdsTest, InterstitialsKeepTheirDistanceAndYieldToRewardedAdverts) {
