@@ -64,7 +64,8 @@ Routine NtpTime::IEDoSyncServerTime() {
     TimeUtils::OnBeginSync();
     if (serverPool.empty() && retry > 0) co_return Finish(TimeUtils::InvalidDateTime);
 
-    DateTime candidate = DeviceNow();
+    // The device's time stands only when nobody is to be asked: a source that broke off vouches for nothing.
+    DateTime candidate = retry > 0 ? TimeUtils::InvalidDateTime : DeviceNow();
     for (int pass = 1; pass <= retry; ++pass) {
         for (const std::unique_ptr<ITimeServer>& server : serverPool) {
             Nestrel::LogFormat("[NtpTime] Try: {0}/{1} ({2})", pass, retry, server->Url());

@@ -106,6 +106,21 @@ TEST_F(NtpTimeTest, FallsBackToDeviceTimeOnABadAnswer) {
     }
 }
 
+TEST_F(NtpTimeTest, OnlyAskingNobodyTrustsTheDevice) {
+    const LoopbackServer silent(Protocol::Http, Always(std::nullopt));
+    Configure(Http(silent));
+    Synchronize();
+    ExpectClock(State::NotSynced, StartUtc);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("[NtpTime] ")));
+
+    Load("untried: {type: NtpTime, retry: 0, " + Http(silent) + "}");
+    completions = 0;
+    Get<NtpTime>("untried").Synchronize({nullptr, [this] { ++completions; }});
+    AwaitOutcome();
+    ExpectClock(State::Synced, StartUtc);
+    EXPECT_EQ(silent.Requests(), 1);
+}
+
 TEST_F(NtpTimeTest, HoldsTheCallbackUntilAServerAnswersWhenThatIsAMust) {
     std::atomic<bool> working = false;
     const LoopbackServer server(Protocol::Udp, [&](const std::string&) { return working ? SntpAnswer() : "?"; });
