@@ -218,6 +218,40 @@ TEST_F(EnemyTest, StopsWhereItIsWhenTheHeroVanishes) {
     EXPECT_THAT(enemy.Position(), IsNear(position, 0.1f));
 }
 
+// A patrol lasts three seconds at least unless something cuts it short.
+TEST_F(EnemyTest, APatrolEndsEarlyWhenStuckAstrayOrCloseToItsTarget) {
+    enum class Cut { Stuck, Astray, TargetClose };
+    LoadKinds({{.components = "AIRange: {}", .config = "aimToEnemyRange: 2"},
+               {.name = "rooted", .components = "AIRange: {}", .config = "aimToEnemyRange: 2, walkSpeed: 0"}});
+    SpawnHero();
+    for (const Cut cut : {Cut::Stuck, Cut::Astray, Cut::TargetClose}) {
+        AIEnemy& enemy = SpawnAt(8, cut == Cut::Stuck ? "rooted" : "foe");
+        HoldAttack(enemy);
+        enemy.SetLastTimePatrol(Time::Now() - 10);
+        ASSERT_TRUE(StepUntil([&] { return IsIn<AIPatrolState>(enemy); }, 1));
+        const float started = Time::Now();
+        if (cut == Cut::Astray) enemy.Warp(enemy.DefaultPos() + Vec3(5.5f, 0, 0));
+        if (cut == Cut::TargetClose) Hero().Warp(enemy.Position() + Vec3(1.5f, 0, 0));
+
+        EXPECT_TRUE(StepUntil([&] { return !IsIn<AIPatrolState>(enemy); }, 1)) << static_cast<int>(cut);
+        EXPECT_GE(enemy.LastTimePatrol(), started);
+        enemy.Despawn({});
+        Hero().Warp({});
+    }
+}
+
+TEST_F(EnemyTest, OnlyTheFirstIdleAfterASpawnWaits) {
+    LoadKinds({{.config = "aimToEnemyRange: 2"}});
+    SpawnHero();
+    AIEnemy& enemy = SpawnAt(8);
+    StepSeconds(0.4);
+    EXPECT_TRUE(enemy.IsIdle());
+    ASSERT_TRUE(StepUntil([&] { return IsIn<AIPatrolState>(enemy); }, 0.3));
+    enemy.GetStateMachine().ChangeState<IIdleState>();
+    Step();
+    EXPECT_TRUE(IsIn<AIPatrolState>(enemy)) << "a melee enemy patrols again as soon as it is back";
+}
+
 TEST_F(EnemyTest, AHitInterruptsAnAttackOnlyByItsChance) {
     LoadKinds({{.config = "stopAttackWhenHit: 0"}, {.name = "flincher", .config = "stopAttackWhenHit: 1"}});
     SpawnHero();
