@@ -252,6 +252,26 @@ TEST_F(EnemyTest, OnlyTheFirstIdleAfterASpawnWaits) {
     EXPECT_TRUE(IsIn<AIPatrolState>(enemy)) << "a melee enemy patrols again as soon as it is back";
 }
 
+TEST_F(EnemyTest, AStrafingEnemyKeepsItsSideForThreeSeconds) {
+    LoadKinds({{.components = "AIMelee: {stayStill: true}"}});
+    SpawnHero();
+    AIEnemy& enemy = SpawnAt(3);
+    HoldAttack(enemy);
+    StepSeconds(3.1f);
+    const auto stepsRight = [&](float draw) {
+        EngineRandom().Script({draw});
+        enemy.GetStateMachine().ChangeState<AIStrafeState>();
+        const float before = enemy.Position().x;
+        StepSeconds(0.3f);
+        enemy.GetStateMachine().ChangeState<IIdleState>();
+        return enemy.Position().x > before;
+    };
+    const bool firstSide = stepsRight(0.2f);
+    EXPECT_EQ(stepsRight(0.8f), firstSide) << "drew again within three seconds";
+    StepSeconds(3);
+    EXPECT_NE(stepsRight(0.8f), firstSide);
+}
+
 TEST_F(EnemyTest, AHitInterruptsAnAttackOnlyByItsChance) {
     LoadKinds({{.config = "stopAttackWhenHit: 0"}, {.name = "flincher", .config = "stopAttackWhenHit: 1"}});
     SpawnHero();
