@@ -184,6 +184,24 @@ TEST_F(EnemyTest, PlaysItsSpawnSkillsAtOnceAndItsComboStepByStep) {
     EXPECT_TRUE(enemy.IsIdle()) << "its only combo is cooling down";
 }
 
+TEST_F(EnemyTest, AnAttackMovesItsHomeToWhereItBeganAndItsComboCoolsDownAfresh) {
+    LoadKinds({{.detail = "skillCombos: {cooldown: 3, skills: swing}"}});
+    SpawnHero();
+    AIEnemy& enemy = SpawnAt(6);
+    StepUntilAttack(enemy);
+    const Vec3 attackedFrom = enemy.Position();
+    EXPECT_LT(attackedFrom.z, 5) << "it walked into reach first";
+    EXPECT_THAT(enemy.DefaultPos(), IsNear(attackedFrom, 0.1f));
+
+    ASSERT_TRUE(StepUntil([&] { return !IsIn<AIAttackState>(enemy); }, 5));
+    const SkillCombo& combo = *enemy.SkillCombos().at(0);
+    EXPECT_FALSE(combo.Available());
+    StepSeconds(2.9f);
+    EXPECT_FALSE(combo.Available());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(combo.Available());
+}
+
 TEST_F(EnemyTest, SleepsWhileTheHeroIsFarAndObeysTheTutorial) {
     LoadKinds({{.config = "aimToEnemyRange: 2"},
                {.name = "exempt", .components = "AIMelee: {bypassTutFeature: {disableAIChase: true, priority: 1}}"}});
