@@ -161,9 +161,10 @@ TEST_F(EnemyTest, EachKindDecidesByItsTable) {
 }
 
 TEST_F(EnemyTest, PlaysItsSpawnSkillsAtOnceAndItsComboStepByStep) {
-    LoadKinds(
-        {{.detail =
-              R"(specialSkills: [{id: AfterSpawn, skill: {base: swing, title: greet}}, {id: Wakeup, skill: swing}],
+    LoadKinds({{.detail =
+                    R"(specialSkills: [{id: AfterSpawn, skill: {base: swing, title: greet}}, {id: Wakeup, skill: swing},
+        {id: AfterSpawn, skill: {base: swing, title: never}, condition: {use: false}},
+        {id: AfterSpawn, skill: {base: swing, title: bow}}],
       skillCombos: {cooldown: 50, skills: [{base: swing, title: one}, {base: swing, title: two}]})"}});
     SpawnHero();
     AIEnemy& enemy = SpawnAt(3);
@@ -178,7 +179,7 @@ TEST_F(EnemyTest, PlaysItsSpawnSkillsAtOnceAndItsComboStepByStep) {
             return false;
         },
         14);
-    EXPECT_THAT(played, ElementsAre("greet", "one", "two"));
+    EXPECT_THAT(played, ElementsAre("greet", "bow", "one", "two"));
 
     enemy.TriggerAttack();
     EXPECT_TRUE(enemy.IsIdle()) << "its only combo is cooling down";
