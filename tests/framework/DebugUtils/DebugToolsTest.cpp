@@ -1,5 +1,6 @@
 #include "engine/Scene/Scene.h"
 #include "framework/DebugUtils/DebugTools.h"
+#include "framework/DebugUtils/NestrelDrawing.h"
 #include "tests/engine/Canvas/CanvasTest.h"
 #include "tests/framework/Probes.h"
 
@@ -46,6 +47,50 @@ TEST_F(DebugToolsTest, AWatchedPlaceholderAdvertReportsTheRewardBeforeTheClose) 
     advert.OnCancel();
     EXPECT_EQ(TakeJournal(), "closed");
     EXPECT_ANY_THROW(Testing::FindWidget("Advert/Picture"));
+}
+
+TEST_F(DebugToolsTest, ABannerAndAFullScreenPlaceholderShowUntilHiddenAndOnlyTheClosedOneTells) {
+    Show(R"(Banner: {RectTransform: Fill, BannerMockUI: {initOnStart: true, image: ./Picture},
+                children: {Picture: {RectTransform: Fill}}},
+            Interstitial: {RectTransform: Fill, InterstitialMockUI: {initOnStart: true, image: ./Picture,
+                adsCloseInterstitialMockEvent: closed},
+            EventListener: {event: closed, response: {on: ., call: Text, arg: closed}},
+            ResponseProbe: {}, children: {Picture: {RectTransform: Fill}}})",
+         "closed: {type: Event}");
+    BannerMockUI& banner = The<BannerMockUI>("Banner");
+    InterstitialMockUI& interstitial = The<InterstitialMockUI>("Interstitial");
+    EXPECT_FALSE(Testing::CanTouch("Banner/Picture") || Testing::CanTouch("Interstitial/Picture")) << "hidden at first";
+
+    banner.OnShow();
+    interstitial.OnShow();
+    EXPECT_NO_THROW(Testing::FindWidget("Banner/Picture"));
+    EXPECT_NO_THROW(Testing::FindWidget("Interstitial/Picture"));
+    banner.OnHide();
+    EXPECT_ANY_THROW(Testing::FindWidget("Banner/Picture"));
+    EXPECT_EQ(TakeJournal(), "") << "a banner tells no one";
+    interstitial.OnClose();
+    EXPECT_ANY_THROW(Testing::FindWidget("Interstitial/Picture"));
+    EXPECT_EQ(TakeJournal(), "closed");
+}
+
+TEST_F(DebugToolsTest, TheSphereOutlineFollowsTheObjectAndItsWidthButNotItsTurn) {
+    Load(R"(
+ball: {position: [1, 2, 3], rotation: [0, 90, 0], scale: [2, 5, 5],
+       SphereCollider: {center: [0, 0, 1], radius: 1.5}, SphereColliderDrawer: {}}
+bare: {SphereColliderDrawer: {color: [1, 0, 0, 1]}}
+)");
+    std::vector<DebugLine> drawn;
+    Nestrel::OnDebugLine().Add(nullptr, [&](const DebugLine& line) { drawn.push_back(line); });
+    Spawn<SphereColliderDrawer>("bare").OnDrawGizmos();
+    EXPECT_TRUE(drawn.empty()) << "nothing to outline without a sphere";
+
+    Spawn<SphereColliderDrawer>("ball").OnDrawGizmos();
+    Nestrel::OnDebugLine().Clear();
+    ASSERT_FALSE(drawn.empty());
+    for (const DebugLine& line : drawn) {
+        EXPECT_NEAR(Distance(line.to, Vec3(1, 2, 4)), 3, 1e-4);
+        EXPECT_EQ(line.color, Color(0, 0, 1, 1));
+    }
 }
 
 } // namespace
