@@ -1,4 +1,5 @@
 #include "engine/Reflection/Describe.h"
+#include "game/GamePlay/Chests/ChestData.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/Items/GemCombineData.h"
@@ -52,6 +53,7 @@ halves:
   overrideRadius: 9
   dropSource: Chest
   allDrops: [{type: Soul, value: 3, value2: 5, chance: 0.5}, {type: Apple, value: 1, chance: 0.25}]
+chest: {type: ChestData, id: chest, isSavable: true, dropConfig: halves, initializeValue: {collected: [false, true]}}
 bounty:
   type: DropConfig
   allDrops: [{type: Soul, value: 1}, {type: Soul, value: 2, isBountyDrop: true}, {type: Soul, value: 3}]
@@ -143,6 +145,18 @@ TEST_F(RewardsTest, DroppingHandsTheRollToTheExecutor) {
     Get<DropConfig>("halves").Drop({4, 0, 0});
     EXPECT_EQ(Get<NotingDropper>("dropper").notes, "radius 9, 2 x1 at 4 from Chest");
     EXPECT_EQ(Get<DropConfig>("halves").GetDropValue(RewardType::Soul), 4);
+}
+
+TEST_F(RewardsTest, AChestAssetDropsItsTableAtFullChanceAndKeepsItsOwnCopyOfWhatWasTaken) {
+    SystemRandom().Script({0, 0, 0.5f});
+    Get<ChestData>("chest").Collect({4, 0, 0});
+    EXPECT_EQ(Get<NotingDropper>("dropper").notes, "radius 9, 2 x1 at 4 from Chest");
+
+    Get<ChestData>("chest").Value()->collected = {true, true, true};
+    Get<ChestData>("chest").Save(true);
+    EXPECT_THAT(Get<ChestData>("chest").InitializeValue()->collected, testing::ElementsAre(false, true));
+    Restart();
+    EXPECT_THAT(Get<ChestData>("chest").Value()->collected, testing::ElementsAre(true, true, true));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/Events/Events.h"
 #include "framework/UI/Buttons/RippleButton.h"
 #include "game/GamePlay/Interactables/InteractUI.h"
+#include "game/GamePlay/Interactables/TestInteractable.h"
 #include "game/GamePlay/Interactables/TriggerArea.h"
 #include "game/GamePlay/UnlockableFeature.h"
 #include "tests/support/ArenaTest.h"
@@ -100,6 +101,47 @@ follower: {position: [-9, 0, 0], FollowPlayer: {initOnStart: true, initialFollow
     EXPECT_EQ(standAt(0.6f), "in ");
     EXPECT_EQ(standAt(0.4f), "in out ");
     EXPECT_THAT(follower.GetTransform().Position(), IsNear(Hero().LockPosition() - Vec3(2, 0, 0), 0.05f));
+}
+
+TEST_F(SwitchesTest, AnEventAreaRaisesItsChannelBeforeItsOwnSignalAndOnlyOnce) {
+    Load(R"(
+entered: {type: Event}
+area: {position: [3, 0, 0], TriggerEventArea: {radius: 1, ev: entered}}
+)");
+    SpawnHero();
+    auto& area = Spawn<TriggerEventArea>("area");
+    std::string heard;
+    struct Noting : Object, IEventListener<> {
+        void OnEventRaised(IEvent<>&) override { *notes += "channel "; }
+        std::string* notes = nullptr;
+    };
+    const Ref<Noting> channel = New<Noting>();
+    channel->notes = &heard;
+    Get<Event>("entered").AddListener(channel);
+    area.OnPlayerInEvent.Add(nullptr, [&] { heard += "signal "; });
+    for (const float x : {0.0f, 2.5f, 3.0f}) {
+        Hero().Warp({x, 0, 0});
+        Step(3);
+    }
+    EXPECT_EQ(heard, "channel signal ");
+}
+
+TEST_F(SwitchesTest, ATrialInteractableLogsItsUseAndThenRefusesMore) {
+    Load("stone: {position: [3, 0, 0], TestInteractable: {radius: 1}}");
+    SpawnHero();
+    auto& stone = Spawn<TestInteractable>("stone");
+    int uses = 0;
+    stone.OnInteract.Add(nullptr, [&](BaseInteractable&, const Any& data) {
+        ++uses;
+        EXPECT_EQ(data.As<TestInteractable>(), &stone);
+    });
+    for (const float x : {0.0f, 3.0f, 0.0f, 3.0f}) {
+        Hero().Warp({x, 0, 0});
+        Step(3);
+    }
+    EXPECT_EQ(uses, 1);
+    EXPECT_FALSE(stone.Interactable());
+    EXPECT_THAT(LogLines(), testing::Contains("(Interact, 0)"));
 }
 
 TEST_F(SwitchesTest, TheInteractButtonActsOnceAndHides) {
