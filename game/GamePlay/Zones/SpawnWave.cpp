@@ -57,6 +57,17 @@ void SpawnWave::ForceDespawnAll() {
     }
 }
 
+void SpawnWave::Reset() {
+    StopListening();
+    for (const Ref<AIEnemy>& enemy : spawnedEnemies) {
+        if (enemy) enemy->OnDespawnEvent().Remove(this, &SpawnWave::OnEnemyDespawn);
+    }
+    spawnedEnemies.clear();
+    _spawnEnemiesCount = 0;
+    _killedEnemiesCount = 0;
+    for (const Ref<ZoneConfig>& zone : zoneConfigList) zone->Initialize();
+}
+
 void SpawnWave::DelayRegisterEvent() {
     const auto subscribe = [this] {
         Log::Info("{}", spawnedEnemies.size());

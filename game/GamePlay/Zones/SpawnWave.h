@@ -26,6 +26,9 @@ public:
     void OnEnemyDespawn(IActor& actor);
     void ForceDespawnAll();
 
+    /// Forgets its enemies and counts, and lets its zones spawn again, so that the wave can be fought anew.
+    void Reset();
+
     /// Subscribes to its enemies' despawning, 0.75 real seconds from now.
     void DelayRegisterEvent();
     void StopListening();

@@ -71,7 +71,10 @@ void ZoneTriggerInteractable::LeaveCurrentWave() {
 Routine ZoneTriggerInteractable::IEDelayDespawnAll() {
     co_await WaitSeconds(ArenaResetSeconds);
     LeaveCurrentWave();
-    for (const Ref<SpawnWave>& wave : spawnWaves) wave->ForceDespawnAll();
+    for (const Ref<SpawnWave>& wave : spawnWaves) {
+        wave->ForceDespawnAll();
+        wave->Reset();
+    }
     SetBlockersActive(zoneBlockers, false);
     SetInteractable(true);
     _currentWaveIndex = 0;

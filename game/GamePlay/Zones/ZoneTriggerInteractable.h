@@ -26,7 +26,7 @@ public:
     SpawnWave& CurrentWave() const { return *spawnWaves.at(_currentWaveIndex); }
     bool Completed() const { return _completed; }
 
-    /// After three seconds, removes its enemies and waits for the hero again.
+    /// After three seconds, removes its enemies and waits for the hero again, with every wave to be fought anew.
     Routine IEDelayDespawnAll();
 
     void CheckIn(RoomCheck& room) const override;

@@ -162,6 +162,45 @@ TEST_F(MissionTest, AnArenaSendsItsWavesInTurnAndSkipsOneThatIsTooHard) {
     EXPECT_TRUE(StepUntil([this] { return TaskName() == "Last" && !IsBarred(); }));
 }
 
+TEST_F(MissionTest, AResetArenaClearsItsEnemiesAfterThreeSecondsAndCanBeFoughtAgain) {
+    Play("tasks: [./Hold, ./Last], zones: [first, too_hard, second]", Arena, Waves);
+    auto& arena = Only<ZoneTriggerInteractable>();
+    const SpawnWave* first = &arena.CurrentWave();
+    GoTo("A");
+    ASSERT_TRUE(UntilEnemies(2));
+    arena.StartRoutine(arena.IEDelayDespawnAll());
+    StepSeconds(2.5);
+    WarpHeroTo("D");
+    StepSeconds(0.4);
+    EXPECT_EQ(EnemyCount(), 2u);
+    StepSeconds(0.2);
+    EXPECT_EQ(EnemyCount(), 0u);
+    EXPECT_FALSE(IsBarred());
+    EXPECT_TRUE(arena.Interactable());
+    EXPECT_EQ(&arena.CurrentWave(), first);
+
+    GoTo("A");
+    EXPECT_TRUE(IsBarred());
+    for (const std::size_t count : {2, 3}) {
+        ASSERT_TRUE(UntilEnemies(count)) << "wave of " << count;
+        SlayEnemies();
+    }
+    EXPECT_TRUE(StepUntil([this] { return TaskName() == "Last" && !IsBarred(); }));
+}
+
+TEST_F(MissionTest, AWaveThatSubscribesLateStillCountsEachEnemyOnce) {
+    Play("tasks: [./Hold, ./Last], zones: [first, too_hard, second]", Arena, Waves);
+    GoTo("A");
+    ASSERT_TRUE(UntilEnemies(2));
+    Only<ZoneTriggerInteractable>().CurrentWave().DelayRegisterEvent();
+    StepSeconds(1);
+    Slay(*LivingEnemies().front());
+    StepSeconds(1);
+    EXPECT_EQ(EnemyCount(), 1u) << "the second wave came before the first was cleared";
+    SlayEnemies();
+    EXPECT_TRUE(UntilEnemies(3));
+}
+
 TEST_F(MissionTest, AMissionLeftInMidWaveLeavesNothingBehind) {
     Play("tasks: [./Hold, ./Last], zones: [first, too_hard, second]", Arena, Waves);
     GoTo("A");
