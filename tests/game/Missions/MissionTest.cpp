@@ -7,6 +7,7 @@
 #include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Chests/ChestManager.h"
 #include "game/GamePlay/Interactables/WarpGateInteractable.h"
+#include "game/GamePlay/Zones/ZoneConfig.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 #include "game/Tutorial/Tutorial.h"
 #include "tests/game/Missions/SmallMission.h"
@@ -146,6 +147,26 @@ early: {base: zone, zoneIndex: 7, threatLevel: 3, forcePreSpawn: true})",
     EXPECT_EQ(TaskName(), "Clear");
     SlayEnemies();
     EXPECT_TRUE(StepUntil([this] { return TaskName() == "Last"; }));
+}
+
+TEST_F(MissionTest, APeriodicZoneSpacesItsEnemiesAndSpawnsEachOnlyOnce) {
+    Play("tasks: ./Last, zones: steady", "",
+         "steady: {base: own_zone, usePeriodicSpawn: true, spawnInterval: 1, enemyDatas: "
+         "[{enemyConfig: enemies/raider/config, baseCount: 2}, {enemyConfig: enemies/archer/config, baseCount: 1}]}");
+    auto& zone = Get<ZoneConfig>("steady");
+    std::vector<double> arrivals;
+    for (std::size_t count = 1; count <= 3; ++count) {
+        if (count == 1) {
+            zone.SpawnEnemies(CurrentRoom(), 999, {});
+            zone.SpawnEnemies(CurrentRoom(), 999, {});
+        }
+        ASSERT_TRUE(UntilEnemies(count)) << count;
+        arrivals.push_back(Time::Now());
+    }
+    EXPECT_NEAR(arrivals[1] - arrivals[0], arrivals[2] - arrivals[1], 0.05);
+    EXPECT_GE(arrivals[1] - arrivals[0], 1);
+    StepSeconds(3);
+    EXPECT_EQ(EnemyCount(), 3u);
 }
 
 TEST_F(MissionTest, AnArenaSendsItsWavesInTurnAndSkipsOneThatIsTooHard) {
