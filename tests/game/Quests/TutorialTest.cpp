@@ -121,6 +121,31 @@ only:
     EXPECT_TRUE(GameData::Get<bool>("sync_tutorial_2"));
 }
 
+TEST_F(TutorialTest, AResetOneIsTaughtAgainFromTheNextStartWithoutASecondReport) {
+    Define(R"(
+manager: {TutorialManager: {tutorials: only}}
+only:
+  base: lesson
+  id: only
+  steps: {type: TutorialStep, id: one, isTracking: true, preAction: {base: say, value: 5}, waitAction: {base: ask, targetValue: 1}}
+)");
+    StartManager();
+    Answer(1);
+    ASSERT_TRUE(Get<Tutorial>("only").IsCompleted());
+    Get<Tutorial>("only").ResetState();
+
+    Restart();
+    const auto said = New<Testing::Overhearing<int>>(Get<IntegerEvent>("said"));
+    const auto reports = New<Testing::Overhearing<Engine::Ref<Dictionary>>>(Get<DictionaryEvent>("events/analytics"));
+    EXPECT_FALSE(Get<Tutorial>("only").IsCompleted()) << "the reset was saved";
+    StartManager();
+    EXPECT_TRUE(Get<Tutorial>("only").IsCurrent());
+    Answer(1);
+    EXPECT_TRUE(Get<Tutorial>("only").IsCompleted());
+    EXPECT_THAT(said->heard, ElementsAre(5));
+    EXPECT_THAT(reports->heard, testing::IsEmpty());
+}
+
 TEST_F(TutorialTest, ACombinedConditionWaitsForItsLastPart) {
     Define(R"(
 manager: {TutorialManager: {tutorials: [first, second]}}
