@@ -42,16 +42,19 @@ TEST_F(BountyTest, FollowsItsWindowsThroughTheDay) {
         int window;
         BountyState state;
         double hoursToNext;
+        double hoursLeft; ///< To the end of the window it names; after the last, that is the first, long past.
     };
     using enum BountyState;
-    for (const Case& each : {Case{9, 0, Idle, 1}, Case{10.25, 0, InProgress, 9.75}, Case{12, 1, Idle, 8},
-                             Case{20.25, 1, InProgress, 13.75}, Case{21, 0, Idle, 13}}) {
+    for (const Case& each :
+         {Case{9, 0, Idle, 1, 1.5}, Case{10.25, 0, InProgress, 9.75, 0.25}, Case{12, 1, Idle, 8, 8.5},
+          Case{20.25, 1, InProgress, 13.75, 0.25}, Case{21, 0, Idle, 13, -10.5}}) {
         SCOPED_TRACE(each.hour);
         At(each.hour);
         Bounty().LoadBounty();
         EXPECT_EQ(Bounty().GetTimeSettingIndex(), each.window);
         EXPECT_EQ(Bounty().GetBountyState(), each.state);
         EXPECT_NEAR(Bounty().GetTimeToNextBountyInSeconds(), each.hoursToNext * Hour, 1);
+        EXPECT_NEAR(Bounty().GetTimeRemainingSeconds(), each.hoursLeft * Hour, 1);
     }
 }
 
