@@ -3,6 +3,7 @@
 #include "engine/Render/Sprite.h"
 #include "engine/Text/Format.h"
 #include "game/GamePlay/Interactables/InteractableManager.h"
+#include "game/Input/SkillButtons.h"
 #include "game/Input/WeaponButtons.h"
 #include "game/Items/ArtifactData.h"
 #include "game/Items/WeaponData.h"
@@ -99,6 +100,53 @@ TEST_F(ControlsTest, RollAndHealShowTheirCooldownsAfterAFingerOrAKey) {
     Step(2);
     EXPECT_TRUE(StepUntil([] { return FillOf("Heal/Cooldown") > 0; }, 2));
     EXPECT_THROW(FindWidget("Heal/Lit"), std::exception);
+}
+
+class SkillButtonTest : public GameTest {
+protected:
+    void SetUp() override {
+        Load(R"(
+button:
+  abstract: true
+  RectTransform: {}
+  SkillButton: {initOnStart: true, iconCooldown: ./Cooldown, background: ./Ring, handle: ./Knob}
+  children: {Cooldown: {RectTransform: {}, Image: {}}, Ring: {RectTransform: {}}, Knob: {RectTransform: {}}}
+roll: {base: button, SkillButton: {buttonType: Roll}}
+weapon: {base: button, SkillButton: {buttonType: Weapon}}
+heal: {base: button, SkillButton: {buttonType: Heal}}
+)");
+        BootToHome();
+        StartMission("missions/mission_1/config");
+    }
+
+    static float Fill(const SceneObject& button) {
+        return button.GetTransform().Find("Cooldown")->GetSceneObject().GetComponent<Image>()->FillAmount();
+    }
+
+    Touch finger{*this, 1};
+};
+
+TEST_F(SkillButtonTest, ARollButtonIsFullWhileAChargeIsReadyAndElseShowsTheCooldown) {
+    const SceneObject& roll = Spawn("roll");
+    Step();
+    EXPECT_EQ(Fill(roll), 1);
+    finger.Tap("Actions/Roll");
+    ASSERT_TRUE(StepUntil([&] { return Fill(roll) < 1; }, 1));
+    EXPECT_GT(Fill(roll), 0) << "the part still to run";
+    EXPECT_TRUE(StepUntil([&] { return Fill(roll) == 1; }));
+}
+
+TEST_F(SkillButtonTest, AWeaponButtonHidesItsAimAndAnUnservedTypeComplainsOnEveryTick) {
+    const SceneObject& weapon = Spawn("weapon");
+    Step();
+    EXPECT_FALSE(weapon.GetTransform().Find("Ring")->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(weapon.GetTransform().Find("Knob")->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(Fill(weapon), 1) << "weapons show no cooldown";
+
+    Spawn("heal");
+    TakeErrors();
+    Step(3);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
 }
 
 TEST_F(ControlsTest, AnArtifactShowsOnTheButtonOfItsSlotEvenBeforeItHasASkill) {
