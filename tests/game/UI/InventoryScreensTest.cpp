@@ -3,8 +3,11 @@
 #include "game/Data/CharacterClassConfig.h"
 #include "game/Items/EquipmentManager.h"
 #include "game/Items/GemCombineData.h"
+#include "game/UI/Inventory/InventoryPopup.h"
 #include "game/UI/Inventory/InventoryScroll.h"
+#include "game/UI/Inventory/InventoryUI.h"
 #include "game/UI/TextFormatted/RichText.h"
+#include "game/Variables/ItemVariables.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
@@ -98,10 +101,43 @@ TEST_F(InventoryScreensTest, AFullInventoryIsSortedAndRefusesWhatIsTakenOff) {
         Testing::SaveScreenshot("inventory_full_" + std::to_string(size.x));
     }
 
-    Tap("Armor/Cell");
+    // The panel covers the worn slots; the choice comes from elsewhere.
+    Get<EquipmentDataVariable>("variables/selected_equipment")
+        .SetValue(PlayerProfile().GetEquippedEquipment(SlotIndex::Armor));
+    Step();
     Tap("Actions/Equip");
     EXPECT_EQ(Testing::TextOf("Banner/Title"), "Inventory full");
     EXPECT_EQ(Worn(SlotIndex::Armor), "travel_tunic");
+}
+
+TEST_F(InventoryScreensTest, TheStashListsTheFreeItemsAndOffersOnlyTheMoveThatFitsTheChoice) {
+    const Ref<EquipmentData> sabre = Give("weapons/duelist_sabre");
+    Tap("Menu/Inventory");
+    EXPECT_FALSE(Testing::CanTouch("Stash/Count") || Testing::CanTouch("OpenStash")) << "closed, and its button hidden";
+    Only<InventoryPopup>().OnClickShowStash();
+    StepSeconds(0.4);
+    EXPECT_EQ(Testing::TextOf("Stash/Count"), "Inventory (1/60)");
+    EXPECT_FALSE(Testing::CanTouch("Stash/Put") || Testing::CanTouch("Stash/Take")) << "nothing is chosen";
+
+    TapCell("Stash", 0);
+    EXPECT_TRUE(Testing::CanTouch("Stash/Take"));
+    EXPECT_FALSE(Testing::CanTouch("Stash/Put"));
+    Tap("Stash/Take");
+    EXPECT_TRUE(PlayerProfile().CheckContainItem(sabre.Get())) << "the move back changes nothing";
+
+    // The panel covers the worn slots; the choice comes from elsewhere.
+    Get<EquipmentDataVariable>("variables/selected_equipment")
+        .SetValue(PlayerProfile().GetEquippedEquipment(SlotIndex::Armor));
+    Step();
+    EXPECT_FALSE(Testing::CanTouch("Stash/Put") || Testing::CanTouch("Stash/Take")) << "a worn item stays put";
+
+    PlayerProfile().EquipEquipment(SlotIndex::DefaultWeapon, *sabre, true);
+    Step();
+    const auto& rows = Testing::FindWidget("Stash/List/View").GetComponent<InventoryScroll>()->Items();
+    EXPECT_EQ(rows.front().data.front()->Id(), "wayfarer_sword") << "the list follows the inventory";
+    Only<InventoryPopup>().OnClickShowStash();
+    Step();
+    EXPECT_FALSE(Testing::CanTouch("Stash/Count"));
 }
 
 TEST_F(InventoryScreensTest, AFourthArtifactWaitsForItsSlotToBePicked) {
