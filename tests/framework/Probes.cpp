@@ -23,6 +23,8 @@ ENGINE_TYPE(ResponseProbe, Component) {
     METHOD(Flag);
     METHOD(Whole);
     METHOD(Real);
+    METHOD(Precise);
+    METHOD(Held);
     METHOD(Amount);
     METHOD(Text);
     METHOD(Thing);

@@ -45,6 +45,8 @@ public:
     void Flag(bool value) { Journal(value ? "true" : "false"); }
     void Whole(int value) { Journal("int:" + std::to_string(value)); }
     void Real(float value) { Journal("float:" + Any(value).ToString()); }
+    void Precise(double value) { Journal("double:" + Any(value).ToString()); }
+    void Held(const Any& value) { Journal("any:" + value.ToString()); }
     void Amount(ShortDouble value) { Journal("amount:" + value.ToString()); }
     void Text(const std::string& value) { Journal(value); }
     void Thing(Object* value) { Journal(value ? value->ToString() : "none"); }

@@ -35,6 +35,43 @@ panel:
     EXPECT_EQ(TakeJournal(), "");
 }
 
+TEST_F(EventListenersTest, EachKindOfChannelCarriesItsValueFromContentToAResponse) {
+    const struct {
+        const char *channel, *listener, *value, *response, *expected;
+    } cases[] = {
+        {"FloatEvent", "FloatEventListener", "2.5", "Real", "float:2.5"},
+        {"DoubleEvent", "DoubleEventListener", "2.5", "Precise", "double:2.5"},
+        {"ShortDoubleEvent", "ShortDoubleEventListener", "1500", "Amount", "amount:1.5k"},
+        {"RectEvent", "RectEventListener", "[1, 2, 3, 4]", "Plain", "plain"},
+        {"ObjectEvent", "ObjectEventListener", "probe", "Thing", "probe"},
+        {"SystemObjectEvent", "SystemObjectEventListener", "7", "Held", "any:7"},
+        {"TypeEvent", "TypeEventListener", "EventDispatcher", "Plain", "plain"},
+        {"FloatVariable", "FloatVariableListener", "2.5", "Real", "float:2.5"},
+        {"DoubleVariable", "DoubleVariableListener", "2.5", "Precise", "double:2.5"},
+        {"ShortDoubleVariable", "ShortDoubleVariableListener", "2e6", "Amount", "amount:2m"},
+        {"RectVariable", "RectVariableListener", "[1, 2, 3, 4]", "Plain", "plain"},
+    };
+    for (const auto& [channel, listener, value, response, expected] : cases) {
+        const bool variable = std::string_view(channel).ends_with("Variable");
+        Load(fmt::format(R"(
+go: {{type: Event}}
+probe: {{type: Event}}
+channel: {{type: {0}{5}}}
+sender: {{EventListener: {{event: go, response: {{on: channel, call: {4}, arg: {2}}}}}}}
+receiver: {{ResponseProbe: {{}}, {1}: {{event: channel, response: ResponseProbe.{3}}}}}
+)",
+                         channel, listener, value, response, variable ? "SetValue" : "Raise",
+                         variable ? ", isRaiseEvent: true" : ""));
+        Spawn("sender");
+        Spawn("receiver");
+        Get<Event>("go").Raise();
+        std::string heard = TakeJournal();
+        if (std::string_view(channel) == "ObjectEvent")
+            heard = heard == Get<Event>("probe").ToString() ? "probe" : heard;
+        EXPECT_EQ(heard, expected) << listener;
+    }
+}
+
 TEST_F(EventListenersTest, ContentCanWriteAPopupRequest) {
     Load(R"(
 pressed: {type: Event}
