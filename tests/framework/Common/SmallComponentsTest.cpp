@@ -1,11 +1,19 @@
 #include "engine/Audio/AudioSource.h"
+#include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Widgets/Image.h"
+#include "engine/Canvas/Widgets/InterfaceParticles.h"
 #include "engine/Effects/ParticleSystem.h"
+#include "engine/Effects/TrailRenderer.h"
+#include "engine/Render/Camera.h"
+#include "framework/Common/Placement.h"
 #include "framework/Common/Sounds.h"
+#include "framework/Common/StringFormat.h"
+#include "framework/Common/Switches.h"
 #include "framework/Common/Triggers.h"
 #include "framework/Core/Ticker.h"
 #include "framework/ObjectPooling/Pools.h"
+#include "framework/Variables/MediaVariables.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -103,6 +111,51 @@ TEST_F(SmallComponentsTest, ATriggerTellsItsSubscribersWhoCameAndWent) {
     it.GetTransform().Find("Visitor")->SetPosition({9, 0, 0});
     Step(2);
     EXPECT_EQ(seen, "in out");
+}
+
+TEST_F(SmallComponentsTest, ASignFacesTheWayOfTheCameraAndACanvasTakesTheCameraOfTheMoment) {
+    Load(R"(
+eye: {type: CameraVariable}
+lens: {rotation: [0, 90, 0], Camera: {}}
+sign: {Billboard: {mainCamera: eye}}
+panel: {active: false, RectTransform: {}, Canvas: {}, CanvasCameraBinder: {cameraVariable: eye, canvas: .}}
+)");
+    Get<Ticker>("shared/ticker").Validate();
+    const Transform& sign = Spawn("sign").GetTransform();
+    SceneObject& panel = Spawn("panel");
+    Step();
+    EXPECT_THAT(sign.Forward(), IsNear(Axis::Forward)) << "no camera, no turn";
+
+    auto& lens = Spawn<Camera>("lens");
+    Get<CameraVariable>("eye").SetValue(&lens);
+    Step();
+    EXPECT_THAT(sign.Forward(), IsNear(Axis::Right));
+    panel.SetActive(true);
+    EXPECT_EQ(panel.GetComponent<Canvas>()->WorldCamera(), &lens);
+}
+
+TEST_F(SmallComponentsTest, APooledTrailForgetsItsPathAndInterfaceSparksStartWithTheirObject) {
+    SceneObject& streak = Make("{TrailRenderer: {time: 5}, TrailRendererReset: {}}");
+    for (const float x : {0.0f, 1.0f, 2.0f}) {
+        streak.GetTransform().SetPosition({x, 0, 0});
+        Step();
+    }
+    ASSERT_GT(streak.GetComponent<TrailRenderer>()->PositionCount(), 0);
+    streak.SetActive(false);
+    EXPECT_EQ(streak.GetComponent<TrailRenderer>()->PositionCount(), 0);
+
+    SceneObject& burst = Make(R"({active: false, RectTransform: {}, ActiveUIEffectOnEnable: {}, children: {
+        Sparks: {RectTransform: {}, InterfaceParticles: {}, children: {Dots: {ParticleSystem: {burst: 1, lifetime: 1}}}}}})");
+    const auto& sparks = *burst.GetComponentInChildren<InterfaceParticles>(Inactive::Include);
+    EXPECT_FALSE(sparks.IsPlaying());
+    burst.SetActive(true);
+    EXPECT_TRUE(sparks.IsPlaying());
+}
+
+TEST_F(SmallComponentsTest, AFormatTextFillsInItsValue) {
+    Load(R"(label: {type: StringFormat, format: "x{0} left"})");
+    EXPECT_EQ(Get<StringFormat>("label").Format(12), "x12 left");
+    EXPECT_EQ(Get<StringFormat>("label").Format(std::string("none")), "xnone left");
 }
 
 } // namespace
