@@ -124,6 +124,21 @@ TEST_F(MissileTest, AFastMissileHitsWhatItPassesAndPiercesAsOftenAsSet) {
     EXPECT_THAT(Leftovers(), IsEmpty());
 }
 
+TEST_F(MissileTest, ASimpleHitOnlyShowsItselfAndEndsTheMissileUnlessToldToGoOn) {
+    for (const bool despawnOnHit : {true, false}) {
+        Arm(fmt::format(
+            "orb, flyAction: {{speed: 20, flyRange: 12}}, "
+            "hitAction: {{type: MissileSimpleHitAction, damageConfig: remove, hitFeedback: remove, despawnOnHit: {}}}",
+            despawnOnHit));
+        auto& dummy = SpawnDummy({0, 0, 4});
+        Fire();
+        StepSeconds(0.3);
+        EXPECT_THAT(dummy.hits, IsEmpty()) << "it deals no damage";
+        EXPECT_THAT(Missiles(), SizeIs(despawnOnHit ? 0 : 1)) << despawnOnHit;
+        EXPECT_THAT(Leftovers(), IsEmpty());
+    }
+}
+
 TEST_F(MissileTest, AGrowingShotSwellsAndHitsHarder) {
     Arm("orb, flyAction: {speed: 8}");
     AddStat("RangedGrowingShot", 1);
