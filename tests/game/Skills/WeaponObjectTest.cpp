@@ -1,6 +1,7 @@
 #include "engine/Effects/LineRenderer.h"
 #include "game/Helper/SkillHelper.h"
 #include "game/Skills/Weapons/RangedWeapon.h"
+#include "game/Skills/Weapons/WeaponVisual.h"
 #include "tests/support/ArenaTest.h"
 
 namespace Quorvane2 {
@@ -64,6 +65,32 @@ TEST_F(WeaponObjectTest, ABeamIsStretchedOnlyWhileItFires) {
     EXPECT_EQ(beam.LocalScale().z, 30);
     laser.OnStopUse();
     EXPECT_FALSE(beam.GetSceneObject().ActiveSelf());
+}
+
+TEST_F(WeaponObjectTest, AVisualSetterShowsItsPartsWhenBoundAndAgainWhenTheBuffsChangeIfItListens) {
+    Load(R"(
+glow:
+  children:
+    Eager: {WeaponVisualSetter: {listenEvent: true, defaultVisual: {visuals: ./Part}}, children: {Part: {active: false}}}
+    Idle: {WeaponVisualSetter: {defaultVisual: {visuals: ./Part}}, children: {Part: {active: false}}}
+)");
+    Player& hero = SpawnHero();
+    const SceneObject& glow = Spawn("glow");
+    const auto part = [&](const char* setter) -> SceneObject& {
+        return glow.GetTransform().Find(setter)->Find("Part")->GetSceneObject();
+    };
+    EXPECT_TRUE(part("Eager").ActiveSelf() && part("Idle").ActiveSelf()) << "shown when enabled";
+
+    WeaponVisualSetter::Bind(&hero, glow);
+    for (const char* setter : {"Eager", "Idle"}) part(setter).SetActive(false);
+    hero.OnBuffChangedEvent().Invoke();
+    EXPECT_TRUE(part("Eager").ActiveSelf());
+    EXPECT_FALSE(part("Idle").ActiveSelf());
+
+    part("Eager").SetActive(false);
+    glow.GetTransform().Find("Eager")->GetSceneObject().SetActive(false);
+    hero.OnBuffChangedEvent().Invoke();
+    EXPECT_FALSE(part("Eager").ActiveSelf()) << "a switched-off setter no longer listens";
 }
 
 } // namespace
