@@ -11,6 +11,7 @@
 #include "framework/Common/StringFormat.h"
 #include "framework/Common/Switches.h"
 #include "framework/Common/Triggers.h"
+#include "framework/Common/TweenAnimations.h"
 #include "framework/Core/Ticker.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "framework/Variables/MediaVariables.h"
@@ -156,6 +157,23 @@ TEST_F(SmallComponentsTest, AFormatTextFillsInItsValue) {
     Load(R"(label: {type: StringFormat, format: "x{0} left"})");
     EXPECT_EQ(Get<StringFormat>("label").Format(12), "x12 left");
     EXPECT_EQ(Get<StringFormat>("label").Format(std::string("none")), "xnone left");
+}
+
+TEST_F(SmallComponentsTest, AHandDragsAlongItsPathOverAndOverEvenInAPause) {
+    SceneObject& guide = Make(R"({RectTransform: {}, DragToMove: {path: [./A, ./B], hand: ./Hand}, children: {
+        A: {RectTransform: {at: [-100, 0]}}, B: {RectTransform: {at: [100, 40]}}, Hand: {RectTransform: {at: [7, 7]}}}})");
+    const auto at = [&](const char* name) { return guide.GetTransform().Find(name)->Position(); };
+    const Vec3 start = at("A"), end = at("B");
+    EXPECT_THAT(at("Hand"), IsNear(start)) << "it starts on the first point";
+    Time::SetScale(0);
+    StepSeconds(1);
+    EXPECT_THAT(at("Hand"), IsNear((start + end) / 2.0f, 0.5f));
+    StepSeconds(1.5);
+    EXPECT_THAT(at("Hand"), IsNear(Lerp(start, end, 0.25f), 0.5f)) << "a new pass";
+    guide.GetComponent<DragToMove>()->SetEnabled(false);
+    const Vec3 stopped = at("Hand");
+    StepSeconds(0.5);
+    EXPECT_THAT(at("Hand"), IsNear(stopped));
 }
 
 } // namespace
