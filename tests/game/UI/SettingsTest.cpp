@@ -1,6 +1,9 @@
 #include "engine/Input/Input.h"
 #include "engine/Render/Graphics.h"
+#include "engine/Text/Localization.h"
+#include "framework/Core/Ticker.h"
 #include "game/Data/SettingsData.h"
+#include "game/UI/Settings/SettingsPopup.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Touch.h"
@@ -64,6 +67,31 @@ TEST_F(SettingsTest, EscapePausesAMissionWhichCanBeLeftOnceThereIsAHome) {
     Tap("Buttons/Confirm");
     WaitForRoom("missions/home/config");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SettingsTest, ALanguageButtonChoosesItsLanguageAndMarksWhetherItIsTheCurrentOne) {
+    Load(R"(
+pirate: {type: TermTable, language: Pirate, terms: {OK: Aye}}
+english: {LanguageButton: {language: English, border: ./Border}, children: {Border: {}}}
+pirate_button: {LanguageButton: {language: Pirate, border: ./Border}, children: {Border: {}}}
+)",
+         "terms/test.yaml");
+    Get<Velmora::Ticker>("shared/ticker").Validate();
+    auto& english = Spawn<LanguageButton>("terms/test/english");
+    auto& pirate = Spawn<LanguageButton>("terms/test/pirate_button");
+    const auto marked = [](const LanguageButton& button) {
+        return button.GetTransform().Find("Border")->GetSceneObject().ActiveSelf();
+    };
+    Step();
+    EXPECT_TRUE(marked(english));
+    EXPECT_FALSE(marked(pirate));
+
+    pirate.OnClickLanguage();
+    Step();
+    EXPECT_EQ(Localization::CurrentLanguage(), "Pirate");
+    EXPECT_EQ(Localization::Translate("OK"), "Aye");
+    EXPECT_FALSE(marked(english));
+    EXPECT_TRUE(marked(pirate));
 }
 
 } // namespace
