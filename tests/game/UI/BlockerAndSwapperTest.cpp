@@ -1,5 +1,7 @@
+#include "framework/Events/PopupEvents.h"
 #include "game/Tutorial/UIPeriodicSwapper.h"
 #include "game/UI/Blockers/Blocker.h"
+#include "game/UI/HeroSelection/CharacterClassSelectedPopup.h"
 #include "tests/engine/Canvas/CanvasTest.h"
 
 namespace Quorvane2 {
@@ -47,6 +49,31 @@ TEST_F(SwapperTest, GoesRoundItsItemsAndLeavesALoneOneInView) {
     StepSeconds(6.8);
     EXPECT_EQ(shown, (std::vector{1, 0, 1}));
     EXPECT_NO_THROW(Testing::FindWidget("Lone"));
+}
+
+TEST_F(SwapperTest, AFeaturedHeroButtonOpensTheHeroOfThePageInView) {
+    Show(R"(
+    Featured: {RectTransform: {size: 100}, children: {Page: {RectTransform: {}, repeat: 3}},
+               UIPeriodicSwapper: {initOnStart: true, tick: true, targetRect: ., swapItemList: [./Page1, ./Page2, ./Page3], interval: 1, duration: 0.2},
+               ShowPopupCharacterClassButton: {showPopupEvent: asked, dataSO: profile/player, characterClass: Forester},
+               CharacterClassFeaturedUpdater: {initOnStart: true, targetClasses: [Forester, Flayer, VezaRozudora]}})",
+         "asked: {type: ShowPopupEvent}");
+    struct Asked : Object, IEventListener<ShowPopupData> {
+        void OnEventRaised(const ShowPopupData& request) override {
+            classes.push_back(request.data.Get<CharacterClass>());
+        }
+        std::vector<CharacterClass> classes;
+    };
+    const Ref<Asked> asked = New<Asked>();
+    Get<ShowPopupEvent>("asked").AddListener(asked);
+    auto& button = The<ShowPopupCharacterClassButton>("Featured");
+    button.OnClick();
+    for (int page = 0; page < 3; ++page) {
+        StepSeconds(1.25);
+        button.OnClick();
+    }
+    using enum CharacterClass;
+    EXPECT_EQ(asked->classes, (std::vector{Forester, Flayer, VezaRozudora, Forester}));
 }
 
 } // namespace
