@@ -1,3 +1,4 @@
+#include "engine/Effects/ParticleSystem.h"
 #include "framework/Events/BaseEvent.h"
 #include "game/Helper/Volley.h"
 #include "game/Skills/Indicator/AttackIndicator.h"
@@ -137,6 +138,25 @@ TEST_F(MissileTest, ASimpleHitOnlyShowsItselfAndEndsTheMissileUnlessToldToGoOn) 
         EXPECT_THAT(Missiles(), SizeIs(despawnOnHit ? 0 : 1)) << despawnOnHit;
         EXPECT_THAT(Leftovers(), IsEmpty());
     }
+}
+
+TEST_F(MissileTest, AnEnemyBodyWithAHitEffectShowsItWhereTheMissileEntered) {
+    Load(R"(
+shot: {base: skills/base/ranged, animation: bow_shot, missileData: {base: skills/missiles/orb}}
+spark: {base: effects/parts/pooled, ParticleSystem: {burst: 1, lifetime: 2}, children: {Mark: {}}}
+shield: {layer: Hitbox_2, position: [0, 1.5, 4], BoxCollider: {size: [4, 3, 0.2]}, ColliderHitFx: {hitFxTemplate: spark}}
+)");
+    SpawnHero();
+    Spawn("shield");
+    Fire();
+    StepSeconds(0.5);
+    std::vector<Vec3> sparks;
+    for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
+        if (system->GetTransform().Find("Mark")) sparks.push_back(system->GetTransform().Position());
+    }
+    ASSERT_THAT(sparks, SizeIs(1));
+    EXPECT_NEAR(sparks[0].z, 3.9f, 0.35f);
+    EXPECT_NEAR(sparks[0].x, 0, 0.1f);
 }
 
 TEST_F(MissileTest, AGrowingShotSwellsAndHitsHarder) {
