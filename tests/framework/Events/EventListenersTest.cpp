@@ -2,6 +2,8 @@
 
 #include "framework/Events/EventDispatcher.h"
 #include "framework/Events/PlayAudioEvent.h"
+#include "framework/Variables/VariableListeners.h"
+#include "framework/Variables/Variables.h"
 #include "tests/framework/Probes.h"
 
 namespace Velmora {
@@ -125,6 +127,23 @@ label:
         Get<ShortDoubleEvent>("gold").Raise(1234);
         EXPECT_EQ(TakeJournal(), expected);
     }
+}
+
+TEST_F(EventListenersTest, FloatChannelsAndVariablesConvertToo) {
+    Load(R"(
+weight: {type: FloatEvent}
+speed: {type: FloatVariable, initializeValue: 1.5, isRaiseEvent: true}
+gauge:
+  ResponseProbe: {}
+  FloatConvertibleEventListener: {event: weight, convertType: Integer, integerResponse: ResponseProbe.Whole}
+  FloatConvertibleVariableListener:
+    {event: speed, setOnEnable: true, convertType: String, format: "{0:0.0} m/s", stringResponse: ResponseProbe.Text}
+)");
+    Spawn("gauge");
+    EXPECT_EQ(TakeJournal(), "1.5 m/s");
+    Get<FloatEvent>("weight").Raise(7.75f);
+    Get<FloatVariable>("speed").SetValue(2.25f);
+    EXPECT_EQ(TakeJournal(), "int:7 2.3 m/s");
 }
 
 TEST_F(EventListenersTest, SoundsAreNotRepeatedWithinATenthOfASecondOfGameTime) {
