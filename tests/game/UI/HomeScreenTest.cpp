@@ -214,6 +214,34 @@ TEST_F(HomeScreenTest, ALevelIsCheeredAndAPausedScreenPutsTheHeroAway) {
     EXPECT_TRUE(hero.ActiveInHierarchy());
 }
 
+TEST_F(HomeScreenTest, TheBannerTurnsToTheNextHeroAndOpensTheChoiceAtTheOneShown) {
+    BootToHome();
+    // The name on the one page that lies inside the banner's window; the others are hidden or outside it.
+    const auto shownName = [] {
+        const Rect window = FindWidget("Featured/Window").ScreenRect();
+        std::string shown;
+        for (int page = 1; page <= 3; ++page) {
+            const std::string path = Format("Featured/Window/Page{0}", page);
+            try {
+                if (window.Contains(FindWidget(path).ScreenRect().Center())) shown += TextOf(path + "/Name");
+            } catch (const std::runtime_error&) {
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownName(), "The Huntress");
+    StepSeconds(3.5);
+    EXPECT_EQ(shownName(), "The Huntress");
+    StepSeconds(1.2);
+    EXPECT_EQ(shownName(), "The Flayer");
+    Testing::SaveScreenshot("home_banner");
+
+    finger.Tap("Safe/Featured");
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("About/Name"), "The Flayer");
+    EXPECT_EQ(PlayerProfile().CurrentCharacterClass()->GetCharacterClass(), CharacterClass::VezaRozudora);
+}
+
 TEST_F(HomeScreenTest, EverythingIsWithinReachOnScreensOfAnyShape) {
     BootToHome();
     for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2340, 1080)}) {
