@@ -1,7 +1,9 @@
+#include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Widgets/InterfaceParticles.h"
 #include "engine/Render/Screen.h"
 #include "engine/Text/Format.h"
 #include "game/Data/InGameShopDataVariable.h"
+#include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/UI/Gacha/GachaPopup.h"
 #include "game/UI/HeroSelection/CharacterClassSelectedPopup.h"
 #include "game/UI/ShopIngame/TradingIapTab.h"
@@ -186,6 +188,31 @@ TEST_F(ProgressScreensTest, ADrawWithoutMeansOrRoomOrForALockedClassCostsNothing
     EXPECT_TRUE(CanTouch("Result/Collect"));
     EXPECT_ANY_THROW(FindWidget("Cards/Card2"));
     EXPECT_EQ(PlayerProfile().RemainSlot(), 8);
+}
+
+TEST_F(ProgressScreensTest, TheShopButtonIsDimmedAndLockedUntilTheOpeningIsWon) {
+    BootToHome();
+    MissionConfigData& opening = Get<MissionConfigData>("missions/opening/config");
+    SceneObject& button = FindWidget("Menu/Shop").GetSceneObject();
+    const auto showAgain = [&](bool won) {
+        opening.Value()->completedStates[0] = won;
+        button.SetActive(false);
+        button.SetActive(true);
+        Step(2);
+    };
+
+    showAgain(false);
+    Testing::SaveScreenshot("home_shop_locked");
+    EXPECT_NO_THROW(FindWidget("Shop/Lock"));
+    EXPECT_FLOAT_EQ(FindWidget("Shop/Icon").GetComponent<CanvasGroup>()->Alpha(), 0.35f);
+    Press("Menu/Shop");
+    EXPECT_ANY_THROW(FindWidget("Stock/View/Content"));
+
+    showAgain(true);
+    EXPECT_ANY_THROW(FindWidget("Shop/Lock"));
+    EXPECT_FLOAT_EQ(FindWidget("Shop/Icon").GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    Press("Menu/Shop");
+    EXPECT_NO_THROW(FindWidget("Stock/View/Content"));
 }
 
 TEST_F(ProgressScreensTest, TheShopSellsAnItemOnceToAPlayerWithSoulsAndRoom) {
