@@ -96,6 +96,23 @@ TEST_F(RunLoopTest, TheFirstMissionsArenaCannotBeReachedBeforeItsTask) {
     EXPECT_TRUE(StepUntil(isOpen));
 }
 
+TEST_F(RunLoopTest, TheAbbeysGateTellsTheHeroItsZoneAndItsCheckPointsAreReachedInTurn) {
+    BootToHome();
+    StartMission("missions/mission_2/config");
+    const Vec3 before = CurrentRun().currentCheckPoint;
+    const Transform& room = CurrentRoom().GetTransform();
+    WarpHeroTo("C");
+    Step(10);
+    EXPECT_EQ(CurrentRun().currentCheckPoint, before) << "the cloister counts only after the gate";
+    WarpHeroTo("G");
+    Step(10);
+    EXPECT_EQ(Hero().ZoneIndex(), 4);
+    EXPECT_EQ(CurrentRun().currentCheckPoint, room.Find("CloisterDoor")->Position());
+    WarpHeroTo("C");
+    Step(10);
+    EXPECT_EQ(CurrentRun().currentCheckPoint, room.Find("Cloister")->Position());
+}
+
 TEST_F(RunLoopTest, AHeroWhoStandsStillInTheMeadowDies) {
     BootToHome();
     StartMission(FirstMission);
