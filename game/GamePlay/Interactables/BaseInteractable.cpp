@@ -22,7 +22,7 @@ void BaseInteractable::Tick() {
     const Ref<Player> player = playerVariable->Value();
     if (!_interactable || !player) return;
 
-    const Vec3 center = (customCenter ? *customCenter : GetTransform()).Position();
+    const Vec3 center = Center().Position();
     if (SqrLength(player->Position() - center) > radius * radius) {
         if (std::exchange(_playerInRange, false)) interactableManager->UnregisterInteractable(*this);
     } else if (!requireButton) {

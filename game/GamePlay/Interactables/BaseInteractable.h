@@ -18,6 +18,8 @@ public:
     void CleanUp() override;
 
     float Radius() const { return radius; }
+    /// Where the hero must come within the radius of.
+    const Transform& Center() const { return customCenter ? *customCenter : GetTransform(); }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
 

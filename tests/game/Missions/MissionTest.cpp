@@ -6,6 +6,7 @@
 #include "framework/Variables/MediaVariables.h"
 #include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Chests/ChestManager.h"
+#include "game/GamePlay/Interactables/InteractableManager.h"
 #include "game/GamePlay/Interactables/WarpGateInteractable.h"
 #include "game/GamePlay/Zones/ZoneConfig.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
@@ -266,6 +267,19 @@ TEST_F(MissionTest, AnInteractTaskUnlocksItsThingsAndWaitsForEach) {
     GoTo("A");
     EXPECT_EQ(Mission().CurrentTask().GetFocusPoints().size(), 1u);
     GoTo("B");
+    EXPECT_EQ(TaskName(), "Last");
+}
+
+// A bridge stands over the water that it crosses, and is mended from the bank: that is where the task points.
+TEST_F(MissionTest, AnInteractTaskLeadsToWhereItsThingIsUsed) {
+    Play("tasks: [./Mend, ./Last]", R"(
+    Level/Room/Bridge: {base: objects/crossings/broken_bridge, with: {used: used}, position: [0, 0, 14]}
+    Level/Mission/Mend: {base: missions/kit/interact_task, with: {things: ~Bridge}})",
+         "used: {type: Identity}");
+    EXPECT_THAT(Mission().CurrentTask().GetFocusPoints(), ElementsAre(IsNear(Vec3(0, 0.1f, 10.6f), 0.01f)));
+    Hero().Warp(Mission().CurrentTask().GetFocusPoints().front());
+    Step(2);
+    Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
     EXPECT_EQ(TaskName(), "Last");
 }
 

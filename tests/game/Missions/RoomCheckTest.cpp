@@ -26,6 +26,10 @@ TEST_F(RoomCheckTest, RejectsWhatWouldMakeAMissionUnwinnable) {
          "\n    Level/Mission/Prize: {base: missions/kit/reach_task, with: {at: A}, ReachDestinationTask: "
          "{rewardChestConfig: chest}}",
          "chest: {base: loot/chests/config, id: prize}", "Manual chest"},
+        {"tasks: ./Mend",
+         "\n    Level/Room/Bridge: {base: objects/crossings/broken_bridge, with: {used: used}, position: [0, 0, 14]}"
+         "\n    Level/Mission/Mend: {base: missions/kit/interact_task, with: {things: ~Bridge}}",
+         "used: {type: Identity}", ""},
         {"tasks: ./Last", "\n    Level/Room/Start: remove", "", "SpawnPosition for the Player"},
         {"tasks: ./Last", "\n    Level/Room/Start: {position: [0, 0, 16]}", "", "off the navigation mesh"},
         {"tasks: ./Far",

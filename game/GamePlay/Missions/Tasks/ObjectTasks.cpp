@@ -52,7 +52,7 @@ void InteractMissionTask::Initialize() {
         interactable->SetInteractable(!disableOnInit);
         interactable->OnInteract.Add(this, &InteractMissionTask::OnInteract);
         interactablesSet.push_back(interactable);
-        if (!customFocusPoint) _indicatorPoints.push_back(interactable->GetTransform().Position());
+        if (!customFocusPoint) _indicatorPoints.push_back(interactable->Center().Position());
     }
 }
 
@@ -79,14 +79,16 @@ void InteractMissionTask::OnInteract(BaseInteractable& interactable, const Any& 
 std::vector<Vec3> InteractMissionTask::GetFocusPoints() {
     std::vector<Vec3> points;
     for (const Ref<BaseInteractable>& interactable : interactablesSet)
-        points.push_back(interactable->GetTransform().Position());
+        points.push_back(interactable->Center().Position());
     return points;
 }
 
 void InteractMissionTask::CheckIn(RoomCheck& room) const {
     MissionTask::CheckIn(room);
     for (const Ref<BaseInteractable>& interactable : interactables) {
-        if (interactable) room.RequireOnFloor(*interactable, interactable->Radius());
+        if (!interactable) continue;
+        const Vec3 toCenter = interactable->Center().Position() - interactable->GetTransform().Position();
+        room.RequireOnFloor(*interactable, interactable->Radius(), toCenter);
     }
 }
 
