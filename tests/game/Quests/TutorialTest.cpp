@@ -461,6 +461,11 @@ protected:
         for (const Transform* child : transform.Children()) AddBoxes(*child, boxes);
     }
 
+    void TapFirstGear() {
+        const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
+        finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
+    }
+
     Testing::Touch finger{*this};
 };
 
@@ -522,8 +527,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     ASSERT_TRUE(ReachStep("first_bag", 2));
     StepSeconds(0.5);
     Testing::SaveScreenshot("lesson_pick");
-    const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
-    finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
+    TapFirstGear();
     ASSERT_TRUE(StepUntil([&] { return Lesson("first_equip").IsCurrent(); }, 3));
     EXPECT_TRUE(Lesson("first_bag").IsCompleted());
     StepSeconds(0.5);
@@ -553,8 +557,7 @@ TEST_F(LessonsTest, GearOfAnotherClassLeavesOutTheEquippingLesson) {
     finger.Tap("Menu/Inventory");
     ASSERT_TRUE(ReachStep("first_bag", 2));
     StepSeconds(0.5);
-    const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
-    finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
+    TapFirstGear();
     StepSeconds(0.5);
     Testing::SaveScreenshot("lesson_other_class");
     EXPECT_FALSE(Testing::CanTouch("Actions/Equip")) << "the axe is not for this hero";
