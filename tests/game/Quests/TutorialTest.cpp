@@ -574,6 +574,29 @@ TEST_F(LessonsTest, GearOfAnotherClassLeavesOutTheEquippingLesson) {
     EXPECT_TRUE(Lesson("first_equip").IsCompleted()) << "saved";
 }
 
+TEST_F(LessonsTest, AnEquippingLessonLeftHalfWayIsNotGivenAgainOnTheHerosOwnGear) {
+    Lesson("first_steps").ForceComplete();
+    BootToHome();
+    PlayerProfile().ReceiveNewEquipments({Testing::MakeItem("items/weapons/duelist_sabre")}, true);
+    ASSERT_TRUE(StepUntil([&] { return Lesson("first_bag").IsCurrent(); }, 3));
+    finger.Tap("Menu/Inventory");
+    ASSERT_TRUE(ReachStep("first_bag", 2));
+    StepSeconds(0.5);
+    TapFirstGear();
+    ASSERT_TRUE(StepUntil([&] { return Lesson("first_equip").IsCurrent(); }, 3));
+
+    Restart();
+    BootToHome();
+    StepSeconds(1);
+    EXPECT_TRUE(Lesson("first_equip").IsCompleted());
+    finger.Tap("Menu/Inventory");
+    StepSeconds(0.5);
+    finger.Tap("Slots/Melee/Cell");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::CanTouch("Actions/Equip")) << "the worn sword's page offers to take it off";
+    EXPECT_FALSE(Testing::CanTouch("TutorialBlocker/Shade"));
+}
+
 TEST_F(LessonsTest, TheEndOfTheMissionEndsTheLessonsLeftAndLeavesTheWayOutFree) {
     Boot();
     Step(2);
