@@ -461,6 +461,11 @@ protected:
         for (const Transform* child : transform.Children()) AddBoxes(*child, boxes);
     }
 
+    void TapFirstGear() {
+        const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
+        finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
+    }
+
     Testing::Touch finger{*this};
 };
 
@@ -522,19 +527,74 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     ASSERT_TRUE(ReachStep("first_bag", 2));
     StepSeconds(0.5);
     Testing::SaveScreenshot("lesson_pick");
-    const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
-    finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
-    ASSERT_TRUE(ReachStep("first_bag", 3));
+    TapFirstGear();
+    ASSERT_TRUE(StepUntil([&] { return Lesson("first_equip").IsCurrent(); }, 3));
+    EXPECT_TRUE(Lesson("first_bag").IsCompleted());
     StepSeconds(0.5);
     EXPECT_FALSE(Testing::CanTouch("Actions/Sell"));
     Testing::SaveScreenshot("lesson_equip");
     finger.Tap("Actions/Equip");
     StepSeconds(0.5);
     EXPECT_EQ(PlayerProfile().GetEquippedEquipment(SlotIndex::DefaultWeapon)->Id(), "duelist_sabre");
-    EXPECT_TRUE(Lesson("first_bag").IsCompleted());
-    EXPECT_FALSE(Lesson("first_bag").IsCurrent());
+    EXPECT_TRUE(Lesson("first_equip").IsCompleted());
+    EXPECT_FALSE(Lesson("first_equip").IsCurrent());
     Restart();
     EXPECT_TRUE(Lesson("first_bag").IsCompleted()) << "saved";
+    EXPECT_TRUE(Lesson("first_equip").IsCompleted()) << "saved";
+}
+
+// The bag may hold only gear for another hero: its page has no Equip button, so there is no equipping lesson, then or
+// later on the hero's own gear.
+TEST_F(LessonsTest, GearOfAnotherClassLeavesOutTheEquippingLesson) {
+    Boot();
+    Step(2);
+    FinishTasks();
+    ASSERT_TRUE(StepUntil([&] { return Lesson("first_steps").IsCompleted(); }, 8));
+    PlayerProfile().ReceiveNewEquipments({Testing::MakeItem("items/weapons/woodsman_axe")}, true);
+    LeaveVictorious();
+    StepSeconds(1);
+    ASSERT_TRUE(Lesson("first_bag").IsCurrent());
+    finger.Tap("Menu/Inventory");
+    ASSERT_TRUE(ReachStep("first_bag", 2));
+    StepSeconds(0.5);
+    TapFirstGear();
+    StepSeconds(0.5);
+    Testing::SaveScreenshot("lesson_other_class");
+    EXPECT_FALSE(Testing::CanTouch("Actions/Equip")) << "the axe is not for this hero";
+    EXPECT_TRUE(Lesson("first_bag").IsCompleted());
+    EXPECT_FALSE(Testing::CanTouch("TutorialBlocker/Shade")) << "no shade is left with nothing lifted";
+    EXPECT_TRUE(Testing::CanTouch("Actions/Sell"));
+
+    finger.Tap("Slots/Melee/Cell");
+    StepSeconds(0.5);
+    ASSERT_TRUE(Testing::CanTouch("Actions/Equip")) << "the worn sword's page offers to take it off";
+    EXPECT_FALSE(Testing::CanTouch("TutorialBlocker/Shade"));
+    EXPECT_TRUE(Lesson("first_equip").IsCompleted());
+    Restart();
+    EXPECT_TRUE(Lesson("first_equip").IsCompleted()) << "saved";
+}
+
+TEST_F(LessonsTest, AnEquippingLessonLeftHalfWayIsNotGivenAgainOnTheHerosOwnGear) {
+    Lesson("first_steps").ForceComplete();
+    BootToHome();
+    PlayerProfile().ReceiveNewEquipments({Testing::MakeItem("items/weapons/duelist_sabre")}, true);
+    ASSERT_TRUE(StepUntil([&] { return Lesson("first_bag").IsCurrent(); }, 3));
+    finger.Tap("Menu/Inventory");
+    ASSERT_TRUE(ReachStep("first_bag", 2));
+    StepSeconds(0.5);
+    TapFirstGear();
+    ASSERT_TRUE(StepUntil([&] { return Lesson("first_equip").IsCurrent(); }, 3));
+
+    Restart();
+    BootToHome();
+    StepSeconds(1);
+    EXPECT_TRUE(Lesson("first_equip").IsCompleted());
+    finger.Tap("Menu/Inventory");
+    StepSeconds(0.5);
+    finger.Tap("Slots/Melee/Cell");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Testing::CanTouch("Actions/Equip")) << "the worn sword's page offers to take it off";
+    EXPECT_FALSE(Testing::CanTouch("TutorialBlocker/Shade"));
 }
 
 TEST_F(LessonsTest, TheEndOfTheMissionEndsTheLessonsLeftAndLeavesTheWayOutFree) {
