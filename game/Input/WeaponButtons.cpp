@@ -46,23 +46,40 @@ void MainAttackButtonController::SetupAutoMelee(bool isActive) {
 }
 
 ENGINE_TYPE(MeleeAttackButton, BaseMono) {
+    FIELD(playPersistentDataSo).Default("profile/player");
+    FIELD(player).Default("variables/player");
     FIELD(icon).Required();
     FIELD(interactableManager).Required();
     FIELD(interactSprite).Required();
     FIELD(attackSprite).Required();
+    METHOD(OnChangeWeapon);
     METHOD(OnInteractableStateChanged);
 }
 
 void MeleeAttackButton::ListenEvents() {
+    playPersistentDataSo->OnInventoryChangedEvent.Add(this, &MeleeAttackButton::OnChangeWeapon);
     interactableManager->OnStateChanged.Add(this, &MeleeAttackButton::OnInteractableStateChanged);
 }
 
 void MeleeAttackButton::StopListenEvents() {
+    playPersistentDataSo->OnInventoryChangedEvent.Remove(this, &MeleeAttackButton::OnChangeWeapon);
     interactableManager->OnStateChanged.Remove(this, &MeleeAttackButton::OnInteractableStateChanged);
 }
 
+void MeleeAttackButton::OnChangeWeapon() {
+    const Ref<Player> hero = player->Value();
+    const WeaponData* weapon = hero ? hero->GetWeapon() : nullptr;
+    _weaponSprite = weapon && weapon->ButtonIcon() ? weapon->ButtonIcon() : attackSprite;
+    if (!_interacting) ShowSprite(_weaponSprite);
+}
+
 void MeleeAttackButton::OnInteractableStateChanged(bool state) {
-    icon->SetSprite((state ? interactSprite : attackSprite).Get());
+    _interacting = state;
+    ShowSprite(state ? interactSprite : (_weaponSprite ? _weaponSprite : attackSprite));
+}
+
+void MeleeAttackButton::ShowSprite(const Ref<Sprite>& sprite) {
+    icon->SetSprite(sprite.Get());
     icon->SetNativeSize();
 }
 

@@ -46,20 +46,29 @@ private:
     Ref<SceneObject> allyAttackButton;
 };
 
-/// The main button's face: a hand while there is something to use, and otherwise a blade.
+/// The main button's face: a hand while there is something to use, and otherwise the held weapon.
 class MeleeAttackButton : public BaseMono {
 public:
+    void OnChangeWeapon();
     void OnInteractableStateChanged(bool state);
 
     void ListenEvents() override;
+    void DoEnable() override { OnChangeWeapon(); }
     void StopListenEvents() override;
 
 private:
     DESCRIBED(MeleeAttackButton);
 
+    void ShowSprite(const Ref<Sprite>& sprite);
+
+    Ref<PlayPersistentDataSO> playPersistentDataSo;
+    Ref<PlayerVariable> player;
     Ref<Image> icon;
     Ref<InteractableManager> interactableManager;
     Ref<Sprite> interactSprite, attackSprite;
+    /// The melee weapon's own button face, or the plain blade when it has none.
+    Ref<Sprite> _weaponSprite;
+    bool _interacting = false;
 };
 
 /// The ranged button's face: the weapon, its cooldown and the arrows left.

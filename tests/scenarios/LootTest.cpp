@@ -101,6 +101,18 @@ TEST_F(LootTest, WhatIsPickedUpIsAnnouncedAndReachesTheSave) {
     EXPECT_EQ(PlayerProfile().GemsBag()[0]->Stack(), 1);
 }
 
+TEST_F(LootTest, OnlyAHeroWithABowFindsArrows) {
+    Play({});
+    const std::vector<RewardConfig> lines{{RewardType::ArrowBundle, 1}, {RewardType::Apple, 1}};
+    ASSERT_NE(PlayerProfile().GetEquippedEquipment(SlotIndex::RangeWeapon), nullptr);
+    EXPECT_THAT(Drop(lines), SizeIs(2));
+
+    PlayerProfile().UnEquipEquipment(PlayerProfile().GetEquippedEquipment(SlotIndex::RangeWeapon), false);
+    const auto found = Drop(lines);
+    ASSERT_THAT(found, SizeIs(1)) << "the apple still drops";
+    EXPECT_EQ(found[0]->Type(), RewardType::Apple);
+}
+
 TEST_F(LootTest, AFullInventoryLeavesEquipmentLyingUntilTheRoomIsCleared) {
     Play({});
     while (PlayerProfile().RemainSlot() > 0) {

@@ -1,12 +1,15 @@
 #include "engine/Audio/Audio.h"
+#include "engine/Canvas/Widgets/Image.h"
 #include "engine/Effects/CameraShaker.h"
 #include "engine/Effects/Haptics.h"
 #include "engine/Input/Input.h"
 #include "engine/Navigation/NavMesh.h"
+#include "game/Data/CharacterClassManager.h"
 #include "game/Data/SettingsData.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Rewards/RewardData.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
+#include "game/Items/WeaponData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Touch.h"
 
@@ -132,6 +135,19 @@ TEST_F(RunLoopTest, TheVictoryRibbonMakesRoomForItsButton) {
     StepSeconds(3.5);
     EXPECT_GT(Testing::FindWidget("Triumph/Ribbon").ScreenRect().Min().y,
               Testing::FindWidget("Safe/Leave").ScreenRect().Max().y);
+}
+
+TEST_F(RunLoopTest, TheHudShowsTheHeldWeaponAndTicksTheLastTask) {
+    BootToHome();
+    PlayerProfile().GetCharacterClassManager().ChangeClass(CharacterClass::Forester);
+    StartMission(FirstMission);
+    const auto face = [] { return Testing::FindWidget("Attack/Icon").GetComponent<Image>()->GetSprite(); };
+    EXPECT_EQ(face(), Hero().GetWeapon()->ButtonIcon().Get());
+    EXPECT_EQ(face(), &Get<Sprite>("icons/staff"));
+
+    FinishTasks();
+    EXPECT_NO_THROW(Testing::FindWidget("Safe/Task/Done"));
+    EXPECT_THROW(Testing::FindWidget("Safe/Task/Mark"), std::runtime_error);
 }
 
 TEST_F(RunLoopTest, AFirstClearPaysOnce) {

@@ -16,6 +16,7 @@ namespace Quorvane2::inline GamePlay {
 VELMORA_CLOSING(MissionTaskBeginEvent);
 VELMORA_CLOSING(MissionTaskBeginEventListener);
 VELMORA_CLOSING(MissionTaskComplete);
+VELMORA_CLOSING(MissionTaskCompleteListener);
 
 ENGINE_TYPE(MissionTask, BaseMono) {
     FIELD(missionId);

@@ -107,5 +107,6 @@ private:
 class MissionTaskBeginEvent : public BaseEvent<Ref<MissionTask>> {};
 class MissionTaskBeginEventListener : public BaseEventListener<MissionTaskBeginEvent> {};
 class MissionTaskComplete : public BaseEvent<Ref<MissionTask>> {};
+class MissionTaskCompleteListener : public BaseEventListener<MissionTaskComplete> {};
 
 } // namespace Quorvane2::inline GamePlay
