@@ -242,6 +242,21 @@ TEST_F(HomeScreenTest, TheBannerTurnsToTheNextHeroAndOpensTheChoiceAtTheOneShown
     EXPECT_EQ(PlayerProfile().CurrentCharacterClass()->GetCharacterClass(), CharacterClass::VezaRozudora);
 }
 
+TEST_F(HomeScreenTest, NoPlaceOnTheMapOpensUnderTheMissionPanel) {
+    BootToHome();
+    OpenMap();
+    const float panelLeft = FindWidget("Safe/Info").ScreenRect().Min().x;
+    for (const MissionSelectButton* place : FindObjectsOfType<MissionSelectButton>()) {
+        const RectTransform& pin = RectTransform::Of(*place);
+        const auto* name = dynamic_cast<const RectTransform*>(pin.Find("Name"));
+        ASSERT_TRUE(name);
+        const std::string& which = place->GetSceneObject().Name();
+        EXPECT_LT(pin.ScreenRect().Max().x, panelLeft) << which;
+        EXPECT_LT(name->ScreenRect().Max().x, panelLeft) << which;
+        EXPECT_GT(name->ScreenRect().Min().x, 0) << which;
+    }
+}
+
 TEST_F(HomeScreenTest, EverythingIsWithinReachOnScreensOfAnyShape) {
     BootToHome();
     for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2340, 1080)}) {
