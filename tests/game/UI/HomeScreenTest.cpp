@@ -4,6 +4,7 @@
 #include "engine/Text/Format.h"
 #include "framework/Core/Identity.h"
 #include "framework/Events/PopupEvents.h"
+#include "framework/Events/RequestEvents.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Rewards/RewardData.h"
 #include "game/UI/Home/BaseCharacterUI.h"
@@ -255,6 +256,27 @@ TEST_F(HomeScreenTest, NoPlaceOnTheMapOpensUnderTheMissionPanel) {
         EXPECT_LT(name->ScreenRect().Max().x, panelLeft) << which;
         EXPECT_GT(name->ScreenRect().Min().x, 0) << which;
     }
+}
+
+TEST_F(HomeScreenTest, ToastsAtHomeLeaveTheSideButtonsFreeAndGoBackInARun) {
+    const auto toastRect = [&] {
+        Get<NotificationEvent>("events/notification")
+            .Raise(New<NotificationData>("Soul", "x3", nullptr, Get<Sprite>("icons/bag")));
+        StepSeconds(0.4);
+        return FindWidget("Slider/Card").ScreenRect();
+    };
+    BootToHome();
+    const Rect toast = toastRect();
+    Testing::SaveScreenshot("home_toast");
+    for (const char* button : {"Today/Quests", "Today/Gifts", "Today/Bounty"}) {
+        const Rect side = FindWidget(button).ScreenRect();
+        EXPECT_TRUE(toast.Max().x < side.Min().x || toast.Min().y > side.Max().y || toast.Max().y < side.Min().y)
+            << button;
+    }
+    StepSeconds(3);
+
+    StartMission("missions/mission_1/config");
+    EXPECT_GT(toastRect().Max().x, toast.Max().x + 100) << "in a run they stand by the screen's edge again";
 }
 
 TEST_F(HomeScreenTest, EverythingIsWithinReachOnScreensOfAnyShape) {
