@@ -86,6 +86,21 @@ TEST_F(LevelTest, CliffsAndSolidPropsStopMissilesButWaterDoesNot) {
     EXPECT_FALSE(NavMesh::SamplePosition({112, 1.2f, 0}, 3)) << "nothing may be spawned on top of a cliff";
 }
 
+TEST_F(LevelTest, ASignpostStopsWhoeverWalksIntoItsArms) {
+    LoadLevel({".....", "..?..", "....."});
+    SpawnPlace();
+    const auto props = PlaceProps(Get<LevelAsset>("level").Grid(), {0, 0}, {5, 3}, PropChoice::Solid);
+    ASSERT_THAT(props, testing::SizeIs(1));
+    const Quat turn = Euler(0, props[0].yaw, 0);
+    const Vec3 post = place->Position() + props[0].position + Axis::Up;
+    const LayerMask solid = LayerMask::Named({"Wall"});
+    for (const float along : {-0.35f, 0.0f, 0.6f}) {
+        const Vec3 board = post + turn * Vec3(along * props[0].scale, 0, 0);
+        const Vec3 front = turn * Vec3(0, 0, 2);
+        EXPECT_TRUE(Physics::SphereCast(board + front, 0.1f, -front / 2.0f, 4, solid)) << along;
+    }
+}
+
 TEST_F(LevelTest, MistakesAreReportedOnTheirRow) {
     const auto mistakes = [&](const std::vector<std::string>& rows, const std::string& children = "{}") {
         LoadLevel(rows, children);
