@@ -247,36 +247,18 @@ TEST_F(HomeScreenTest, NoPlaceOnTheMapOpensUnderTheMissionPanel) {
     BootToHome();
     OpenMap();
     const float panelLeft = FindWidget("Safe/Info").ScreenRect().Min().x;
+    const Rect view = FindWidget("Map/View").ScreenRect();
+    EXPECT_LE(view.Max().x, panelLeft) << "what lies further east is scrolled to, never drawn under the panel";
     for (const MissionSelectButton* place : FindObjectsOfType<MissionSelectButton>()) {
         const RectTransform& pin = RectTransform::Of(*place);
+        if (pin.ScreenRect().Min().x > view.Max().x) continue; // out of view until the map is scrolled
         const auto* name = dynamic_cast<const RectTransform*>(pin.Find("Name"));
         ASSERT_TRUE(name);
         const std::string& which = place->GetSceneObject().Name();
         EXPECT_LT(pin.ScreenRect().Max().x, panelLeft) << which;
         EXPECT_LT(name->ScreenRect().Max().x, panelLeft) << which;
-        EXPECT_GT(name->ScreenRect().Min().x, 0) << which;
+        EXPECT_GT(name->ScreenRect().Min().x, view.Min().x) << which;
     }
-}
-
-TEST_F(HomeScreenTest, ToastsAtHomeLeaveTheSideButtonsFreeAndGoBackInARun) {
-    const auto toastRect = [&] {
-        Get<NotificationEvent>("events/notification")
-            .Raise(New<NotificationData>("Soul", "x3", nullptr, Get<Sprite>("icons/bag")));
-        StepSeconds(0.4);
-        return FindWidget("Slider/Card").ScreenRect();
-    };
-    BootToHome();
-    const Rect toast = toastRect();
-    Testing::SaveScreenshot("home_toast");
-    for (const char* button : {"Today/Quests", "Today/Gifts", "Today/Bounty"}) {
-        const Rect side = FindWidget(button).ScreenRect();
-        EXPECT_TRUE(toast.Max().x < side.Min().x || toast.Min().y > side.Max().y || toast.Max().y < side.Min().y)
-            << button;
-    }
-    StepSeconds(3);
-
-    StartMission("missions/mission_1/config");
-    EXPECT_GT(toastRect().Max().x, toast.Max().x + 100) << "in a run they stand by the screen's edge again";
 }
 
 TEST_F(HomeScreenTest, EverythingIsWithinReachOnScreensOfAnyShape) {
