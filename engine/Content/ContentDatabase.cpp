@@ -236,6 +236,26 @@ void ContentDatabase::Expect(std::string_view kind, const std::string& name, Con
     if (checking) expected.push_back({{std::string(kind), name}, place});
 }
 
+void ContentDatabase::Share(std::string_view kind, const std::string& group, const std::string& name,
+                            ContentPlace place) {
+    if (!checking) return;
+    SharedKind& names = shared[std::string(kind)];
+    names.groups.insert(group);
+    Holders& holders = names.names.try_emplace(name, Holders{{}, place}).first->second;
+    holders.groups.insert(group);
+}
+
+void ContentDatabase::ReportUnshared() {
+    for (const auto& [kind, names] : std::exchange(shared, {})) {
+        for (const auto& [name, holders] : names.names) {
+            for (const std::string& group : names.groups) {
+                if (!holders.groups.contains(group))
+                    Report(holders.place, fmt::format("the {} '{}' is missing from {}", kind, name, group));
+            }
+        }
+    }
+}
+
 std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     checking = true;
     ReportSourceMistakes();
@@ -248,6 +268,7 @@ std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     for (const auto& [wanted, place] : std::exchange(expected, {})) {
         if (!declared.contains(wanted)) Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
     }
+    ReportUnshared();
     checking = false;
 
     std::vector<std::string> mistakes = prefix.empty() ? Types::Faults() : std::vector<std::string>();

@@ -57,6 +57,7 @@ public:
     void Claim(std::string_view kind, const std::string& name, ContentPlace place);
     void Declare(std::string_view kind, const std::string& name);
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
+    void Share(std::string_view kind, const std::string& group, const std::string& name, ContentPlace place);
 
     std::vector<std::string> Check(std::string_view prefix);
     bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
@@ -70,6 +71,7 @@ private:
     void Fill(std::vector<Unfilled> unfilled);
     void FinishLoading();
     void ReportSourceMistakes();
+    void ReportUnshared();
 
     Inheritance inheritance;
     std::map<std::string, ContentNode::Ptr> workedOut;
@@ -91,6 +93,16 @@ private:
     std::map<KindAndName, ContentPlace> claims;
     std::set<KindAndName> declared;
     std::vector<std::pair<KindAndName, ContentPlace>> expected;
+
+    struct Holders {
+        std::set<std::string> groups;
+        ContentPlace place; ///< Where the first group has it.
+    };
+    struct SharedKind {
+        std::set<std::string> groups;
+        std::map<std::string, Holders> names;
+    };
+    std::map<std::string, SharedKind> shared;
 };
 
 } // namespace Engine

@@ -53,4 +53,9 @@ void Validation::Declare(std::string_view kind, const std::string& name) {
     database.Declare(kind, name);
 }
 
+void Validation::Share(std::string_view kind, const std::string& group, const std::string& name,
+                       std::string_view field) {
+    database.Share(kind, group, name, PlaceOf(field));
+}
+
 } // namespace Engine

@@ -27,6 +27,9 @@ public:
     void Expect(std::string_view kind, const std::string& name, std::string_view field);
     void Declare(std::string_view kind, const std::string& name);
 
+    /// Every `group` of this `kind` must hold the same names, as every language holds the same terms.
+    void Share(std::string_view kind, const std::string& group, const std::string& name, std::string_view field);
+
     ContentPlace PlaceOf(std::string_view field) const;
 
 private:

@@ -21,6 +21,7 @@ void TermTable::Validate(Validation& check) const {
     for (const auto& [term, text] : terms) {
         check.Declare("term", term);
         check.Claim(language + " term", term, "terms/" + term);
+        check.Share("term", language, term, "terms/" + term);
     }
 }
 

@@ -53,4 +53,17 @@ two: {type: TermTable, language: Pirate, terms: {T_HELLO: Ahoy}}
     EXPECT_EQ(Localization::Translate("T_MISSING"), "");
 }
 
+TEST_F(LocalizationTest, TheCheckNamesEveryTermThatALanguageLacks) {
+    Load(R"(
+one: {type: TermTable, terms: {T_HELLO: Hello, T_BYE: Goodbye}}
+two: {type: TermTable, language: French, terms: {T_HELLO: Ahoy, T_ARR: Arr}}
+three: {type: TermTable, language: French, terms: {T_SHIP: Ship}}
+)",
+         "terms/test.yaml");
+    EXPECT_THAT(Mistakes(),
+                testing::UnorderedElementsAre("terms/test.yaml:2: the term 'T_BYE' is missing from French",
+                                              "terms/test.yaml:3: the term 'T_ARR' is missing from English",
+                                              "terms/test.yaml:4: the term 'T_SHIP' is missing from English"));
+}
+
 } // namespace
