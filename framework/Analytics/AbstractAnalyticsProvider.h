@@ -27,6 +27,12 @@ public:
     virtual void OnAdPaid(Dictionary* param) = 0;
 };
 
+/// The text form of an entry of a record, empty when there is none.
+std::string TextOf(const Dictionary& param, const std::string& key);
+
+/// A number of a record, whichever type it was given as; 0 when there is none.
+double NumberOf(const Dictionary& param, const std::string& key);
+
 /// Sends nothing anywhere.
 class EditorAnalytics : public AbstractAnalyticsProvider {
 public:

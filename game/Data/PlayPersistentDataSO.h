@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Analytics/AnalyticsProfile.h"
 #include "game/Actor/Player/PlayerConfig.h"
 #include "game/Data/CharacterClassManager.h"
 #include "game/Data/CurrencyDataSO.h"
@@ -39,7 +40,7 @@ struct EquipmentBonusData {
 
 /// The player's profile, through which the game reads and changes all that the player owns. Worn items are with their
 /// class; the rest share one inventory. Everything here assumes that `Load` has run.
-class PlayPersistentDataSO : public BaseVariable<Ref<SecuredPlayPersistentData>> {
+class PlayPersistentDataSO : public BaseVariable<Ref<SecuredPlayPersistentData>>, public IAnalyticsProfile {
 public:
     Ref<SecuredPlayPersistentData> CreateCopyInitializeValue() const override;
 
@@ -72,7 +73,7 @@ public:
     float DailyQuestExpBonus() const { return 0; }
 
     /// For analytics.
-    std::string CurrentHeroLog() const;
+    std::string CurrentHeroLog() const override;
     std::string GetEquipmentAnalytic(SlotIndex slotIndex) const;
 
     bool IsMissionDataUnlocked(const MissionConfigData* missionConfigData) const;
@@ -145,13 +146,13 @@ public:
     bool Spend(CurrencyType type, int value, const std::string& source);
     int GetCurrency(CurrencyType type) const { return currencyDataSo->Amount(type); }
 
-    int SoulFragment() const { return currencyDataSo->SoulFragment(); }
+    int SoulFragment() const override { return currencyDataSo->SoulFragment(); }
     int EnchantmentPoints() const { return currencyDataSo->EnchantmentPoints(); }
-    int PremiumCurrency() const { return currencyDataSo->PremiumCurrency(); }
+    int PremiumCurrency() const override { return currencyDataSo->PremiumCurrency(); }
     int RuneFragment() const { return currencyDataSo->RuneFragment(); }
     int GachaTicket() const { return currencyDataSo->GachaTicket(); }
-    std::int64_t TotalSoulFragment() const { return currencyDataSo->Value()->totalSoulFragment; }
-    std::int64_t TotalPremiumCurrency() const { return currencyDataSo->Value()->totalPremiumCurrency; }
+    std::int64_t TotalSoulFragment() const override { return currencyDataSo->Value()->totalSoulFragment; }
+    std::int64_t TotalPremiumCurrency() const override { return currencyDataSo->Value()->totalPremiumCurrency; }
 
     /// The event below that belongs to the type; null for an unknown one.
     Signal<int>* CurrencyChangedEvent(CurrencyType type);

@@ -44,6 +44,26 @@ TEST_F(SettingsTest, TheSwitchesAndTheQualityAreKept) {
     EXPECT_EQ(Graphics::QualityLevel(), 1);
 }
 
+TEST_F(SettingsTest, TheLanguageIsChosenFromItsPanelAndKept) {
+    BootToHome();
+    Tap("Wallet/Settings");
+    EXPECT_FALSE(CanTouch("Languages/French"));
+    Tap("Language/Choice/Current");
+    Tap("Languages/French");
+    Testing::SaveScreenshot("settings_french");
+    EXPECT_EQ(Testing::TextOf("Language/Choice/Current/Label"), "Français");
+    EXPECT_EQ(Testing::TextOf("Window/Banner/Title"), "Réglages");
+    Tap("Language/Choice/Current");
+    EXPECT_FALSE(CanTouch("Languages/English"));
+    PressEscape();
+    Testing::SaveScreenshot("home_french");
+
+    Restart();
+    BootToHome();
+    Tap("Wallet/Settings");
+    EXPECT_EQ(Testing::TextOf("Language/Choice/Current/Label"), "Français");
+}
+
 TEST_F(SettingsTest, EscapePausesAMissionWhichCanBeLeftOnceThereIsAHome) {
     Boot();
     // Past the first lessons, whose shade covers the pause button, and before the next.
