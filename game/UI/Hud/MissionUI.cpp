@@ -4,7 +4,6 @@
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Scene/Scene.h"
-#include "engine/Text/Localization.h"
 #include "game/GamePlay/Missions/MissionManager.h"
 
 namespace Quorvane2::inline UI {
@@ -17,7 +16,8 @@ ENGINE_TYPE(MissionUI, BaseMono) {
 
 void MissionUI::OnEventRaised(const Ref<MissionTask>& data) {
     Ref<CanvasGroup>(GetComponent<CanvasGroup>())->SetAlpha(1);
-    descriptionText->SetText(Localization::Translate(data->Description()));
+    // As a term, so that it follows a change of language while it is shown.
+    descriptionText->SetTerm(data->Description());
 }
 
 void MissionUI::CheckMission() {

@@ -1,3 +1,5 @@
+#include "engine/Audio/Audio.h"
+#include "engine/Effects/Haptics.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Text/Localization.h"
@@ -32,6 +34,9 @@ TEST_F(SettingsTest, TheSwitchesAndTheQualityAreKept) {
     Tap("Wallet/Settings");
     Tap("Audio/Choice/Off");
     Tap("Graphics/Choice/Level2");
+    for (const AudioTrack track : {AudioTrack::Music, AudioTrack::Effects, AudioTrack::Interface}) {
+        EXPECT_TRUE(Audio::IsMuted(track));
+    }
     Testing::SaveScreenshot("settings");
     PressEscape();
     EXPECT_FALSE(CanTouch("Audio/Choice/On"));
@@ -42,6 +47,24 @@ TEST_F(SettingsTest, TheSwitchesAndTheQualityAreKept) {
     EXPECT_FALSE(saved->audioState);
     EXPECT_TRUE(saved->camShakeState);
     EXPECT_EQ(Graphics::QualityLevel(), 1);
+    EXPECT_TRUE(Audio::IsMuted(AudioTrack::Music));
+    EXPECT_TRUE(Audio::IsMuted(AudioTrack::Interface));
+}
+
+TEST_F(SettingsTest, ShowingOrPressingTheStoredChoiceAppliesNothingAgain) {
+    BootToHome();
+    Tap("Wallet/Settings");
+    Tap("Vibration/Choice/Off");
+    EXPECT_FALSE(Haptics::Enabled());
+    PressEscape();
+
+    Haptics::SetEnabled(true);
+    Tap("Wallet/Settings");
+    EXPECT_TRUE(Testing::FindWidget("Vibration/Choice/Off/Selected").GetSceneObject().ActiveInHierarchy());
+    EXPECT_THROW(Testing::FindWidget("Vibration/Choice/On/Selected"), std::exception);
+    Tap("Vibration/Choice/Off");
+    EXPECT_TRUE(Haptics::Enabled());
+    EXPECT_FALSE(Get<SettingsData>("run/state/settings").Value()->vibrationState);
 }
 
 TEST_F(SettingsTest, TheLanguageIsChosenFromItsPanelAndKept) {
@@ -62,6 +85,15 @@ TEST_F(SettingsTest, TheLanguageIsChosenFromItsPanelAndKept) {
     BootToHome();
     Tap("Wallet/Settings");
     EXPECT_EQ(Testing::TextOf("Language/Choice/Current/Label"), "Français");
+    PressEscape();
+
+    StartMission("missions/mission_1/config");
+    const std::string task = Testing::TextOf("Task/Text");
+    PressEscape();
+    Tap("Language/Choice/Current");
+    Tap("Languages/English");
+    EXPECT_NE(Testing::TextOf("Task/Text"), task);
+    EXPECT_EQ(Testing::TextOf("Buttons/Resume"), "Resume");
 }
 
 TEST_F(SettingsTest, EscapePausesAMissionWhichCanBeLeftOnceThereIsAHome) {
@@ -83,6 +115,10 @@ TEST_F(SettingsTest, EscapePausesAMissionWhichCanBeLeftOnceThereIsAHome) {
     StartMission("missions/mission_1/config");
     PressEscape();
     Testing::SaveScreenshot("pause");
+    Tap("Buttons/Home");
+    Tap("Buttons/Cancel");
+    EXPECT_TRUE(CanTouch("Buttons/Resume"));
+    EXPECT_EQ(Time::Scale(), 0);
     Tap("Buttons/Home");
     Tap("Buttons/Confirm");
     WaitForRoom("missions/home/config");
