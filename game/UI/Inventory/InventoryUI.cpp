@@ -3,6 +3,7 @@
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Text/Format.h"
+#include "engine/Text/Localization.h"
 #include "game/Data/CharacterClass.h"
 #include "game/Data/CharacterClassConfig.h"
 #include "game/Data/PlayPersistentDataSO.h"
@@ -92,7 +93,8 @@ void EquipmentGrid::SelectTab(SlotIndex slotIndex) {
 }
 
 void EquipmentGrid::ShowItems(const ItemList& items, int usedSlots) {
-    equipmentSlotTxt->SetText(Format(formatEquipmentSlot, usedSlots, playPersistentData->Value()->inventorySlot));
+    const std::string format = Localization::TryTranslate(formatEquipmentSlot).value_or(formatEquipmentSlot);
+    equipmentSlotTxt->SetText(Format(format, usedSlots, playPersistentData->Value()->inventorySlot));
 
     const CharacterClass hero = playPersistentData->CurrentCharacterClass()->GetCharacterClass();
     // Compared crosswise: the keys taken from `other` descend.

@@ -69,7 +69,7 @@ void DailyRewardPopup::Load() {
 }
 
 void DailyRewardPopup::CheckClaim() {
-    btnTxt->SetText(dailyRewardData->Claimable() ? "Claim" : "OK");
+    btnTxt->SetTerm(dailyRewardData->Claimable() ? "Claim" : "OK");
 }
 
 void DailyRewardPopup::OnClickSlot(int index) {
