@@ -125,6 +125,16 @@ TEST_F(NotificationsTest, SwitchedOffItAsksNothingAndLeavesWhatIsScheduled) {
     EXPECT_EQ(Scheduled().size(), 2u);
 }
 
+TEST_F(NotificationsTest, TheOtherPlatformsManagerCompletesAtOnce) {
+    Load("ios: {type: IOSNotificationManager, preScheduleTime: 3}");
+    IOSNotificationManager& manager = Get<IOSNotificationManager>("ios");
+    std::string reports;
+    manager.OnProgressChanged = {nullptr, [&](int units) { reports += std::to_string(units) + " "; }};
+    manager.OnCompleted = {nullptr, [&] { reports += "done"; }};
+    manager.Load();
+    EXPECT_EQ(reports, "1 done");
+}
+
 TEST_F(NotificationsTest, AnUnreadableFileStartsOverAndSaysSo) {
     Start("Allowed", 1);
     Disk().Write(Device::DataFolder() / "reminders.json", "{not json");
