@@ -64,6 +64,17 @@ attribution: {type: AdjustAnalytics, adjustAndroidToken: token, sdk: attribution
         Events().LogEvent(name, *Dictionary::Of(std::move(entries)));
     }
 
+    /// What an advert's mediation reports when it has been paid.
+    static Ref<Dictionary> Revenue() {
+        return Dictionary::Of({{"mediation", "M"},
+                               {"network", "N"},
+                               {"placement", "P"},
+                               {"unit", "U"},
+                               {"adFormat", "Rewarded"},
+                               {"revenue", 0.25},
+                               {"currency", "USD"}});
+    }
+
     static std::vector<Json> Lines(const std::string& fileName) {
         std::ifstream file(Device::DataFolder() / fileName);
         std::vector<Json> lines;
@@ -141,14 +152,7 @@ TEST_F(AnalyticsProvidersTest, AFailedCheckLeavesEventsQueuedButRevenueIsSentAtO
     EXPECT_EQ(Events().PendingCount(), 1u);
 
     Events().OnAdPaid(nullptr);
-    Events().OnAdPaid(Dictionary::Of({{"mediation", "M"},
-                                      {"network", "N"},
-                                      {"placement", "P"},
-                                      {"unit", "U"},
-                                      {"adFormat", "Rewarded"},
-                                      {"revenue", 0.25},
-                                      {"currency", "USD"}})
-                          .Get());
+    Events().OnAdPaid(Revenue().Get());
     const std::vector<Json> lines = Lines("analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(*lines[0].Find("event")->TryGet<std::string>(), "ad_impression");
@@ -161,14 +165,7 @@ TEST_F(AnalyticsProvidersTest, RevenueBecomesTwoImpressionsInTheirOrder) {
     int completions = 0;
     Events().Initialize(Delegate<>(nullptr, [&] { ++completions; }));
     EXPECT_EQ(completions, 1);
-    Events().OnAdPaid(Dictionary::Of({{"mediation", "M"},
-                                      {"network", "N"},
-                                      {"placement", "P"},
-                                      {"unit", "U"},
-                                      {"adFormat", "Rewarded"},
-                                      {"revenue", 0.25},
-                                      {"currency", "USD"}})
-                          .Get());
+    Events().OnAdPaid(Revenue().Get());
     const std::vector<Json> lines = Lines("analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].Find("user_id")->IsNull());
@@ -197,19 +194,14 @@ TEST_F(AnalyticsProvidersTest, AttributionIsReadyAtOnceAndItsIdReachesTheEventsL
 
     attribution.LogEvent("ads_complete", *Dictionary::Of({{"placement", "revive"}}));
     attribution.OnAdPaid(nullptr);
-    attribution.OnAdPaid(Dictionary::Of({{"mediation", "M"},
-                                         {"network", "N"},
-                                         {"placement", "P"},
-                                         {"unit", "U"},
-                                         {"revenue", 0.5},
-                                         {"currency", "USD"}})
-                             .Get());
+    attribution.OnAdPaid(Revenue().Get());
     const std::vector<Json> lines = Lines("attribution.jsonl");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].Find("token"), nullptr);
     EXPECT_EQ(*lines[1].Find("token")->TryGet<std::string>(), "ads_complete");
     EXPECT_EQ(lines[1].Find("placement"), nullptr);
-    EXPECT_EQ(*lines[2].Find("revenue")->TryGet<double>(), 0.5);
+    EXPECT_EQ(*lines[2].Find("revenue")->TryGet<double>(), 0.25);
+    EXPECT_EQ(lines[2].Find("adFormat"), nullptr);
     EXPECT_EQ(*lines[2].Find("source")->TryGet<std::string>(), "M");
 }
 
