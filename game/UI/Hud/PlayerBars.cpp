@@ -7,6 +7,7 @@
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Text/Format.h"
+#include "engine/Text/Localization.h"
 #include "game/Actor/Player/Player.h"
 #include "game/Data/CharacterClassManager.h"
 #include "game/Data/PlayPersistentDataSO.h"
@@ -57,6 +58,11 @@ ENGINE_TYPE(PlayerExpBar, BaseMono) {
 void PlayerExpBar::DoEnable() {
     _oldExpRatio = -1;
     _oldPlayerLevel = -1;
+    Localization::OnRefresh().Add(this, &PlayerExpBar::ForgetLevel);
+}
+
+void PlayerExpBar::DoDisable() {
+    Localization::OnRefresh().Remove(this, &PlayerExpBar::ForgetLevel);
 }
 
 void PlayerExpBar::Tick() {
@@ -68,7 +74,7 @@ void PlayerExpBar::Tick() {
     const int level = playPersistentData->CharacterClassLevel();
     if (level != _oldPlayerLevel) {
         _oldPlayerLevel = level;
-        levelText->SetText(Format(formatLevel, level));
+        levelText->SetText(Format(Localization::TryTranslate(formatLevel).value_or(formatLevel), level));
     }
     if (level == EquipmentUtils::HeroMaxLevel) expProgress->SetFillAmount(1);
 }

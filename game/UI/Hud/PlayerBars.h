@@ -48,16 +48,20 @@ public:
     PlayerExpBar() { tick = true; }
 
     void DoEnable() override;
+    void DoDisable() override;
     void Tick() override;
 
 private:
     DESCRIBED(PlayerExpBar);
 
+    /// So that the next tick writes the level in the new language.
+    void ForgetLevel() { _oldPlayerLevel = -1; }
+
     Ref<PlayPersistentDataSO> playPersistentData;
     Ref<Image> expProgress;
     Ref<Label> levelText;
-    std::string formatLevel = "Lv.{0}";
-    Vec2 clipRange{0, 1}; ///< The fill of an empty bar, and of a full one.
+    std::string formatLevel = "Lv.{0}"; ///< Or a term that gives the format.
+    Vec2 clipRange{0, 1};               ///< The fill of an empty bar, and of a full one.
 
     float _oldExpRatio = 0;
     int _oldPlayerLevel = 0;

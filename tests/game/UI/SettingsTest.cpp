@@ -89,10 +89,12 @@ TEST_F(SettingsTest, TheLanguageIsChosenFromItsPanelAndKept) {
 
     StartMission("missions/mission_1/config");
     const std::string task = Testing::TextOf("Task/Text");
+    EXPECT_EQ(Testing::TextOf("Hero/Level/Text"), "Niv.1");
     PressEscape();
     Tap("Language/Choice/Current");
     Tap("Languages/English");
     EXPECT_NE(Testing::TextOf("Task/Text"), task);
+    EXPECT_EQ(Testing::TextOf("Hero/Level/Text"), "Lv.1");
     EXPECT_EQ(Testing::TextOf("Buttons/Resume"), "Resume");
 }
 
