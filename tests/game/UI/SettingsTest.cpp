@@ -92,6 +92,7 @@ TEST_F(SettingsTest, TheLanguageIsChosenFromItsPanelAndKept) {
     EXPECT_EQ(Testing::TextOf("Hero/Level/Text"), "Niv.1");
     PressEscape();
     Tap("Language/Choice/Current");
+    Testing::SaveScreenshot("pause_languages");
     Tap("Languages/English");
     EXPECT_NE(Testing::TextOf("Task/Text"), task);
     EXPECT_EQ(Testing::TextOf("Hero/Level/Text"), "Lv.1");
