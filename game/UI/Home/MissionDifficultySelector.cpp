@@ -36,7 +36,7 @@ void MissionDifficultyDisplay::SetFrame(Sprite* sprite) {
 }
 
 void MissionDifficultyDisplay::SetText(const std::string& text) {
-    difficultyText->SetText(text);
+    difficultyText->SetTerm(text); // a name is a term, or else shown as it is
 }
 
 void MissionDifficultyDisplay::SetLockSate(bool state) {

@@ -130,7 +130,7 @@ void MissionInfoPanel::ShowLevels() {
     const std::string dropText = LevelRangeText(std::clamp(drop.x, 0, HighestShownDropLevel), drop.y);
     for (const auto& text : {textArmorRange, textArtifactRange, textWeaponRange}) text->SetText(dropText);
 
-    difficultyText->SetText(missionConfigManager->GetDifficultyText(runData->selectedThreat));
+    difficultyText->SetTerm(missionConfigManager->GetDifficultyText(runData->selectedThreat));
 
     const int level = dataSO->CharacterClassLevel();
     const Color& color = level < recommended.x ? levelLowCol : levelEnoughCol;
