@@ -9,6 +9,7 @@
 #include "engine/Reflection/Describe.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Text/Format.h"
+#include "engine/Text/Localization.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr int HighestShownDropLevel = 9999;
 
 std::string LevelRangeText(int lowest, int highest) {
-    return Format("lv.{0}-{1}", lowest, highest);
+    constexpr std::string_view Pattern = "lv.{0}-{1}";
+    return Format(Localization::TryTranslate(Pattern).value_or(std::string(Pattern)), lowest, highest);
 }
 
 } // namespace
