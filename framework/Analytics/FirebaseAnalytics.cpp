@@ -59,8 +59,10 @@ void FirebaseAnalytics::Initialize(Delegate<> onCompleted) {
 
 void FirebaseAnalytics::OnDependenciesChecked(DependencyStatus status, Delegate<> onCompleted) {
     if (status != DependencyStatus::Available) {
-        // It stays not ready, and keeps what it is sent; the start-up phase is not told.
-        return Nestrel::LogErrorFormat("Could not resolve all analytics dependencies: {0}", status);
+        // It stays not ready and keeps what it is sent, but start-up must not wait for it for ever.
+        Nestrel::LogErrorFormat("Could not resolve all analytics dependencies: {0}", status);
+        onCompleted();
+        return;
     }
     sdk->SetCollectionEnabled(true);
     sdk->SetUserId(DeviceUtils::GetDeviceId());

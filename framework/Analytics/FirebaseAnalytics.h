@@ -22,7 +22,8 @@ struct FirebaseCacheEvent {
 };
 
 /// Logs every event to the event-analytics library, each after the user properties that describe the player then.
-/// Until the library is ready, events wait in a queue.
+/// Until the library is ready, events wait in a queue. A library that cannot run keeps them there for good, though
+/// start-up is told that the provider is done.
 class FirebaseAnalytics : public AbstractAnalyticsProvider {
 public:
     void Initialize(Delegate<> onCompleted) override;

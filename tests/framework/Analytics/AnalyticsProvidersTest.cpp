@@ -140,14 +140,14 @@ TEST_F(AnalyticsProvidersTest, EventsWaitForTheLibraryAndKeepThePropertiesOfThei
     }
 }
 
-TEST_F(AnalyticsProvidersTest, AFailedCheckLeavesEventsQueuedButRevenueIsSentAtOnce) {
+TEST_F(AnalyticsProvidersTest, AFailedCheckLetsStartUpGoOnWithEventsQueuedButRevenueSentAtOnce) {
     Start("{type: LocalEventAnalyticsSdk, checkDependencies: true, dependencyStatus: UnavailableMissing}");
     int completions = 0;
     Events().Initialize(Delegate<>(nullptr, [&] { ++completions; }));
     Step();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("UnavailableMissing")));
     Log("ignored");
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Events().IsReady());
     EXPECT_EQ(Events().PendingCount(), 1u);
 

@@ -101,6 +101,17 @@ TEST_F(NotificationsTest, NoRemindersStillClearsTheOldOnes) {
     EXPECT_EQ(Service().Kept().Find("channels")->TryGet<Json::Items>()->size(), 1u);
 }
 
+TEST_F(NotificationsTest, WithNoStatementsNothingIsScheduled) {
+    Load(R"(
+service: {type: LocalNotificationService, fileName: reminders.json}
+manager: {type: AndroidNotificationManager, id: test_notifications, isSavable: true, initializeValue: true,
+          channelId: news, preScheduleTime: 2, service: service}
+phase: {type: SetNotificationsPhase, androidNotification: manager}
+)");
+    EXPECT_EQ(RunPhase(), "1 done");
+    EXPECT_EQ(Scheduled(), std::vector<std::string>());
+}
+
 TEST_F(NotificationsTest, EveryAnswerCompletesAndARefusalIsForGood) {
     const std::vector<std::pair<std::string, bool>> answers{
         {"Denied", false}, {"DeniedDontAskAgain", false}, {"Blocked", true}, {"NotRequested", true}};
