@@ -40,7 +40,20 @@ Json ParameterValue(const AnalyticsParameter& parameter) {
     return {};
 }
 
+void ValidateReportFile(const std::string& fileName, int maxBytes, Validation& check) {
+    check.Require(ReportFile::IsPlainFileName(fileName), "fileName", "must name a file directly in the data folder");
+    check.Require(maxBytes > 0, "maxBytes", "must be above 0");
+}
+
 } // namespace
+
+void LocalEventAnalyticsSdk::Validate(Validation& check) const {
+    ValidateReportFile(fileName, maxBytes, check);
+}
+
+void LocalAttributionSdk::Validate(Validation& check) const {
+    ValidateReportFile(fileName, maxBytes, check);
+}
 
 void LocalEventAnalyticsSdk::CheckDependencies(Delegate<DependencyStatus> answer) {
     Frame::Post({this, [this, answer] { answer(dependencyStatus); }});

@@ -62,6 +62,8 @@ public:
     void SetUserProperty(const std::string& name, const std::optional<std::string>& value) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>* parameters) override;
 
+    void Validate(Validation& check) const override;
+
 private:
     DESCRIBED(LocalEventAnalyticsSdk);
 
@@ -122,6 +124,8 @@ public:
     void TrackAdRevenue(const AdRevenueReport& report) override;
 
     const AttributionConfig& Config() const { return config; }
+
+    void Validate(Validation& check) const override;
 
 private:
     DESCRIBED(LocalAttributionSdk);

@@ -33,6 +33,10 @@ void AppendBytes(const std::filesystem::path& path, const std::string& bytes) {
 ReportFile::ReportFile(std::string fileName, std::int64_t maxBytes)
     : fileName(std::move(fileName)), maxBytes(maxBytes) {}
 
+bool ReportFile::IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 std::filesystem::path ReportFile::Path() const {
     return Engine::Device::DataFolder() / fileName;
 }

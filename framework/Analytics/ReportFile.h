@@ -20,6 +20,9 @@ public:
 
     std::filesystem::path Path() const;
 
+    /// A name of a file directly in the data folder.
+    static bool IsPlainFileName(const std::string& name);
+
 private:
     std::string fileName;
     std::int64_t maxBytes;

@@ -6,6 +6,7 @@
 #include "engine/Core/Files.h"
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
+#include "framework/Analytics/ReportFile.h"
 #include "framework/DebugUtils/Nestrel.h"
 
 namespace Velmora::inline Notifications {
@@ -51,6 +52,11 @@ double FireTimeOf(const Json& notification) {
 }
 
 } // namespace
+
+void LocalNotificationService::Validate(Validation& check) const {
+    check.Require(ReportFile::IsPlainFileName(fileName), "fileName", "must name a file directly in the data folder");
+    check.Require(answerFrames >= 0, "answerFrames", "must not be negative");
+}
 
 std::unique_ptr<NotificationPermissionRequest> LocalNotificationService::RequestPermission() {
     return std::make_unique<ScriptedRequest>(permissionAnswer, answerFrames);

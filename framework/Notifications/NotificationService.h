@@ -60,6 +60,8 @@ public:
     /// What is kept: `{"channels": [...], "notifications": [...]}`.
     Json Kept() const;
 
+    void Validate(Validation& check) const override;
+
 private:
     DESCRIBED(LocalNotificationService);
 

@@ -205,6 +205,16 @@ TEST_F(AnalyticsProvidersTest, AttributionIsReadyAtOnceAndItsIdReachesTheEventsL
     EXPECT_EQ(*lines[2].Find("source")->TryGet<std::string>(), "M");
 }
 
+TEST_F(AnalyticsProvidersTest, AReportFileMustLieInTheDataFolder) {
+    Load(R"(
+up: {type: LocalEventAnalyticsSdk, fileName: ../elsewhere.jsonl}
+empty: {type: LocalAttributionSdk, fileName: "", maxBytes: 0}
+)");
+    EXPECT_THAT(Mistakes(), testing::UnorderedElementsAre(testing::HasSubstr("test.yaml:2: fileName must name"),
+                                                          testing::HasSubstr("test.yaml:3: fileName must name"),
+                                                          testing::HasSubstr("test.yaml:3: maxBytes must be")));
+}
+
 TEST_F(AnalyticsProvidersTest, TheReportFileStaysBoundedAndPrivate) {
     ReportFile reports("bounded.jsonl", 300);
     for (int line = 0; line < 40; ++line) reports.Append(Json::Members{{"line", line}});
