@@ -1,7 +1,6 @@
 #include "framework/Notifications/AndroidNotificationManager.h"
 
 #include "engine/Core/Device.h"
-#include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Text/Localization.h"
@@ -79,8 +78,7 @@ void AndroidNotificationManager::ScheduleInternal() {
     const double utc = Time::DeviceUtc();
     const double localNow = utc + Device::UtcOffset(utc);
     for (int reminder = 1; reminder <= preScheduleTime && !statements.empty(); ++reminder) {
-        const NotificationStatement& statement =
-            statements[SystemRandom().Range(0, static_cast<int>(statements.size()))];
+        const NotificationStatement& statement = statements[dice.Range(0, static_cast<int>(statements.size()))];
         service->SendNotification(
             {Localization::Translate(statement.title), Localization::Translate(statement.text), statement.smallIcon,
              statement.largeIcon, localNow + static_cast<double>(statement.interval) * reminder},

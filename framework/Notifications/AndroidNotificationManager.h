@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Random.h"
 #include "engine/Scene/Routine.h"
 #include "framework/Notifications/NotificationService.h"
 #include "framework/Sequences/LoadPhase.h"
@@ -30,6 +31,9 @@ public:
     /// Reports the one unit of work, then the completion.
     void TriggerCompleted();
 
+    /// Draws the statements. It is its own, so that no roll of the game shifts.
+    RandomSource& Dice() { return dice; }
+
     void OnPermissionGranted() { ScheduleInternal(); }
     void OnPermissionDenied();
     void OnPermissionDeniedAndDontAskAgain();
@@ -46,6 +50,8 @@ private:
     int preScheduleTime = 0;
     std::vector<NotificationStatement> statements;
     Ref<NotificationService> service;
+
+    RandomSource dice;
 };
 
 /// For a platform that this build does not have: it completes at once and schedules nothing.

@@ -1,5 +1,4 @@
 #include "engine/Core/Device.h"
-#include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Text/Localization.h"
 #include "framework/Notifications/AndroidNotificationManager.h"
@@ -79,7 +78,7 @@ phase: {type: SetNotificationsPhase, androidNotification: manager}
 TEST_F(NotificationsTest, AGrantReplacesTheRemindersOfTheLastSitting) {
     Start("Allowed");
     ScheduleEarlier();
-    SystemRandom().Script({0.2f, 0.9f, 0.1f});
+    Get<AndroidNotificationManager>("manager").Dice().Script({0.2f, 0.9f, 0.1f});
     EXPECT_EQ(RunPhase(), "1 done");
     const std::string camp =
         Localization::Translate("NOTIFY_CAMP_TITLE") + "|" + Localization::Translate("NOTIFY_GIFT_TEXT");
