@@ -72,12 +72,12 @@ TEST_F(SettingsTest, TheLanguageIsChosenFromItsPanelAndKept) {
     Tap("Wallet/Settings");
     EXPECT_FALSE(CanTouch("Languages/French"));
     Tap("Language/Choice/Current");
+    Testing::SaveScreenshot("settings_languages");
     Tap("Languages/French");
     Testing::SaveScreenshot("settings_french");
+    EXPECT_FALSE(CanTouch("Languages/English"));
     EXPECT_EQ(Testing::TextOf("Language/Choice/Current/Label"), "Français");
     EXPECT_EQ(Testing::TextOf("Window/Banner/Title"), "Réglages");
-    Tap("Language/Choice/Current");
-    EXPECT_FALSE(CanTouch("Languages/English"));
     PressEscape();
     Testing::SaveScreenshot("home_french");
 
