@@ -8,10 +8,10 @@ namespace Engine {
 
 namespace {
 
-/// Made on a thread of its own, a sound leaves its unpacked samples in memory that the allocator would keep for that
-/// thread alone: megabytes for a piece of music.
+/// Made on a thread of its own, a sound leaves its working memory in what the allocator would keep for that thread
+/// alone: megabytes for a piece of music.
 PackedSamples Make(const SoundRecipe& recipe) {
-    PackedSamples packed = Pack(Synthesise(recipe));
+    PackedSamples packed = SynthesisePacked(recipe);
 #ifdef M_TRIM_THRESHOLD
     malloc_trim(0);
 #endif

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -63,7 +65,7 @@ float RingingLength(const SoundRecipe& recipe) {
     return end + ReverbTail * recipe.reverb;
 }
 
-void AddLayer(Samples& mix, const SoundLayer& layer, const std::vector<TimedNote>& notes) {
+void AddLayer(std::span<StereoFrame> mix, const SoundLayer& layer, const std::vector<TimedNote>& notes) {
     // Music repeats itself: each pitch and length is made once.
     std::map<std::pair<float, float>, std::vector<float>> tones;
     for (const TimedNote& note : notes) {
@@ -80,7 +82,7 @@ void AddLayer(Samples& mix, const SoundLayer& layer, const std::vector<TimedNote
 }
 
 /// Four echoes that feed one another, each a little duller every time round.
-void AddReverb(Samples& mix, float amount) {
+void AddReverb(std::span<StereoFrame> mix, float amount) {
     std::array lines{std::vector<float>(1289), std::vector<float>(1759), std::vector<float>(2371),
                      std::vector<float>(3109)};
     std::array<float, 4> echo{}, feedback{};
@@ -100,15 +102,16 @@ void AddReverb(Samples& mix, float amount) {
     }
 }
 
-void WrapTail(Samples& mix, size_t length) {
+/// Gives the frames that are left.
+std::span<StereoFrame> WrapTail(std::span<StereoFrame> mix, size_t length) {
     for (size_t i = length; i < mix.size(); ++i) {
         mix[i % length].left += mix[i].left;
         mix[i % length].right += mix[i].right;
     }
-    mix.resize(length);
+    return mix.first(length);
 }
 
-void FadeEnd(Samples& mix) {
+void FadeEnd(std::span<StereoFrame> mix) {
     const size_t frames = std::min(mix.size(), FramesIn(0.005f));
     for (size_t i = 0; i < frames; ++i) {
         StereoFrame& frame = mix[mix.size() - 1 - i];
@@ -117,7 +120,7 @@ void FadeEnd(Samples& mix) {
     }
 }
 
-void ScaleToPeak(Samples& mix, float peak) {
+void ScaleToPeak(std::span<StereoFrame> mix, float peak) {
     float loudest = 1e-6f;
     for (const StereoFrame& frame : mix) loudest = std::max({loudest, std::abs(frame.left), std::abs(frame.right)});
     for (StereoFrame& frame : mix) frame = {frame.left * peak / loudest, frame.right * peak / loudest};
@@ -141,6 +144,21 @@ std::string MistakeIn(const SoundLayer& layer, int loopSteps) {
     return {};
 }
 
+/// Mixes into silence of the ringing length, and gives the frames of the finished sound.
+std::span<StereoFrame> Mix(const SoundRecipe& recipe, std::span<StereoFrame> mix) {
+    const int loopSteps = LoopSteps(recipe);
+    for (const SoundLayer& layer : recipe.layers) AddLayer(mix, layer, NotesOf(layer, StepSeconds(recipe), loopSteps));
+    if (recipe.reverb > 0) AddReverb(mix, recipe.reverb);
+    FadeEnd(mix);
+    if (recipe.loop) mix = WrapTail(mix, FramesIn(recipe.Length()));
+    ScaleToPeak(mix, recipe.peak);
+    return mix;
+}
+
+std::int16_t PackedStep(float value) {
+    return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * PackedFrame::Full));
+}
+
 } // namespace
 
 float SoundRecipe::Length() const {
@@ -161,24 +179,46 @@ std::string SoundRecipe::Mistake() const {
 }
 
 PackedSamples Pack(const Samples& samples) {
-    const auto step = [](float value) {
-        return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * PackedFrame::Full));
-    };
     PackedSamples packed(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) packed[i] = {step(samples[i].left), step(samples[i].right)};
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        packed[i] = {PackedStep(samples[i].left), PackedStep(samples[i].right)};
     return packed;
+}
+
+PackedSamples::PackedSamples(std::size_t frames)
+    : memory(std::calloc(std::max<std::size_t>(frames, 1), sizeof(PackedFrame))), count(frames) {
+    if (!memory) throw std::bad_alloc();
 }
 
 Samples Synthesise(const SoundRecipe& recipe) {
     if (!recipe.Mistake().empty()) return {};
     Samples mix(FramesIn(RingingLength(recipe)));
-    const int loopSteps = LoopSteps(recipe);
-    for (const SoundLayer& layer : recipe.layers) AddLayer(mix, layer, NotesOf(layer, StepSeconds(recipe), loopSteps));
-    if (recipe.reverb > 0) AddReverb(mix, recipe.reverb);
-    FadeEnd(mix);
-    if (recipe.loop) WrapTail(mix, FramesIn(recipe.Length()));
-    ScaleToPeak(mix, recipe.peak);
+    mix.resize(Mix(recipe, mix).size());
     return mix;
+}
+
+PackedSamples SynthesisePacked(const SoundRecipe& recipe) {
+    if (!recipe.Mistake().empty()) return {};
+    const size_t ringing = std::max<size_t>(FramesIn(RingingLength(recipe)), 1);
+    void* const memory = std::calloc(ringing, sizeof(StereoFrame));
+    if (!memory) throw std::bad_alloc();
+    PackedSamples packed(memory, 0);
+    const size_t frames = Mix(recipe, {static_cast<StereoFrame*>(memory), ringing}).size();
+    // A packed frame takes half the room, so frame i is written over bytes that only frames up to i held.
+    auto* const bytes = static_cast<std::byte*>(memory);
+    for (size_t i = 0; i < frames; ++i) {
+        StereoFrame mixed;
+        std::memcpy(&mixed, bytes + i * sizeof(StereoFrame), sizeof mixed);
+        const PackedFrame rounded{PackedStep(mixed.left), PackedStep(mixed.right)};
+        std::memcpy(bytes + i * sizeof(PackedFrame), &rounded, sizeof rounded);
+    }
+    // Shrinking gives the rest back; should it fail, the larger block still holds the frames.
+    if (void* const smaller = std::realloc(memory, std::max<size_t>(frames, 1) * sizeof(PackedFrame))) {
+        (void)packed.memory.release();
+        packed.memory.reset(smaller);
+    }
+    packed.count = frames;
+    return packed;
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,34 @@ struct PackedFrame {
     float Right() const { return right / Full; }
 };
 
-using PackedSamples = std::vector<PackedFrame>;
+struct SoundRecipe;
+
+/// Packed frames in memory of their own, so that they can be rounded in the very place where they were mixed.
+class PackedSamples {
+public:
+    PackedSamples() = default;
+    explicit PackedSamples(std::size_t count);
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    PackedFrame& operator[](std::size_t i) { return Frames()[i]; }
+    const PackedFrame& operator[](std::size_t i) const { return Frames()[i]; }
+    const PackedFrame* begin() const { return Frames(); }
+    const PackedFrame* end() const { return Frames() + count; }
+
+private:
+    friend PackedSamples SynthesisePacked(const SoundRecipe& recipe);
+
+    struct Free {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+
+    PackedSamples(void* memory, std::size_t frames) : memory(memory), count(frames) {}
+    PackedFrame* Frames() const { return static_cast<PackedFrame*>(memory.get()); }
+
+    std::unique_ptr<void, Free> memory;
+    std::size_t count = 0;
+};
 
 enum class Waveform { Sine, Triangle, Saw, Square, Noise, Pluck, Bell };
 
@@ -69,6 +98,10 @@ struct SoundRecipe {
 
 /// Always the same samples for the same recipe, and none for one with a mistake. Safe on any thread.
 Samples Synthesise(const SoundRecipe& recipe);
+
+/// The same samples, packed. Each frame is rounded where it was mixed, so that a piece of music never needs room for
+/// both its mix and its packed frames.
+PackedSamples SynthesisePacked(const SoundRecipe& recipe);
 
 /// Rounds each sample, held within -1 to 1, to the nearest of the packed steps.
 PackedSamples Pack(const Samples& samples);

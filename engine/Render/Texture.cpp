@@ -11,6 +11,7 @@ ENGINE_ENUM(DepthFormat, None, Depth16, Depth24, Depth24Stencil8);
 ENGINE_TYPE(Texture, Asset) {
     FIELD(filter);
     FIELD(repeats);
+    FIELD(keepOnDevice);
 }
 
 ENGINE_TYPE(RenderTexture, Texture) {

@@ -34,6 +34,11 @@ public:
 
     TextureFilter Filter() const { return filter; }
     bool Repeats() const { return repeats; }
+    /// Frames without being drawn after which a texture that does not keep its device copy loses it.
+    static constexpr int UnseenFrames = 30;
+
+    /// Whether the device's copy stays while nothing draws it. One that does not is painted again when next drawn.
+    bool KeepsOnDevice() const { return keepOnDevice; }
     const GpuTicket& Ticket() const { return ticket; }
 
 protected:
@@ -44,6 +49,7 @@ protected:
     virtual bool Repaints() const { return false; }
 
     TextureFilter filter = TextureFilter::Linear;
+    bool keepOnDevice = true; ///< False for a large drawing that is seldom on screen.
     GpuTicket ticket;
 
 private:

@@ -68,6 +68,7 @@ void GlResources::BindMesh(const Mesh& mesh) {
 GLuint GlResources::TextureName(const Texture* texture) {
     if (!texture) return white;
     if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) return TargetOf(*target).TextureName();
+    if (!texture->KeepsOnDevice()) released[texture->Ticket().Version().get()] = {texture->Ticket().Version(), frame};
     return textures.Get(texture->Ticket(), [&](auto& copy) { UploadTexture(copy.emplace(), *texture); });
 }
 
@@ -105,10 +106,22 @@ void GlResources::Copy(const GpuBuffer& source, std::size_t length, const GpuBuf
 }
 
 void GlResources::DropAbandoned() {
+    ++frame;
+    DropUnseen();
     meshes.DropAbandoned();
     textures.DropAbandoned();
     targets.DropAbandoned();
     buffers.DropAbandoned();
+}
+
+void GlResources::DropUnseen() {
+    std::erase_if(released, [&](const auto& each) {
+        const Seen& seen = each.second;
+        if (seen.ticket.expired()) return true;
+        if (frame - seen.frame < Texture::UnseenFrames) return false;
+        textures.Drop(each.first);
+        return true;
+    });
 }
 
 } // namespace Engine

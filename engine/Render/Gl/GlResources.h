@@ -34,6 +34,8 @@ public:
         std::erase_if(entries, [](const auto& each) { return each.second.ticket.expired(); });
     }
 
+    void Drop(const std::uint32_t* ticket) { entries.erase(ticket); }
+
 private:
     struct Entry {
         std::weak_ptr<std::uint32_t> ticket; ///< Also keeps the key's address from being used again.
@@ -63,9 +65,17 @@ public:
     /// Copies the first bytes of `source`.
     void Copy(const GpuBuffer& source, std::size_t length, const GpuBuffer& target, std::size_t offset);
 
+    /// Also drops the copies of textures that do not keep them and have gone unseen for `Texture::UnseenFrames`.
     void DropAbandoned();
 
 private:
+    struct Seen {
+        std::weak_ptr<std::uint32_t> ticket;
+        int frame = 0;
+    };
+
+    void DropUnseen();
+
     struct MeshCopy {
         GlVertexArrayName layout;
         GlBufferName vertices;
@@ -77,6 +87,8 @@ private:
     GlCopies<GlTarget> targets;
     GlCopies<GlBufferName> buffers;
     GlTextureName white;
+    std::unordered_map<const std::uint32_t*, Seen> released; ///< Textures that do not keep their copies.
+    int frame = 0;
 };
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioSource.h"
@@ -89,6 +91,26 @@ TEST_F(AudioTest, PackedSamplesRoundAndHoldAtFullScale) {
         EXPECT_EQ(packed[i].right, expected[i].second) << i;
     }
     EXPECT_FLOAT_EQ(packed[0].Left(), 1);
+}
+
+// Music is rounded in the memory it was mixed in: the frames must come out as if packed from a copy, and the block
+// must shrink to what they need.
+TEST_F(AudioTest, SamplesPackedWhereTheyWereMixedAreTheSameAndTakeHalfTheRoom) {
+    const std::string names[] = {"tone", "drone", "sounds/music/home"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const AudioClip& clip = Get<AudioClip>(name);
+        const PackedSamples packed = SynthesisePacked(clip);
+        const PackedSamples expected = Pack(Synthesise(clip));
+        ASSERT_EQ(packed.size(), expected.size());
+        ASSERT_GT(packed.size(), 0u);
+        EXPECT_TRUE(std::ranges::equal(packed, expected, [](const PackedFrame& a, const PackedFrame& b) {
+            return a.left == b.left && a.right == b.right;
+        }));
+        EXPECT_LE(malloc_usable_size(const_cast<PackedFrame*>(packed.begin())),
+                  packed.size() * sizeof(PackedFrame) + 4096);
+    }
+    EXPECT_TRUE(SynthesisePacked(SoundRecipe{}).empty());
 }
 
 TEST_F(AudioTest, ABadRecipeIsAContentMistake) {

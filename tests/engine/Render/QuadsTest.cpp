@@ -103,6 +103,45 @@ flag: {type: Sprite, svg: <svg width="4" height="4"><rect width="4" height="4" f
     EXPECT_THAT(flag.Pixels().At(3, 3), IsRed());
 }
 
+// A drawing that does not keep its device copy loses it once unseen for a while, and is painted again when shown;
+// the rest are painted once, however long they go unseen.
+TEST_F(QuadsTest, AnUnseenDrawingIsDroppedFromTheDeviceAndPaintedAgainWhenShown) {
+    class Drawing : public Texture {
+    public:
+        explicit Drawing(bool keeps) { keepOnDevice = keeps; }
+        mutable int paints = 0;
+
+    protected:
+        Picture Paint() const override {
+            ++paints;
+            return Picture({2, 2}, PureGreen);
+        }
+        bool Repaints() const override { return true; }
+    };
+
+    SetStage();
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "kept" : "dropped");
+        const Ref<Drawing> drawing = New<Drawing>(keeps);
+        bool shown = true;
+        Graphics::OnOverlay().Add(drawing.Get(), [&](DrawQueue& queue) {
+            if (!shown) return;
+            const std::span<QuadVertex> quad = queue.AddQuads({.texture = drawing.Get()}, 1);
+            const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (int at = 0; at < 4; ++at) quad[at] = {{corners[at] * float{Side}, 0}, corners[at], Color32{}};
+        });
+        for (int frame = 0; frame <= Texture::UnseenFrames; ++frame) Screenshot();
+        EXPECT_EQ(drawing->paints, 1) << "painted again while on screen";
+
+        shown = false;
+        for (int frame = 0; frame <= Texture::UnseenFrames; ++frame) Screenshot();
+        shown = true;
+        EXPECT_THAT(Screenshot().At(50, 50), IsGreen());
+        EXPECT_EQ(drawing->paints, keeps ? 1 : 2);
+        Graphics::OnOverlay().RemoveAll(drawing.Get());
+    }
+}
+
 TEST_F(QuadsTest, ARenderTextureShowsItsOwnCamerasLayersOnAClearGround) {
     SetStage();
     Camera& preview = Spawn<Camera>("camera");
