@@ -4,6 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "engine/Canvas/Scrolling/ScrollView.h"
 #include "game/Events/ActorEvent.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Missions/MissionManager.h"
@@ -47,6 +48,18 @@ std::string PinOf(int missionIndex) {
     throw std::runtime_error(fmt::format("There is no mission {} on the map.", missionIndex));
 }
 
+Rect ViewAround(const RectTransform& place) {
+    return place.GetComponentInParent<ScrollView>()->GetComponent<RectTransform>()->ScreenRect();
+}
+
+/// How far to slide the map for the pin to come to the middle of its view, by at most less than half the view.
+Vec2 SlideTowards(const RectTransform& place) {
+    const Rect view = ViewAround(place);
+    const float reach = view.width * 0.4f;
+    const Vec2 offset = view.Center() - place.ScreenRect().Center();
+    return {std::clamp(offset.x, -reach, reach), std::clamp(offset.y, -reach, reach)};
+}
+
 } // namespace
 
 Campaign::Campaign(Session& sitting) : session(sitting) {
@@ -88,12 +101,23 @@ bool Campaign::ChooseOnMap(const MissionChoice& choice) {
     session.Screenshot("home");
     if (!Tap("Play/Adventure")) return false;
     session.Wait(ScreenSettleSeconds);
-    if (!Tap(PinOf(choice.index))) return false;
+    if (!Tap(RevealOnMap(PinOf(choice.index)))) return false;
     if (CurrentRun().selectedDifficulty != choice.difficulty && Tap("Difficulty/Current"))
         Tap(fmt::format("List/Choice{}", choice.difficulty + 1));
     session.TryTap(fmt::format("Threats/Threat{}", choice.threat + 1));
     session.Screenshot("map");
     return true;
+}
+
+std::string Campaign::RevealOnMap(std::string pin) {
+    // The map scrolls to the newest mission, so an older pin may lie beyond its edge until it is dragged in.
+    for (int slide = 0; slide < 6 && !Testing::CanTouch(pin); ++slide) {
+        const RectTransform& place = Testing::FindWidget(pin);
+        const Vec2 from = ViewAround(place).Center();
+        session.Drag(from, from + SlideTowards(place));
+        session.Wait(ScreenSettleSeconds / 2);
+    }
+    return pin;
 }
 
 Result Campaign::PlayToTheEnd(Report& report) {

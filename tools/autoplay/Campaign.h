@@ -26,6 +26,7 @@ public:
 private:
     bool Enter(const MissionChoice& choice);
     bool ChooseOnMap(const MissionChoice& choice);
+    std::string RevealOnMap(std::string pin);
     Result PlayToTheEnd(Report& report);
     bool GoHome(std::string_view button);
 

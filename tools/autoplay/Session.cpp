@@ -72,6 +72,18 @@ bool Session::TryTap(std::string_view path) {
     return true;
 }
 
+void Session::Drag(Vec2 from, Vec2 to) {
+    constexpr int Steps = 12;
+    Input::Pointer({0, PointerPhase::Down, from});
+    Step();
+    for (int step = 1; step <= Steps; ++step) {
+        Input::Pointer({0, PointerPhase::Move, Lerp(from, to, static_cast<float>(step) / Steps)});
+        Step();
+    }
+    Input::Pointer({0, PointerPhase::Up, to});
+    Step();
+}
+
 void Session::Screenshot(std::string_view subject) {
     if (screenshotFolder.empty()) return;
     Testing::Screenshot().SavePng(screenshotFolder / fmt::format("{:03}_{}.png", ++screenshots, subject));

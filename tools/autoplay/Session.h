@@ -8,6 +8,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Math/Vectors.h"
 
 namespace Autoplay {
 
@@ -31,6 +32,8 @@ public:
 
     /// Taps the widget whose path ends so, if a finger can reach it now.
     bool TryTap(std::string_view path);
+    /// Presses at `from` and slides the finger to `to` over a few frames before lifting it.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to);
     void Screenshot(std::string_view subject);
 
     int Frames() const { return frames; }
