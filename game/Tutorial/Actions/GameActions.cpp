@@ -80,10 +80,11 @@ ENGINE_TYPE(TutorialForcePlayerTransformAction, InstantTutorialAction) {
 void TutorialForcePlayerTransformAction::Apply() {
     constexpr float TurnSpeed = 999;
     const AIEnemy* enemy = target ? target->Value().As<AIEnemy>() : nullptr;
-    if (!enemy || !playerVariable) return;
-    Player& hero = *playerVariable->Value();
-    const Vec3 offset = Flat(enemy->GetTransform().Position() - hero.GetTransform().Position());
-    hero.RotateDirection(Normalized(offset), TurnSpeed, true);
+    Player* hero = playerVariable ? playerVariable->Value().Get() : nullptr;
+    // Without a hero, as between scenes, the step still goes on.
+    if (!enemy || !hero) return;
+    const Vec3 offset = Flat(enemy->GetTransform().Position() - hero->GetTransform().Position());
+    hero->RotateDirection(Normalized(offset), TurnSpeed, true);
 }
 
 ENGINE_TYPE(TutorialSpawnEnemy, InstantTutorialAction) {

@@ -20,6 +20,7 @@ ENGINE_TYPE(SettingsRadioGroup, BaseMono) {
 }
 
 ENGINE_TYPE(SettingsPopup, BasePopup) {
+    FIELD(settingsData).Default("run/state/settings");
     FIELD(settingsRadioGroup).Required();
     FIELD(languagePanel);
     FIELD(authentication);

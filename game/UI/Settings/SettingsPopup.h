@@ -49,6 +49,7 @@ public:
 private:
     DESCRIBED(SettingsPopup);
 
+    Ref<SettingsData> settingsData;
     Ref<SettingsRadioGroup> settingsRadioGroup;
     Ref<SceneObject> languagePanel;
 

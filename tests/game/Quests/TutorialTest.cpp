@@ -18,6 +18,7 @@
 #include "game/Tutorial/Tutorial.h"
 #include "game/Tutorial/TutorialFeature.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/Variables/PlayerVariable.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
@@ -385,6 +386,13 @@ cleared: {type: TutorialWaitForZoneCleared, targetZoneIndex: 9}
     Run("face");
     const Vec3 towards = Normalized(Flat(raider->GetTransform().Position() - Hero().GetTransform().Position()));
     EXPECT_THAT(Hero().GetTransform().Forward(), Testing::IsNear(towards, 0.01f));
+    auto& heroVariable = Get<PlayerVariable>("variables/player");
+    const Engine::Ref<Player> hero = heroVariable.Value();
+    heroVariable.SetValue(nullptr);
+    completions = 0;
+    Get<BaseTutorialAction>("face").Begin();
+    EXPECT_EQ(completions, 1) << "with no hero it still completes";
+    heroVariable.SetValue(hero);
 
     Run("slain");
     Run("cleared");
