@@ -10,6 +10,7 @@
 #include "engine/Platform/Credentials.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Scene/Routine.h"
+#include "framework/backend/PlayFabHelper.h"
 
 namespace Velmora::inline Backend {
 
@@ -364,7 +365,8 @@ void LocalBackend::UpdateUserTitleDisplayName(const std::string& displayName, De
     Answer(
         "UpdateUserTitleDisplayName",
         [this, displayName, onSuccess] {
-            if (displayName.size() < 3 || displayName.size() > 25) {
+            const std::size_t length = PlayFabHelper::Utf16Length(displayName);
+            if (length < 3 || length > 25) {
                 throw BackendError("InvalidParams: a display name has 3 to 25 characters");
             }
             Account account = ReadAccount(SessionPlayer());

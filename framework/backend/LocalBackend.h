@@ -81,6 +81,9 @@ public:
     /// The text of one title-data key, which only the title's own tools would set.
     void SetTitleData(const std::string& key, const std::string& value);
 
+    /// The country that the next logins come from, added to the account's locations; empty when unknown.
+    void SetLocation(std::string country) { location = std::move(country); }
+
     void OnAssetLoaded() override;
 
 private:

@@ -142,6 +142,10 @@ Ref<PersistentData> PlayFabHelper::CopyOfSave(const PersistentData& save) {
     return SaveFormat::Deserialize(SaveFormat::Serialize(save)).As<PersistentData>();
 }
 
+std::size_t PlayFabHelper::Utf16Length(const std::string& text) {
+    return CountUnits(text);
+}
+
 std::string PlayFabHelper::CorrectDisplayName(const std::string& name, const std::string& fallback) {
     const std::string& chosen = !name.empty() && CountUnits(name) > 2 ? name : fallback;
     return CountUnits(chosen) > 16 ? CutToUnits(chosen, 16) : chosen;

@@ -34,6 +34,9 @@ Ref<PersistentData> DeserializeCloudSave(std::string_view base64);
 /// A copy that shares nothing with the save, made through the save's own bytes.
 Ref<PersistentData> CopyOfSave(const PersistentData& save);
 
+/// The length of a text in UTF-16 units, which is how the backend counts the characters of a name.
+std::size_t Utf16Length(const std::string& text);
+
 /// A name of 3 characters or more, cut to 16; the fallback otherwise. Characters are counted as UTF-16 units, and a
 /// cut never splits one.
 std::string CorrectDisplayName(const std::string& name, const std::string& fallback);

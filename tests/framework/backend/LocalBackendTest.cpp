@@ -112,6 +112,25 @@ TEST_F(LocalBackendTest, TestsCanFailOrDelayAnyCall) {
     EXPECT_TRUE(answered);
 }
 
+TEST_F(LocalBackendTest, ADisplayNameIsMeasuredInCharactersNotBytes) {
+    DeviceLogin("ann");
+    std::string accented;
+    for (int letter = 0; letter < 16; ++letter) accented += "é";
+    const struct {
+        std::string name;
+        bool stored;
+    } cases[] = {
+        {accented + "|FR|0", true}, // the longest name the game sends: 21 characters in 37 bytes
+        {"abcdefghijklmnopqrstuvwxy", true},
+        {"abcdefghijklmnopqrstuvwxyz", false},
+        {"ab", false},
+    };
+    for (const auto& [name, stored] : cases) {
+        const std::string error = Failure([&](auto failed) { Backend().UpdateUserTitleDisplayName(name, {}, failed); });
+        EXPECT_EQ(error.empty(), stored) << name << ": " << error;
+    }
+}
+
 TEST_F(LocalBackendTest, AGamesCodeIsGoodForOneLoginOnly) {
     Games().SetAccount("ann");
     std::string code;

@@ -174,6 +174,49 @@ TEST_F(SaveReconciliationTest, ANewAccountIsNamedAfterItsIdWithTheCountryOfItsLo
     TakeErrors();
 }
 
+TEST_F(SaveReconciliationTest, ANameIsSentOnlyWhenItLacksAPartOrIsForced) {
+    Backend().SetLocation("QQ"); // no country of the table
+    LogInAs("ann");
+    Backend().SetLocation("DE");
+    LogInAs("ann");
+    const std::string id = Player().PlayerId();
+    TakeErrors();
+    const struct {
+        std::string name;
+        ECountryCode country;
+        PlayerStatus status;
+        bool force;
+        std::string sent;
+    } cases[] = {
+        {"Ann", ECountryCode::FR, PlayerStatus::Normal, false, ""},
+        {"Ann", ECountryCode::FR, PlayerStatus::Normal, true, "Ann|FR|0"},
+        {"Ann", ECountryCode::UKN, PlayerStatus::Normal, false, "Ann|DE|0"},
+        {"Ann", ECountryCode::FR, PlayerStatus::Unknown, false, "Ann|FR|0"},
+        {"Al", ECountryCode::FR, PlayerStatus::Deactivate, true, id + "|FR|1"},
+    };
+    const std::string stored = "[UpdateDisplayName] success! DisplayNameAndCountryCode: ";
+    for (const auto& each : cases) {
+        const std::size_t before = LogLines().size();
+        bool ended = false;
+        Player().GetTicker().StartRoutine([](PlayFabPlayerData& player, const auto& given, bool& flag) -> Routine {
+            co_await player.IESetPlayerInfo(given.name, given.country, given.status, given.force);
+            flag = true;
+        }(Player(), each, ended));
+        Settle();
+        ASSERT_TRUE(ended) << each.sent;
+        std::string sent;
+        const std::vector<std::string> lines = LogLines();
+        for (std::size_t line = before; line < lines.size(); ++line) {
+            if (const std::size_t at = lines[line].find(stored); at != std::string::npos) {
+                sent = lines[line].substr(at + stored.size());
+            }
+        }
+        EXPECT_EQ(sent, each.sent) << each.name << " " << each.force;
+    }
+    EXPECT_EQ(watcher->blockers, 0);
+    TakeErrors();
+}
+
 TEST_F(SaveReconciliationTest, ASettingsLoginAsksWhenTheSavesBelongToDifferentPlayers) {
     const std::string bob = AccountWith("bob", ACloudSave("B", 30, 9));
 
