@@ -129,7 +129,7 @@ void Authentication::OnLoginSuccess(int method, const LoginSuccessData& data) {
 
 void Authentication::OnLoginError(BaseLogin& provider, const std::string& error, bool retry, Delegate<> onRetry) {
     Nestrel::LogError("[Authentication] Login " + provider.DisplayName() + " Failed! " + error);
-    if (provider.Method() == LoginProvider::GamesService && error == "AuthenticationFailed") {
+    if (provider.Method() == LoginProvider::GamesService && error == ErrorCodeAPI::AuthenticationFailed) {
         return ShowUpdateGooglePlayServices();
     }
     ShowMessage(New<ConfirmationData>("LoginFailed", "LOGIN_FAILED_DESC", true, retry ? "RETRY" : "OK",

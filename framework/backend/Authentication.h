@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/backend/BackendClient.h"
@@ -11,6 +12,12 @@ namespace Velmora::inline Backend {
 
 class BaseLogin;
 class PlayFabPlayerData;
+
+/// Error texts that the providers themselves report.
+namespace ErrorCodeAPI {
+/// The player's sign-in to the games service failed or was cancelled.
+inline constexpr std::string_view AuthenticationFailed = "AuthenticationFailed";
+} // namespace ErrorCodeAPI
 
 /// What a provider hands over after a login.
 struct LoginSuccessData {

@@ -92,7 +92,7 @@ void GooglePlayGamesLogin::Login(LoginSucceeded onLoginSuccess, Failed onLoginEr
 void GooglePlayGamesLogin::OnSignedIn(SignInStatus status, LoginSucceeded onLoginSuccess, Failed onLoginError) {
     if (status != SignInStatus::Success) {
         Nestrel::Log("[Authentication] Login Unsuccessful");
-        return onLoginError("AuthenticationFailed");
+        return onLoginError(std::string(ErrorCodeAPI::AuthenticationFailed));
     }
     Nestrel::Log("[Authentication] Google Play Games is logged in successful!");
     gamesService->RequestServerSideAccess(true, {this, [this, onLoginSuccess, onLoginError](const std::string& code) {
@@ -118,19 +118,19 @@ void GooglePlayGamesLogin::LoginWithCode(const std::string& code, LoginSucceeded
 
 void GooglePlayGamesLogin::Link(LinkSucceeded onLinkSuccess, LinkFailed onLinkError, bool forceLink) {
     Activate();
-    gamesService->ManuallyAuthenticate({this, [this, onLinkSuccess, onLinkError, forceLink](SignInStatus status) {
-                                            if (status != SignInStatus::Success) {
-                                                Nestrel::Log("[Authentication] Login Unsuccessful");
-                                                return onLinkError(LinkErrorData{"AuthenticationFailed", false});
-                                            }
-                                            Nestrel::Log("[Authentication] Google Play Games is logged in successful!");
-                                            gamesService->RequestServerSideAccess(
-                                                true,
-                                                {this, [=, this](const std::string& code) {
-                                                     Nestrel::Log("[Authentication] The server access code arrived");
-                                                     LinkWithPlayFab(code, onLinkSuccess, onLinkError, forceLink);
-                                                 }});
-                                        }});
+    gamesService->ManuallyAuthenticate(
+        {this, [this, onLinkSuccess, onLinkError, forceLink](SignInStatus status) {
+             if (status != SignInStatus::Success) {
+                 Nestrel::Log("[Authentication] Login Unsuccessful");
+                 return onLinkError(LinkErrorData{std::string(ErrorCodeAPI::AuthenticationFailed), false});
+             }
+             Nestrel::Log("[Authentication] Google Play Games is logged in successful!");
+             gamesService->RequestServerSideAccess(true,
+                                                   {this, [=, this](const std::string& code) {
+                                                        Nestrel::Log("[Authentication] The server access code arrived");
+                                                        LinkWithPlayFab(code, onLinkSuccess, onLinkError, forceLink);
+                                                    }});
+         }});
 }
 
 void GooglePlayGamesLogin::LinkWithPlayFab(const std::string& code, LinkSucceeded onLinkSuccess, LinkFailed onLinkError,
