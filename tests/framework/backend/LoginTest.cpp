@@ -190,6 +190,15 @@ TEST_F(LoginTest, AGamesAccountOfAnotherPlayerIsMovedOnlyWhenThePlayerSaysYes) {
     Settle(20);
     EXPECT_EQ(done, 2);
     EXPECT_THAT(Auth().LinkedMethods(), testing::Contains(LoginProvider::GamesService));
+
+    // A sign-in that the player cancels ends the link with the advice to update the games service.
+    TakeDialogs();
+    Games().SetAccount("");
+    Auth().Link(LoginProvider::GamesService, Count(done), false);
+    Settle();
+    EXPECT_THAT(TakeDialogs(), ElementsAre("FAILED_TO_LOG_IN_WITH_GOOGLE_PLAY_GAMES_CONSIDER"));
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(watcher->blockers, 0);
     TakeErrors();
 }
 
