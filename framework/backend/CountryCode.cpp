@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "engine/Reflection/Describe.h"
 #include "engine/Reflection/TypeInfo.h"
 #include "engine/Render/Sprite.h"
@@ -45,6 +47,17 @@ std::optional<ECountryCode> ParseCountryCode(std::string_view text) {
 
 std::string NameOf(ECountryCode code) {
     return EnumName(code);
+}
+
+void CountryCode::Validate(Validation& check) const {
+    // A code is looked up by its number, so each entry must stand at its code's place.
+    for (std::size_t index = 0; index < countryCodeData.size(); ++index) {
+        if (static_cast<std::size_t>(countryCodeData[index].code) == index) continue;
+        const std::string place = fmt::format("countryCodeData/{}", index);
+        check.Fail(place,
+                   fmt::format("{} is {}, out of the order of the codes", place, NameOf(countryCodeData[index].code)));
+        return;
+    }
 }
 
 const CountryCodeData* CountryCode::Get(ECountryCode code) const {

@@ -280,6 +280,8 @@ public:
 
     const std::vector<CountryCodeData>& Entries() const { return countryCodeData; }
 
+    void Validate(Validation& check) const override;
+
 private:
     DESCRIBED(CountryCode);
 

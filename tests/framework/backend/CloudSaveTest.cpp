@@ -128,6 +128,13 @@ TEST_F(CloudSaveTest, TheCountryTableIsFoundByCodeNameOrNumber) {
     EXPECT_EQ(table.Unknown()->code, ECountryCode::UKN);
 }
 
+TEST_F(CloudSaveTest, ACountryTableOutOfOrderIsAMistake) {
+    Load(R"(
+countries: {type: CountryCode, countryCodeData: [{code: AD}, {code: AF}, {code: AE}]}
+)");
+    EXPECT_THAT(Mistakes(), ElementsAre(HasSubstr("countryCodeData/1 is AF, out of the order of the codes")));
+}
+
 TEST_F(CloudSaveTest, TitleDataReadersGiveTheDefaultForWhatDoesNotConvert) {
     const std::map<std::string, std::string> data{
         {"level", "12"}, {"on", "true"}, {"list", R"(["a", "b"])"}, {"bad", "twelve"}};
