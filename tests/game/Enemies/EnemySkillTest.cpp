@@ -197,8 +197,8 @@ volley: {base: enemies/moves/shot, type: AIIllusionRangedSkill}
 
 class HighGuardTest : public EnemySkillTest {
 protected:
-    /// One guard that can rise once, and smashes 2 and 3 m ahead of itself.
-    AIHighGuard& StageGuard() {
+    /// One guard that can rise once, and smashes 2 and 3 m ahead of itself. Its orbs fly out 4 m, times `orbRatio`.
+    AIHighGuard& StageGuard(const std::string& orbRatio = "1") {
         const std::string inert = "needSpawnAnimation: false, canGetHitAnim: false, canBeStagger: false";
         Stage({{.components = "AIHighGuardMaster: {bossVariable: enemies/kit/boss, runData: profile/run, childConfig: "
                               "guard, count: 1}",
@@ -207,7 +207,8 @@ protected:
                {.name = "guard",
                 .components =
                     R"(AIHighGuard: {reviveOrbConfig: orb, runData: profile/run, fxReviveTemplate: effects/combat/spawn,
-                  totalRevive: 1, orbRatio: 1, orbDistance: 4, paralyzeDuration: 2, paralyzePrepDuration: 0.5,
+                  totalRevive: 1, orbRatio: )" +
+                    orbRatio + R"(, orbDistance: 4, paralyzeDuration: 2, paralyzePrepDuration: 0.5,
                   hurtBoxes: [./Boxes/Box1, ./Boxes/Box2], localHitPoints: [./Near, ./Far]},
                   children: {Near: {position: [0, 0, 2]}, Far: {position: [0, 0, 3]},
                     Boxes: {HurtBoxGroup: {}, children: {Box: {repeat: 2, HurtBox: {radius: 1.5}}}}, )" +
@@ -259,6 +260,17 @@ TEST_F(HighGuardTest, ItRisesWithAQuarterForEachOrbLeftAndFallsForGoodTheSecondT
     Strike(Hero(), guard, RawDamage(100));
     EXPECT_TRUE(IsIn<BossDeadAnimState>(guard));
     EXPECT_EQ(EnemyCount(), 1);
+}
+
+TEST_F(HighGuardTest, AnOrbWithNowhereToGoIsNotMadeButCountsAsLeftWhenTheGuardRises) {
+    AIHighGuard& guard = StageGuard("[100, 1, 1, 1]"); // far behind it there is no floor
+    Strike(Hero(), guard, RawDamage(100));
+    const auto orbs = FindObjectsOfType<AIHighGuardReviveOrb>();
+    ASSERT_THAT(orbs, SizeIs(3));
+    ASSERT_TRUE(StepUntil([&] { return !orbs[0]->IgnoreDamage(); }, 2));
+    Strike(Hero(), *orbs[0], RawDamage(100));
+    ASSERT_TRUE(StepUntil([&] { return guard.Alive(); }));
+    EXPECT_EQ(guard.Hp(), 75);
 }
 
 TEST_F(HighGuardTest, DestroyingEveryOrbEndsItAndItsMaster) {
