@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/HeroClasses.h"
@@ -339,6 +340,27 @@ TEST_F(GearTest, TheTomeGivesTheNearestPetOneBlessingDrawnAtRandom) {
     EXPECT_FLOAT_EQ(far.AttackInterval(), 0.6f);
 }
 
+TEST_F(GearTest, TheTomeReachesEveryPetOnlyWithAWholeCountBonus) {
+    for (const float bonus : {0.5f, 1.0f}) {
+        Restart();
+        Stage(AsForester, "artifacts/wolf_horn");
+        foe->InstantDead({});
+        AddStat("TomeOfBloomCountBonus", bonus);
+        const Ref<EquipmentData> second = &Equip("items/artifacts/wolf_horn", SlotIndex::Artifacts2);
+        Equip("items/artifacts/tome_of_bloom", SlotIndex::Artifacts3);
+        Step(2);
+        Tap("artifact1");
+        Tap("artifact2");
+        Pet& near = Summoned();
+        Pet& far = *dynamic_cast<SummonPetSkill&>(*second.As<ArtifactData>()->RuntimeSkill()).CurrentPet();
+        near.Warp(Hero().Position() + Axis::Right * 1.5f);
+        far.Warp(Hero().Position() + Axis::Right * 6.0f);
+        Tap("artifact3");
+        EXPECT_TRUE(near.GetComponentInChildren<TomeBloomBuffFx>()) << bonus;
+        EXPECT_EQ(far.GetComponentInChildren<TomeBloomBuffFx>() != nullptr, bonus >= 1) << bonus;
+    }
+}
+
 TEST_F(GearTest, ARollWhileAimingPlacesLeftyAndFreesTheHero) {
     Stage(AsForester, "artifacts/mossy_idol");
     Press("artifact1");
@@ -416,6 +438,18 @@ TEST_F(GearTest, AStaffsZoneGrowsWithTheHoldAndReplacesTheOldest) {
     Tap("attack");
     StepSeconds(0.6);
     EXPECT_EQ(Zones(), 2);
+}
+
+TEST_F(GearTest, AStaffsExtraZoneTalentTakesHoldOnlyOnceItRoundsToOne) {
+    for (const auto& [extra, shorter, zones] : {std::tuple(0.4f, false, 1), std::tuple(0.6f, true, 2)}) {
+        Restart();
+        Stage(AsForester, "weapons/hazel_staff");
+        const auto& staff = *gear.As<WeaponData>()->RuntimeCombo().at(0).As<StaffChargeSkill>();
+        const float plain = staff.ChargeTime();
+        AddStat("ExtraStaffCount", extra);
+        EXPECT_FLOAT_EQ(staff.ChargeTime(), shorter ? plain / 2 : plain) << extra;
+        EXPECT_EQ(staff.LimitAreaCount(), zones) << extra;
+    }
 }
 
 TEST_F(GearTest, ABeamThatWasCutShortDoesNotHurtBeforeItsNextShot) {
