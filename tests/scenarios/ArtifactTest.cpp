@@ -298,6 +298,22 @@ TEST_F(GearTest, APetFollowsIsRecalledOnlyNowAndThenAndStartsTheCooldownByDying)
     EXPECT_EQ(FirstHit(), 9);
 }
 
+TEST_F(GearTest, ASkillThatSummonsAPackEndsAtOnceAndLeavesEachPetToLive) {
+    Load("pack: {base: skills/artifacts/wolf_horn, isMultiSpawn: true}");
+    Stage(AsFlayer, "artifacts/wolf_horn");
+    foe->InstantDead({});
+    auto& call = Learn<SummonPetSkill>(Hero(), "pack");
+    call.SetPowerAndRank(1, EquipmentRank::Common, 0);
+    const auto living = [] { return std::ranges::count_if(FindObjectsOfType<Pet>(), &Pet::Alive); };
+    for (int use = 1; use <= 2; ++use) {
+        call.Use();
+        EXPECT_FALSE(call.CurrentPet());
+        Step(2);
+        EXPECT_FALSE(call.Performing()) << use;
+        EXPECT_EQ(living(), use);
+    }
+}
+
 TEST_F(GearTest, APetAddsUpItsOwnersBonusAndItsBuffsWhileTheyLast) {
     Stage(AsForester, "artifacts/mossy_idol");
     AddStat("PetDamageBonus", 0.5f);
