@@ -253,6 +253,21 @@ TEST_P(EveryTalentTest, ChangesWhatItsItemDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryTalentTest, testing::ValuesIn(TalentCases));
 
+TEST_F(GearTest, AFlameAuraOrALotusThatSparesNobodyHurtsItsOwnerAsWell) {
+    for (const std::string name : {"pyre_brazier", "widow_lotus"}) {
+        Restart();
+        Load("reckless: {base: skills/artifacts/" + name + ", selfDamage: true}");
+        Stage(AsFlayer, "artifacts/" + name);
+        auto& reckless = Learn(Hero(), "reckless");
+        reckless.SetPowerAndRank(1, EquipmentRank::Common, 10);
+        const float before = Hero().Hp();
+        reckless.Use();
+        StepSeconds(1.2);
+        EXPECT_LT(Hero().Hp(), before) << name;
+        EXPECT_FALSE(foe->hits.empty()) << name;
+    }
+}
+
 TEST_F(GearTest, TheCrownIsInUseUntilItsHitsAreSpent) {
     Stage(AsHuntress, "artifacts/ember_crown", 1.5f);
     Tap("artifact1");
