@@ -284,6 +284,17 @@ TEST_F(GearTest, TheCrownIsInUseUntilItsHitsAreSpent) {
     EXPECT_FALSE(Artifact().Available());
 }
 
+TEST_F(GearTest, ACrownWaitsForItsOwnHitsEvenIfAnOlderChargeRanOutWhileItWasDelayed) {
+    Load("slow_crown: {base: skills/artifacts/ember_crown, delayAttack: 0.3}");
+    Stage(AsHuntress, "artifacts/ember_crown", 1.5f);
+    auto& crown = Learn(Hero(), "slow_crown");
+    crown.SetPowerAndRank(1, EquipmentRank::Common, 1);
+    crown.Use();
+    crown.OnCustomEvent(0); // what the last hit of a charge from an earlier use does
+    StepSeconds(0.5);
+    EXPECT_TRUE(crown.Performing());
+}
+
 TEST_F(GearTest, APetFollowsIsRecalledOnlyNowAndThenAndStartsTheCooldownByDying) {
     Stage(AsFlayer, "artifacts/wolf_horn");
     foe->InstantDead({});

@@ -151,6 +151,8 @@ void CrownFlameBuffSkill::PrepareSkill() {
 }
 
 Routine CrownFlameBuffSkill::IEPerform() {
+    // A charge of an earlier use may have run out during the attack delay.
+    _isCompleted = false;
     PlayIfSet(feedback);
     if (auto* huntress = actor.As<Huntress>()) {
         huntress->BuffCrownFlame({buffCount, _statusEffectData, this});
