@@ -197,8 +197,9 @@ volley: {base: enemies/moves/shot, type: AIIllusionRangedSkill}
 
 class HighGuardTest : public EnemySkillTest {
 protected:
-    /// One guard that can rise once, and smashes 2 and 3 m ahead of itself. Its orbs fly out 4 m, times `orbRatio`.
-    AIHighGuard& StageGuard(const std::string& orbRatio = "1") {
+    /// One guard that can rise that often, and smashes 2 and 3 m ahead of itself. Its orbs fly out 4 m, times
+    /// `orbRatio`.
+    AIHighGuard& StageGuard(const std::string& orbRatio = "1", int revivals = 1) {
         const std::string inert = "needSpawnAnimation: false, canGetHitAnim: false, canBeStagger: false";
         Stage({{.components = "AIHighGuardMaster: {bossVariable: enemies/kit/boss, runData: profile/run, childConfig: "
                               "guard, count: 1}",
@@ -207,8 +208,9 @@ protected:
                {.name = "guard",
                 .components =
                     R"(AIHighGuard: {reviveOrbConfig: orb, runData: profile/run, fxReviveTemplate: effects/combat/spawn,
-                  totalRevive: 1, orbRatio: )" +
-                    orbRatio + R"(, orbDistance: 4, paralyzeDuration: 2, paralyzePrepDuration: 0.5,
+                  totalRevive: )" +
+                    std::to_string(revivals) + R"(, orbRatio: )" + orbRatio +
+                    R"(, orbDistance: 4, paralyzeDuration: 2, paralyzePrepDuration: 0.5,
                   hurtBoxes: [./Boxes/Box1, ./Boxes/Box2], localHitPoints: [./Near, ./Far]},
                   children: {Near: {position: [0, 0, 2]}, Far: {position: [0, 0, 3]},
                     Boxes: {HurtBoxGroup: {}, children: {Box: {repeat: 2, HurtBox: {radius: 1.5}}}}, )" +
@@ -271,6 +273,17 @@ TEST_F(HighGuardTest, AnOrbWithNowhereToGoIsNotMadeButCountsAsLeftWhenTheGuardRi
     Strike(Hero(), *orbs[0], RawDamage(100));
     ASSERT_TRUE(StepUntil([&] { return guard.Alive(); }));
     EXPECT_EQ(guard.Hp(), 75);
+}
+
+TEST_F(HighGuardTest, EachRiseUsesOneRevivalOnly) {
+    AIHighGuard& guard = StageGuard("1", 2);
+    for (int fall = 0; fall < 2; ++fall) {
+        Fell(guard);
+        ASSERT_TRUE(StepUntil([&] { return guard.Alive(); })) << fall;
+        EXPECT_EQ(guard.Hp(), 100);
+    }
+    Strike(Hero(), guard, RawDamage(100));
+    EXPECT_TRUE(IsIn<BossDeadAnimState>(guard));
 }
 
 TEST_F(HighGuardTest, DestroyingEveryOrbEndsItAndItsMaster) {
