@@ -363,31 +363,13 @@ TEST_F(GearTest, APetAddsUpItsOwnersBonusAndItsBuffsWhileTheyLast) {
     EXPECT_FALSE(lefty.GetComponentInChildren<TomeBloomBuffFx>());
 }
 
-TEST_F(GearTest, TheTomeGivesTheNearestPetOneBlessingDrawnAtRandom) {
-    Stage(AsForester, "artifacts/wolf_horn");
-    foe->InstantDead({});
-    const Ref<EquipmentData> second = &Equip("items/artifacts/wolf_horn", SlotIndex::Artifacts2);
-    Equip("items/artifacts/tome_of_bloom", SlotIndex::Artifacts3);
-    Step(2);
-    Tap("artifact1");
-    Tap("artifact2");
-    Pet& near = Summoned();
-    Pet& far = *dynamic_cast<SummonPetSkill&>(*second.As<ArtifactData>()->RuntimeSkill()).CurrentPet();
-    near.Warp(Hero().Position() + Axis::Right * 1.5f);
-    far.Warp(Hero().Position() + Axis::Right * 6.0f);
-    SystemRandom().Script({0.6f}); // the third blessing: attack speed
-    Tap("artifact3");
-    EXPECT_FLOAT_EQ(near.AttackInterval(), 0.6f * (1 - 0.25f));
-    EXPECT_FLOAT_EQ(near.DamageReduction(), 0);
-    EXPECT_FLOAT_EQ(far.AttackInterval(), 0.6f);
-}
-
-TEST_F(GearTest, TheTomeReachesEveryPetOnlyWithAWholeCountBonus) {
-    for (const float bonus : {0.5f, 1.0f}) {
-        Restart();
+/// A forester with two wolves out, one beside her and one further off, and the tome in her third slot.
+class TomeTest : public GearTest {
+protected:
+    std::pair<Pet*, Pet*> CallTheWolves(float countBonus = 0) {
         Stage(AsForester, "artifacts/wolf_horn");
         foe->InstantDead({});
-        AddStat("TomeOfBloomCountBonus", bonus);
+        AddStat("TomeOfBloomCountBonus", countBonus);
         const Ref<EquipmentData> second = &Equip("items/artifacts/wolf_horn", SlotIndex::Artifacts2);
         Equip("items/artifacts/tome_of_bloom", SlotIndex::Artifacts3);
         Step(2);
@@ -397,9 +379,26 @@ TEST_F(GearTest, TheTomeReachesEveryPetOnlyWithAWholeCountBonus) {
         Pet& far = *dynamic_cast<SummonPetSkill&>(*second.As<ArtifactData>()->RuntimeSkill()).CurrentPet();
         near.Warp(Hero().Position() + Axis::Right * 1.5f);
         far.Warp(Hero().Position() + Axis::Right * 6.0f);
+        return {&near, &far};
+    }
+};
+
+TEST_F(TomeTest, TheTomeGivesTheNearestPetOneBlessingDrawnAtRandom) {
+    auto [near, far] = CallTheWolves();
+    SystemRandom().Script({0.6f}); // the third blessing: attack speed
+    Tap("artifact3");
+    EXPECT_FLOAT_EQ(near->AttackInterval(), 0.6f * (1 - 0.25f));
+    EXPECT_FLOAT_EQ(near->DamageReduction(), 0);
+    EXPECT_FLOAT_EQ(far->AttackInterval(), 0.6f);
+}
+
+TEST_F(TomeTest, TheTomeReachesEveryPetOnlyWithAWholeCountBonus) {
+    for (const float bonus : {0.5f, 1.0f}) {
+        Restart();
+        auto [near, far] = CallTheWolves(bonus);
         Tap("artifact3");
-        EXPECT_TRUE(near.GetComponentInChildren<TomeBloomBuffFx>()) << bonus;
-        EXPECT_EQ(far.GetComponentInChildren<TomeBloomBuffFx>() != nullptr, bonus >= 1) << bonus;
+        EXPECT_TRUE(near->GetComponentInChildren<TomeBloomBuffFx>()) << bonus;
+        EXPECT_EQ(far->GetComponentInChildren<TomeBloomBuffFx>() != nullptr, bonus >= 1) << bonus;
     }
 }
 
