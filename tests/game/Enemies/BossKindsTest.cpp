@@ -1,4 +1,5 @@
-// How each kind of boss, and each child of a master, decides from its idle state.
+// The bosses' own rules: how each kind decides from its idle state, whom it takes along when it dies, where the
+// evoker's traps lie, and what a master is before its children arrive.
 
 #include <algorithm>
 #include <cmath>
