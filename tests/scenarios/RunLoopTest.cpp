@@ -4,8 +4,10 @@
 #include "engine/Effects/Haptics.h"
 #include "engine/Input/Input.h"
 #include "engine/Navigation/NavMesh.h"
+#include "game/CutScenes/CutScene.h"
 #include "game/Data/CharacterClassManager.h"
 #include "game/Data/SettingsData.h"
+#include "game/GamePlay/Interactables/InteractableManager.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Rewards/RewardData.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
@@ -97,6 +99,39 @@ TEST_F(RunLoopTest, TheFirstMissionsArenaCannotBeReachedBeforeItsTask) {
     EXPECT_FALSE(isOpen());
     FinishTasks();
     EXPECT_TRUE(StepUntil(isOpen));
+}
+
+// The chief's fall brings on the baron's entrance, and only once that has played does he come, with the stones shut.
+TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
+    BootToHome();
+    StartMission(FirstMission);
+    const auto isBoss = [](const AIEnemy* enemy) { return enemy->Type() == ActorType::Boss; };
+    const auto isBaronsTurn = [&] { return Mission().CurrentTask().GetSceneObject().Name() == "Baron"; };
+    bool sawEntrance = false;
+    bool bossDuringEntrance = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (isBaronsTurn()) return true;
+            if (Mission().CurrentTask().GetSceneObject().Name() == "Stones" && !FindObjectsOfType<CutScene>().empty()) {
+                sawEntrance = true;
+                bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), isBoss);
+                return false;
+            }
+            if (const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints(); !goals.empty())
+                Hero().Warp(goals.front());
+            Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
+            SlayEnemies();
+            return false;
+        },
+        120));
+    EXPECT_TRUE(sawEntrance);
+    EXPECT_FALSE(bossDuringEntrance);
+
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), isBoss); }, 5));
+    EXPECT_TRUE(CurrentRoom().GetTransform().Find("StonesBarrier")->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(Mission().IsCompleted());
+    FinishTasks();
+    EXPECT_TRUE(Mission().IsCompleted());
 }
 
 TEST_F(RunLoopTest, TheAbbeysGateTellsTheHeroItsZoneAndItsCheckPointsAreReachedInTurn) {
