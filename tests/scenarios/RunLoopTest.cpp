@@ -101,7 +101,8 @@ TEST_F(RunLoopTest, TheFirstMissionsArenaCannotBeReachedBeforeItsTask) {
     EXPECT_TRUE(StepUntil(isOpen));
 }
 
-// The chief's fall brings on the baron's entrance, and only once that has played does he come, with the stones shut.
+// The chief's fall brings on the baron's entrance, and only once that has played does he come, with the hero shut in
+// the stones with him.
 TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
     BootToHome();
     StartMission(FirstMission);
@@ -113,7 +114,7 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
         [&] {
             if (isBaronsTurn()) return true;
             if (Mission().CurrentTask().GetSceneObject().Name() == "Stones" && !FindObjectsOfType<CutScene>().empty()) {
-                sawEntrance = true;
+                if (!std::exchange(sawEntrance, true)) WarpHeroTo("C"); // as if off to the ruins' chest
                 bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), isBoss);
                 return false;
             }
@@ -126,6 +127,8 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
         120));
     EXPECT_TRUE(sawEntrance);
     EXPECT_FALSE(bossDuringEntrance);
+    EXPECT_LT(Distance(Hero().Position(), CurrentRoom().GetTransform().Find("Challenger")->Position()), 1)
+        << "the stones shut with the hero outside";
 
     ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), isBoss); }, 5));
     EXPECT_TRUE(CurrentRoom().GetTransform().Find("StonesBarrier")->GetSceneObject().ActiveSelf());
