@@ -61,8 +61,15 @@ void Terrain::AddObjects() {
 }
 
 NavGeometry Terrain::BuildGeometry() const {
+    return Placed(navigation);
+}
+
+NavGeometry Terrain::PlannedGeometry() const {
+    return level ? Placed(BuildLevelSolids(level->Grid()).navigation) : NavGeometry();
+}
+
+NavGeometry Terrain::Placed(NavGeometry geometry) const {
     const Transform& transform = GetTransform();
-    NavGeometry geometry = navigation;
     for (Vec3& corner : geometry.floor) corner = transform.TransformPoint(corner);
     for (NavBlocker& blocker : geometry.blockers) {
         for (Vec3& corner : blocker.outline) corner = transform.TransformPoint(corner);

@@ -13,6 +13,9 @@ class Terrain : public NavMeshSource {
 public:
     LevelAsset* GetLevel() const;
 
+    /// Its part of the navigation mesh where it stands, worked out from the level: for one that is in no scene.
+    NavGeometry PlannedGeometry() const;
+
 protected:
     void OnCreate() override;
     NavGeometry BuildGeometry() const override;
@@ -23,6 +26,7 @@ private:
     void AddCollider(const char* layer, std::vector<Vec3> triangles);
     void AddScenery();
     void AddObjects();
+    NavGeometry Placed(NavGeometry geometry) const;
 
     Ref<LevelAsset> level;
     NavGeometry navigation; ///< In the level's space.

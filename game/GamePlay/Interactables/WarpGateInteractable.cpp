@@ -51,6 +51,10 @@ NavMeshObstacle& WarpGateInteractable::Blocker() const {
     return *blocker;
 }
 
+SceneAsset* WarpGateInteractable::SubMap() const {
+    return gateType == GateType::Dungeon && isEnter && dungeonScene ? dungeonScene.Load() : nullptr;
+}
+
 void WarpGateInteractable::OnFirstDoorEnter() {
     OnDoorEnter.Invoke();
     Hero().OnAutoMoveComplete.Remove(this, &WarpGateInteractable::OnFirstDoorEnter);

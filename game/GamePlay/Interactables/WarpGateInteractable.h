@@ -37,6 +37,8 @@ public:
     Vec3 InnerPosition() const { return innerPoint->Position(); }
     Vec3 OuterPosition() const { return outerPoint->Position(); }
     NavMeshObstacle& Blocker() const;
+    /// The sub-map that an entrance loads, loaded now; null for any other gate.
+    SceneAsset* SubMap() const;
 
     /// The hero has arrived inside.
     void OnFirstDoorEnter();

@@ -10,6 +10,8 @@
 #include "engine/Level/LevelSolids.h"
 #include "engine/Level/Terrain.h"
 #include "engine/Navigation/NavMesh.h"
+#include "engine/Scene/Scene.h"
+#include "game/GamePlay/Interactables/WarpGateInteractable.h"
 #include "game/GamePlay/Rooms/Room.h"
 #include "game/GamePlay/Zones/ZoneTriggers.h"
 
@@ -32,6 +34,19 @@ RoomCheck::RoomCheck(const Room& room, Validation& check)
     if (!terrain || !terrain->GetLevel() || !terrain->GetLevel()->theme) return;
     Require(IsZero(terrain->GetTransform().Position()), *terrain, "a mission's terrain must stand at the origin");
     floor.emplace(BuildLevelSolids(terrain->GetLevel()->Grid()).navigation);
+    AddSubMapFloors();
+}
+
+void RoomCheck::AddSubMapFloors() {
+    // What stands in a sub-map, such as the zones of its fights, is checked against its floor as well.
+    std::vector<const SceneAsset*> added;
+    for (const WarpGateInteractable* gate : scene.GetComponentsInChildren<WarpGateInteractable>(Inactive::Include)) {
+        const SceneAsset* subMap = gate->SubMap();
+        if (!subMap || !subMap->root || std::ranges::count(added, subMap) > 0) continue;
+        added.push_back(subMap);
+        if (const Terrain* terrain = subMap->root->GetComponentInChildren<Terrain>(Inactive::Include))
+            subMapFloors.push_back(std::make_unique<ScopedNavGeometry>(terrain->PlannedGeometry()));
+    }
 }
 
 void RoomCheck::Run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,13 +52,15 @@ public:
     void RequireNaturalZone(const Component& owner, int zoneIndex);
 
 private:
+    void AddSubMapFloors();
     void CheckZones();
     void RequireOnFloor(const Object& who, const Vec3& point, float reach);
 
     const Room& room;
     Validation& check;
     SceneObject& scene;
-    std::optional<ScopedNavGeometry> floor; ///< None in a scene without a terrain.
+    std::optional<ScopedNavGeometry> floor;                       ///< None in a scene without a terrain.
+    std::vector<std::unique_ptr<ScopedNavGeometry>> subMapFloors; ///< Of the sub-maps that its gates lead to.
     std::vector<Ref<ZoneConfig>> ownedZones;
 };
 

@@ -37,6 +37,12 @@ TEST_F(RoomCheckTest, RejectsWhatWouldMakeAMissionUnwinnable) {
          "off the navigation mesh"},
         {"tasks: ./Last, zones: a", "", "a: {base: zone, circleShape: {position: [30, 0, 0]}}",
          "off the navigation mesh"},
+        // The same zone stands in a sub-map that a gate leads to.
+        {"tasks: ./Last, zones: a",
+         "\n    Level/Room/In: {base: objects/gates/dungeon_entrance, with: {scene: cellar, entrance: way_in}}",
+         "a: {base: zone, circleShape: {position: [30, 0, 0]}}\nway_in: {type: Identity}\n"
+         "cellar: {type: Scene, children: {Cellar: {position: [30, 0, 0], Terrain: levels/arena/level}}}",
+         ""},
     };
     for (const auto& [with, children, entries, mistake] : cases) {
         Load(Testing::SmallMission(with, children, entries));
