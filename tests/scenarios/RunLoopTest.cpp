@@ -8,10 +8,12 @@
 #include "game/Data/CharacterClassManager.h"
 #include "game/Data/SettingsData.h"
 #include "game/GamePlay/Interactables/InteractableManager.h"
+#include "game/GamePlay/Interactables/Locks.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Rewards/RewardData.h"
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 #include "game/Items/WeaponData.h"
+#include "game/UI/Hud/Minimap.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Touch.h"
 
@@ -135,6 +137,30 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
     EXPECT_FALSE(Mission().IsCompleted());
     FinishTasks();
     EXPECT_TRUE(Mission().IsCompleted());
+}
+
+TEST_F(RunLoopTest, TheGlassmeresLamplighterCanBeReachedOnlyOnceTheCryptsShrineIsHeld) {
+    BootToHome();
+    StartMission("missions/mission_6/config");
+    constexpr int Shrine = 2;
+    FinishTasks(Shrine);
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<CageInteractable>() != nullptr; }));
+    StepSeconds(1);
+    EXPECT_GT(Hero().Position().x, 200) << "down in the crypt";
+    EXPECT_EQ(FindObjectOfType<MinimapPopup>(), nullptr) << "the map of the mere is put away below";
+    // Beside the lamplighter's cage, behind the door of his cell.
+    const Vec3 cell = Only<CageInteractable>().GetTransform().Position() + Vec3(-2, 0, 0);
+    const auto canReachCell = [&] {
+        return NavMesh::CalculatePath(Hero().Position(), cell).status == NavMeshPathStatus::Complete;
+    };
+    EXPECT_FALSE(canReachCell());
+
+    FinishTasks(Shrine + 1);
+    EXPECT_TRUE(StepUntil(canReachCell));
+    FinishTasks(Shrine + 3); // freed, and out by the stair
+    StepSeconds(1);
+    EXPECT_LT(Hero().Position().x, 200) << "back on the shore";
+    EXPECT_NE(FindObjectOfType<MinimapPopup>(), nullptr);
 }
 
 TEST_F(RunLoopTest, TheAbbeysGateTellsTheHeroItsZoneAndItsCheckPointsAreReachedInTurn) {

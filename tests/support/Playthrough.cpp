@@ -51,9 +51,9 @@ void Playthrough::WaitUntilPlaying() {
     sandbox.StepSeconds(CurtainSeconds);
 }
 
-void Playthrough::FinishTasks() {
-    Await("the last task of " + Scenes::Active().Name(), [this] {
-        if (Mission().IsCompleted()) return true;
+void Playthrough::FinishTasks(int until) {
+    Await("the last task of " + Scenes::Active().Name(), [this, until] {
+        if (Mission().IsCompleted() || (until >= 0 && Mission().CurrentTask().Index() >= until)) return true;
         const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints();
         if (!goals.empty()) Hero().Warp(goals.front());
         sandbox.Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();

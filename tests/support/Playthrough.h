@@ -34,8 +34,9 @@ public:
     void WaitForRoom(const std::string& config);
 
     /// Does the tasks by force: puts the hero where each points, uses what is there, and slays whatever is alive. Ends
-    /// when the mission has been completed, which is a second before the victory screen.
-    void FinishTasks();
+    /// when the mission has been completed, which is a second before the victory screen, or when the task of index
+    /// `until` has begun.
+    void FinishTasks(int until = -1);
 
     /// Leaves the mission as the victory screen does, and waits for the home base.
     void LeaveVictorious();
