@@ -159,9 +159,11 @@ Result Campaign::PlayToTheEnd(Report& report) {
 bool Campaign::GoHome(std::string_view button) {
     session.Wait(ScreenSettleSeconds);
     session.Screenshot("result");
-    // A mission that ends with gear shows it before the way home.
+    // A mission that ends with gear shows it before the way home. A hero who falls in the second before the room is
+    // clear is asked to revive even so, and a player would.
     return Tap(button) && Await("the home base", [&] {
                session.TryTap("Buttons/Leave");
+               session.TryTap("Buttons/Revive");
                return !CurrentRun().IsCombat() && IsRoomPlayed();
            });
 }
