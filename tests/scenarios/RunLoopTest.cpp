@@ -142,7 +142,7 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
 TEST_F(RunLoopTest, TheGlassmeresLamplighterCanBeReachedOnlyOnceTheCryptsShrineIsHeld) {
     BootToHome();
     StartMission("missions/mission_6/config");
-    constexpr int Shrine = 2;
+    constexpr int Shrine = 3;
     FinishTasks(Shrine);
     ASSERT_TRUE(StepUntil([] { return FindObjectOfType<CageInteractable>() != nullptr; }));
     StepSeconds(1);
