@@ -159,13 +159,15 @@ Result Campaign::PlayToTheEnd(Report& report) {
 bool Campaign::GoHome(std::string_view button) {
     session.Wait(ScreenSettleSeconds);
     session.Screenshot("result");
-    // A mission that ends with gear shows it before the way home. A hero who falls in the second before the room is
-    // clear is asked to revive even so, and a player would.
-    return Tap(button) && Await("the home base", [&] {
-               session.TryTap("Buttons/Leave");
-               session.TryTap("Buttons/Revive");
-               return !CurrentRun().IsCombat() && IsRoomPlayed();
-           });
+    // A mission that ends with gear shows it before the way home. A hero who falls while the victory is shown is
+    // revived, as a player would, and leaves again.
+    return Await("the home base", [&] {
+        SkipLesson();
+        session.TryTap("Buttons/Revive");
+        session.TryTap(button);
+        session.TryTap("Buttons/Leave");
+        return !CurrentRun().IsCombat() && IsRoomPlayed();
+    });
 }
 
 bool Campaign::Await(std::string_view what, const std::function<bool()>& done) {

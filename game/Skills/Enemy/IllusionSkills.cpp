@@ -87,6 +87,10 @@ Routine AIIllusionSummonSkill::IEPerform() {
     actor->OnSkillCanMoveNextSkill();
 }
 
+Vec3 AIIllusionSummonSkill::CloneSpot(const Vec3& wanted, float reach, const Vec3& illusion) {
+    return NavMesh::SamplePosition(wanted, reach, NavMesh::Walkable).value_or(illusion);
+}
+
 void AIIllusionSummonSkill::SpawnGroups() {
     spawn = 0;
     BaseRoom& room = *curRoom->Value();
@@ -96,7 +100,7 @@ void AIIllusionSummonSkill::SpawnGroups() {
         const int size = spawnCount / spawnGroup + (group == spawnGroup - 1 ? spawnCount % spawnGroup : 0);
         for (int member = 0; member < size; ++member) {
             const Vec3 wanted = center + RingDirection(member, size) * CloneRingRadius;
-            const Vec3 pos = NavHelper::Snap(wanted, Range(), NavMesh::Walkable);
+            const Vec3 pos = CloneSpot(wanted, Range(), actor->Position());
             SpawnEnemy(pos, room.GetRotationFacingPlayer(pos));
         }
     }

@@ -3,6 +3,7 @@
 #include "game/Actor/Enemy/Specifics/AIIllusion.h"
 #include "game/Actor/States/DeadStates.h"
 #include "game/GamePlay/Rooms/BaseRoom.h"
+#include "game/Skills/Enemy/IllusionSkills.h"
 #include "game/Skills/Indicator/MaterialIndicators.h"
 #include "game/SubCombat/SmallEffects.h"
 #include "tests/game/Enemies/EnemyFixture.h"
@@ -168,20 +169,29 @@ TEST_F(EnemySkillTest, ANomadLeapsAwayOnlyFromAPlayerWhoIsNear) {
     }
 }
 
-TEST_F(EnemySkillTest, AnIllusionHidesAmongClonesThatFireWithItAndDieWithIt) {
-    Stage({{.components = "AIIllusion: {bossVariable: enemies/kit/boss}, children: {" +
-                          SlashWith("{frame: 2, calls: OnCustomEvent, index: 50}, {frame: 20, calls: OnCustomEvent}") +
-                          "}",
-            .config = "needSpawnAnimation: false",
-            .detail = "skillCombos: {skills: [summon, pose, volley]}"},
-           {.name = "clone", .components = "AIIllusionClone: {}", .config = "needSpawnAnimation: false"}},
-          R"(
-summon: {type: AIIllusionSummonSkill, animation: slash, spawnCount: 7, range: 6, config: clone, runData: profile/run, curRoom: run/state/room}
-pose: {type: AIIllusionRandomPoseSkill, chaseAnim: rush, teaseAnim: cheer, duration: 1}
-volley: {base: enemies/moves/shot, type: AIIllusionRangedSkill}
-)");
-    Get<RoomVariable>("run/state/room").SetValue(Spawn<BaseRoom>("room"));
-    auto& illusion = dynamic_cast<AIIllusion&>(SpawnAt(3));
+class IllusionTest : public EnemySkillTest {
+protected:
+    /// She summons seven clones around the hero, `range` metres off, then swaps places with one.
+    AIIllusion& StageIllusion(float range, float distance) {
+        Stage({{.components =
+                    "AIIllusion: {bossVariable: enemies/kit/boss}, children: {" +
+                    SlashWith("{frame: 2, calls: OnCustomEvent, index: 50}, {frame: 20, calls: OnCustomEvent}") + "}",
+                .config = "needSpawnAnimation: false",
+                .detail = "skillCombos: {skills: [summon, pose, volley]}"},
+               {.name = "clone", .components = "AIIllusionClone: {}", .config = "needSpawnAnimation: false"}},
+              fmt::format(R"(
+summon: {{type: AIIllusionSummonSkill, animation: slash, spawnCount: 7, range: {}, config: clone, runData: profile/run, curRoom: run/state/room}}
+pose: {{type: AIIllusionRandomPoseSkill, chaseAnim: rush, teaseAnim: cheer, duration: 1}}
+volley: {{base: enemies/moves/shot, type: AIIllusionRangedSkill}}
+)",
+                          range));
+        Get<RoomVariable>("run/state/room").SetValue(Spawn<BaseRoom>("room"));
+        return dynamic_cast<AIIllusion&>(SpawnAt(distance));
+    }
+};
+
+TEST_F(IllusionTest, SheHidesAmongClonesThatFireWithHerAndDieWithHer) {
+    AIIllusion& illusion = StageIllusion(6, 3);
     StepUntilAttack(illusion);
     StepSeconds(0.5);
     EXPECT_THAT(illusion.CloneList(), IsEmpty());
@@ -193,6 +203,15 @@ volley: {base: enemies/moves/shot, type: AIIllusionRangedSkill}
     for (const Ref<AIEnemy>& clone : illusion.CloneList()) EXPECT_TRUE(IsIn<AIAttackState>(*clone));
     illusion.InstantDead({});
     EXPECT_EQ(EnemyCount(), 0);
+}
+
+TEST_F(IllusionTest, AClonePastTheEdgeOfTheFloorStandsWhereSheDoes) {
+    Stage({});
+    const Vec3 illusion(2, 0, 3);
+    // The arena's floor reaches some 15 m to either side of the origin, and 10 m ahead of it.
+    EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({1, 0, 2}, 2, illusion), IsNear(Vec3(1, 0, 2), 0.1f));
+    EXPECT_LT(AIIllusionSummonSkill::CloneSpot({0, 0, 12}, 3, illusion).z, 11.5f);
+    EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({0, 0, 30}, 3, illusion), IsNear(illusion, 0.01f));
 }
 
 class HighGuardTest : public EnemySkillTest {
