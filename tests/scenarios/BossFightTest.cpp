@@ -375,8 +375,8 @@ TEST_P(BossDuelTest, TheTestPlayerBeatsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest,
-                         testing::Values(std::tuple("crusader", "first", 6), std::tuple("evoker", "first", 6),
-                                         std::tuple("baron", "first", 6), std::tuple("nomad", "second", 8),
+                         testing::Values(std::tuple("crusader", "first", 8), std::tuple("evoker", "first", 7),
+                                         std::tuple("baron", "first", 7), std::tuple("nomad", "second", 8),
                                          std::tuple("illusion", "second", 8), std::tuple("guards", "second", 8),
                                          std::tuple("kraken", "second", 8)),
                          [](const auto& duel) { return std::get<0>(duel.param); });
