@@ -1,6 +1,7 @@
 #!/bin/bash
-# A new player in a real window, with real keys and clicks: skips the intro, fights the first enemies of the opening
-# mission, ends the game and starts it again; the kills are still counted and the intro is not shown again.
+# A new player in a real window, with real keys and clicks: skips the intro, defeats the opening mission's first slimes
+# and takes the lessons that follow (shooting, rolling, healing), ends the game and starts it again; the kills are
+# still counted, and neither the intro nor the lessons are given again.
 # It waits on what the game logs, never on pixels. Usage: window_play.sh GAME
 game=$1
 data=$(mktemp -d)
@@ -62,12 +63,30 @@ swing() { # the least count of kills
     return 1
 }
 
+# One swing; now and then a step towards the slimes that are left.
+strikes=0
+strike() {
+    strikes=$((strikes + 1))
+    xdotool key j
+    [ $((strikes % 24)) = 0 ] && xdotool keydown a sleep 0.4 keyup a
+    return 0
+}
+
+# A lesson stops the game until its control is used, and then the next one is shown.
+learn() { # key, the lesson that it leads to
+    await "Showing ui/tutorial/$2" 30 xdotool key "$1" || fail "pressing $1 did not lead to the $2 lesson"
+}
+
 start first
 await 'the intro begins' $Patience || fail "the intro did not begin"
 await 'mission 0 is ready' $Patience click_skip || fail "the opening mission did not start after the intro"
 day=$(date -u +%F)
 walk_to_the_slimes
 swing 1 || fail "the hero killed nothing"
+await 'Showing ui/tutorial/shoot' 60 strike || fail "the shooting lesson did not follow the last of the slimes"
+learn k roll
+learn space heal
+xdotool key h sleep 1
 won=$(kills)
 echo "the first sitting killed $won"
 
@@ -79,6 +98,7 @@ wait $pid || fail "the game did not end in order"
 start again
 await 'mission 0 is ready' $Patience || fail "the opening mission did not start again"
 ! grep -q 'the intro begins' "$log" || fail "the intro was shown again"
+! grep -q 'Showing ui/tutorial' "$log" || fail "the lessons were given again"
 walk_to_the_slimes
 swing 1 || fail "the hero killed nothing after the restart"
 next=$(grep -oE 'patrol: [0-9]+' "$log" | head -1 | grep -oE '[0-9]+$')

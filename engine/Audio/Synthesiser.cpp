@@ -65,6 +65,12 @@ float RingingLength(const SoundRecipe& recipe) {
     return end + ReverbTail * recipe.reverb;
 }
 
+/// The ringing length, or a loop's whole length where it falls silent before its end.
+size_t MixedFrames(const SoundRecipe& recipe) {
+    const size_t ringing = FramesIn(RingingLength(recipe));
+    return recipe.loop ? std::max(ringing, FramesIn(recipe.Length())) : ringing;
+}
+
 void AddLayer(std::span<StereoFrame> mix, const SoundLayer& layer, const std::vector<TimedNote>& notes) {
     // Music repeats itself: each pitch and length is made once.
     std::map<std::pair<float, float>, std::vector<float>> tones;
@@ -192,14 +198,14 @@ PackedSamples::PackedSamples(std::size_t frames)
 
 Samples Synthesise(const SoundRecipe& recipe) {
     if (!recipe.Mistake().empty()) return {};
-    Samples mix(FramesIn(RingingLength(recipe)));
+    Samples mix(MixedFrames(recipe));
     mix.resize(Mix(recipe, mix).size());
     return mix;
 }
 
 PackedSamples SynthesisePacked(const SoundRecipe& recipe) {
     if (!recipe.Mistake().empty()) return {};
-    const size_t ringing = std::max<size_t>(FramesIn(RingingLength(recipe)), 1);
+    const size_t ringing = std::max<size_t>(MixedFrames(recipe), 1);
     void* const memory = std::calloc(ringing, sizeof(StereoFrame));
     if (!memory) throw std::bad_alloc();
     PackedSamples packed(memory, 0);

@@ -37,6 +37,8 @@ protected:
         Load(R"(
 tone: {type: AudioClip, peak: 0.8, layers: {pitch: 200, length: 1, release: 0}}
 drone: {type: AudioClip, loop: true, layers: {notes: "A3:4"}}
+silent_end: {type: AudioClip, loop: true, layers: {notes: "C4:4 .:12"}}
+long_ring: {type: AudioClip, loop: true, reverb: 1, layers: {notes: "C4:2 E4:2", release: 6}}
 speaker: {AudioSource: {clip: tone, playOnEnable: false}}
 )");
     }
@@ -94,14 +96,16 @@ TEST_F(AudioTest, PackedSamplesRoundAndHoldAtFullScale) {
 }
 
 // Music is rounded in the memory it was mixed in: the frames must come out as if packed from a copy, and the block
-// must shrink to what they need.
+// must shrink to what they need. Among them are a loop that falls silent before its end, and one that rings on for
+// many times its length.
 TEST_F(AudioTest, SamplesPackedWhereTheyWereMixedAreTheSameAndTakeHalfTheRoom) {
-    const std::string names[] = {"tone", "drone", "sounds/music/home"};
+    const std::string names[] = {"tone", "drone", "silent_end", "long_ring", "sounds/music/home"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const AudioClip& clip = Get<AudioClip>(name);
         const PackedSamples packed = SynthesisePacked(clip);
         const PackedSamples expected = Pack(Synthesise(clip));
+        EXPECT_NEAR(static_cast<float>(packed.size()) / SampleRate, clip.Length(), 1e-3);
         ASSERT_EQ(packed.size(), expected.size());
         ASSERT_GT(packed.size(), 0u);
         EXPECT_TRUE(std::ranges::equal(packed, expected, [](const PackedFrame& a, const PackedFrame& b) {
