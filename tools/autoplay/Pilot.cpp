@@ -64,7 +64,10 @@ void Pilot::Play(Player& hero, const std::vector<AIEnemy*>& enemies, const std::
     LetGo();
     ++frame;
     isCharging = false;
-    Decide(hero, enemies, goals);
+    // A group's master stands still among its fighters and takes no blow: only they are fought.
+    std::vector<AIEnemy*> foes = enemies;
+    std::erase_if(foes, [](const AIEnemy* enemy) { return !enemy->CanBeTarget(); });
+    Decide(hero, foes, goals);
     if (!isCharging) EndCharge();
 }
 

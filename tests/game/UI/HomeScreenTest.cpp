@@ -89,7 +89,7 @@ TEST_F(HomeScreenTest, TheMapStartsTheLastUnlockedMissionAtTheChosenThreat) {
 TEST_F(HomeScreenTest, TheGauntletsBeginAtTheSecondThreatAndRecommendItsLevels) {
     BootToHome();
     for (const auto& mission : Get<MissionConfigManager>("profile/missions").Missions()) {
-        if (mission->MissionIndex() < 9) mission->CompleteMission(mission->GetFirstPlayableThreat(), 0, true);
+        if (mission->MissionIndex() < 10) mission->CompleteMission(mission->GetFirstPlayableThreat(), 0, true);
     }
     OpenMap();
     // The first has been won once, which opens its next threat.
