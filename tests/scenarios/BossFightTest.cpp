@@ -375,10 +375,10 @@ TEST_P(BossDuelTest, TheTestPlayerBeatsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest,
-                         testing::Values(std::tuple("crusader", "first", 8), std::tuple("evoker", "first", 7),
+                         testing::Values(std::tuple("crusader", "first", 9), std::tuple("evoker", "first", 7),
                                          std::tuple("baron", "first", 7), std::tuple("nomad", "second", 8),
                                          std::tuple("illusion", "second", 8), std::tuple("guards", "second", 8),
-                                         std::tuple("kraken", "second", 8)),
+                                         std::tuple("kraken", "second", 9)),
                          [](const auto& duel) { return std::get<0>(duel.param); });
 
 TEST_F(BossTest, TheBaronIsHardInFrontAndSoftBehindAndTakesHisMenAlong) {
