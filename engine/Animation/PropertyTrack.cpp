@@ -95,8 +95,8 @@ void PropertyTrack::ApplyToComponent(const SceneObject& target, const Vec4& valu
 
 void PropertyTrack::ReadProperty(const ContentNode& node) {
     const std::string& text = node.AsText();
-    constexpr std::array builtIn{"position", "rotation", "scale", "active"};
-    property = static_cast<Property>(std::ranges::find(builtIn, text) - builtIn.begin());
+    constexpr std::array BuiltIn{"position", "rotation", "scale", "active"};
+    property = static_cast<Property>(std::ranges::find(BuiltIn, text) - BuiltIn.begin());
     kind = property == Property::Active ? Kind::Flag : Kind::Triple;
     if (property != Property::OfComponent) return;
 

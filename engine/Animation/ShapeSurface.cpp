@@ -219,11 +219,11 @@ ShapeSurface ShapeSurface::Of(const ModelShape& shape, int seed) {
 }
 
 float DistanceToShape(const ModelShape& shape, Vec3 point) {
-    constexpr float thinnest = 1e-3f;
+    constexpr float Thinnest = 1e-3f;
     point = Straightened(shape, point);
-    const float halfHeight = std::max(shape.Size().y / 2, thinnest);
+    const float halfHeight = std::max(shape.Size().y / 2, Thinnest);
     const float height = Clamp01(0.5f + point.y / (2 * halfHeight));
-    const Vec2 half = glm::max(HalfWidthAt(shape, height) * (shape.cone ? 1 - height : 1), thinnest);
+    const Vec2 half = glm::max(HalfWidthAt(shape, height) * (shape.cone ? 1 - height : 1), Thinnest);
     const Vec2 across(point.x, point.z);
     const float beyondEnds = std::abs(point.y) - halfHeight;
 

@@ -177,8 +177,8 @@ constexpr ValueType MakeValueType() {
 
 template <class T>
 const ValueType& ValueTypeOf() {
-    static constexpr ValueType type = Detail::MakeValueType<T>();
-    return type;
+    static constexpr ValueType Type = Detail::MakeValueType<T>();
+    return Type;
 }
 
 } // namespace Engine

@@ -22,8 +22,8 @@ void MeshRenderer::Submit(DrawQueue& queue) {
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer() {
-    static const ShaderProperty Rim{"_Rim"};
-    Values().SetFloat(Rim, 1);
+    static const ShaderProperty rim{"_Rim"};
+    Values().SetFloat(rim, 1);
 }
 
 MeshData SkinnedMeshRenderer::BakeMesh() {

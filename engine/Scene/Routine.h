@@ -62,7 +62,7 @@ private:
 /// A routine that is a method keeps its object alive, or ends if that is a scene's and has been freed.
 class [[nodiscard]] Routine {
 public:
-    struct promise_type;
+    struct promise_type; // NOLINT(readability-identifier-naming): the name coroutines look for
     using Coroutine = std::coroutine_handle<promise_type>;
 
     /// Suspends the awaiting routine; the scheduler does the rest.

@@ -19,7 +19,7 @@ struct CurrencyFields {
 
 const CurrencyFields* FieldsOf(CurrencyType type) {
     using Saved = SecuredCurrencyData;
-    static constexpr std::array<CurrencyFields, 5> byType{{
+    static constexpr std::array<CurrencyFields, 5> ByType{{
         {CurrencyDataSO::SoulFragmentId, &Saved::soulFragment, &Saved::totalSoulFragment},
         {CurrencyDataSO::EnchantmentPointsId, &Saved::enchantmentPoints, &Saved::totalEnchantmentPoints},
         {CurrencyDataSO::PremiumCurrencyId, &Saved::premiumCurrency, &Saved::totalPremiumCurrency},
@@ -27,7 +27,7 @@ const CurrencyFields* FieldsOf(CurrencyType type) {
         {CurrencyDataSO::GachaTicketId, &Saved::gachaTicket, &Saved::totalGachaTicket},
     }};
     const auto index = static_cast<std::size_t>(type);
-    return index < byType.size() ? &byType[index] : nullptr;
+    return index < ByType.size() ? &ByType[index] : nullptr;
 }
 
 } // namespace

@@ -13,12 +13,12 @@ ENGINE_TYPE(FakePointLight, Behaviour) {
 }
 
 void FakePointLight::Update() {
-    static const ShaderProperty ParamId{"_FakePointLightParam"};
-    static const ShaderProperty ColorId{"_FakePointLightColor"};
-    static const ShaderProperty UnlitMultId{"_FakePointLightUnlitMult"};
-    ShaderGlobals().SetVector(ParamId, {GetTransform().Position(), density});
-    ShaderGlobals().SetColor(ColorId, color);
-    ShaderGlobals().SetFloat(UnlitMultId, unlitMult);
+    static const ShaderProperty paramId{"_FakePointLightParam"};
+    static const ShaderProperty colorId{"_FakePointLightColor"};
+    static const ShaderProperty unlitMultId{"_FakePointLightUnlitMult"};
+    ShaderGlobals().SetVector(paramId, {GetTransform().Position(), density});
+    ShaderGlobals().SetColor(colorId, color);
+    ShaderGlobals().SetFloat(unlitMultId, unlitMult);
 }
 
 } // namespace Quorvane2::inline Environments

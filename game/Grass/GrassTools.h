@@ -66,7 +66,7 @@ public:
 };
 
 /// The settings of a brush for painting grass.
-class SO_GrassToolSettings : public Asset {
+class SO_GrassToolSettings : public Asset { // NOLINT(readability-identifier-naming): the name content knows it by
 public:
     void CreateNewLayers();
 

@@ -7,11 +7,11 @@
 namespace Quorvane2::inline ParameterSystem {
 
 bool ParameterNames::Contains(std::string_view name) {
-    static constexpr std::string_view names[] = {
+    static constexpr std::string_view Names[] = {
 #define PARAMETER(field, ...) field,
 #include "game/Parameters/ParameterTable.inc"
     };
-    return std::ranges::find(names, name) != std::end(names);
+    return std::ranges::find(Names, name) != std::end(Names);
 }
 
 void Parameters::Initialize(int baseHp) {

@@ -41,8 +41,8 @@ Routine LaunchingScreen::LaunchingRoutine() {
 }
 
 void LaunchingScreen::ShowProgress(float ratio) {
-    static const ShaderProperty Progress("_SourceGlowDissolveFade");
-    materialProgress->values.SetFloat(Progress, ratio * defaultMaxValue);
+    static const ShaderProperty progress("_SourceGlowDissolveFade");
+    materialProgress->values.SetFloat(progress, ratio * defaultMaxValue);
 }
 
 } // namespace Velmora::inline UI
