@@ -22,8 +22,13 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 
 private:
+    /// Rounds half up. Adding a half first would carry a fraction just below it over, where the sum rounds.
     static constexpr std::uint8_t Pack(float channel) {
-        return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
+        if (channel >= 1) return 255;
+        if (!(channel > 0)) return 0;
+        const float scaled = channel * 255;
+        const auto whole = static_cast<std::uint8_t>(scaled);
+        return scaled - static_cast<float>(whole) >= 0.5f ? static_cast<std::uint8_t>(whole + 1) : whole;
     }
 };
 

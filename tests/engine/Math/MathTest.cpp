@@ -1,7 +1,9 @@
 #include <climits>
+#include <cmath>
 
 #include "engine/Math/Curve.h"
 #include "engine/Reflection/TypeInfo.h"
+#include "engine/Render/Color32.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -31,6 +33,24 @@ TEST(MathTest, WholeNumbersAreDefinedForEveryFloat) {
     const std::vector<std::pair<double, int>> cases{{0.5, 0},        {1.5, 2},         {-2.5, -2},          {2.51, 3},
                                                     {1e20, INT_MAX}, {-1e20, INT_MIN}, {Infinity, INT_MIN}, {NAN, 0}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
+}
+
+/// A channel whose scaled value is the float just below one half, which adding a half would round up to one.
+float ChannelJustBelowHalfAByte() {
+    const float wanted = std::nextafter(0.5f, 0.0f);
+    float channel = wanted / 255;
+    while (channel * 255 > wanted) channel = std::nextafter(channel, 0.0f);
+    while (channel * 255 < wanted) channel = std::nextafter(channel, 1.0f);
+    return channel;
+}
+
+TEST(MathTest, PackingAColourRoundsEachChannelToTheNearestByte) {
+    const std::vector<std::pair<float, int>> cases{
+        {0, 0},      {-1, 0},    {NAN, 0},    {1, 255},      {2, 255},
+        {0.5f, 128}, {0.2f, 51}, {0.25f, 64}, {0.999f, 255}, {ChannelJustBelowHalfAByte(), 0}};
+    for (const auto& [channel, packed] : cases) {
+        EXPECT_EQ(Color32(Color{channel, channel, channel, channel}).r, packed) << channel;
+    }
 }
 
 TEST(MathTest, SmoothingIsTheSameAtAnyFrameRateAndStillWhenPaused) {
