@@ -36,13 +36,14 @@ void EffectRenderer::SubmitRibbon(DrawQueue& queue, std::span<const RibbonPoint>
         const Vec3 side = Normalized(Cross(Normalized(along), point.position - eye)) * (point.width / 2);
         const QuadVertex left{point.position - side, {0, 1 - point.t}, ColorAt(point.t)};
         const QuadVertex right{point.position + side, {1, 1 - point.t}, left.color};
+        const std::size_t quad = static_cast<std::size_t>(index) * 4;
         if (index > 0) {
-            vertices[index * 4 - 2] = right;
-            vertices[index * 4 - 1] = left;
+            vertices[quad - 2] = right;
+            vertices[quad - 1] = left;
         }
         if (index < last) {
-            vertices[index * 4] = left;
-            vertices[index * 4 + 1] = right;
+            vertices[quad] = left;
+            vertices[quad + 1] = right;
         }
     }
 }

@@ -110,7 +110,8 @@ private:
 
     /// Cells are kept for a border around the grid too; those further out repeat its rim.
     const Cell& At(int x, int z) const {
-        return cells[size_t(Clamp(z + border, 0, stored.y - 1) * stored.x + Clamp(x + border, 0, stored.x - 1))];
+        return cells[size_t(Clamp(z + border, 0, stored.y - 1)) * size_t(stored.x) +
+                     size_t(Clamp(x + border, 0, stored.x - 1))];
     }
     Cell& Edit(Vec2Int cell) { return const_cast<Cell&>(At(cell.x, cell.y)); }
 

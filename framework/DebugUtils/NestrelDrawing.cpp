@@ -74,7 +74,9 @@ void DrawWireSphere(const Vec3& center, float radius, Color color, float duratio
     const Pen pen{color, duration};
     const int rings = 4 * Clamp(quality, 1, 10);
     const auto spoke = [&](int ring, const Vec3& axis) {
-        return AngleAxis(180.0f / static_cast<float>(rings) * static_cast<float>(ring - rings / 2), axis) *
+        return AngleAxis(
+                   180.0f / static_cast<float>(rings) * (static_cast<float>(ring) - static_cast<float>(rings) / 2),
+                   axis) *
                (Axis::Forward * radius);
     };
     for (int ring = 0; ring < rings; ++ring) pen.Ring(center, spoke(ring, Axis::Right), Axis::Up, 2 * rings);

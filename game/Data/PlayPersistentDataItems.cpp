@@ -196,7 +196,8 @@ void PlayPersistentDataSO::SalvageGem(std::vector<Ref<GemData>> gemData, bool tr
     int fragments = 0;
     for (const auto& stack : gemData) {
         if (std::erase(gemsBag, stack) == 0) continue;
-        fragments = SaturatedSum(fragments, stack->Stack() * EquipmentUtils::GetGemSalvageFragment(stack->Tier()));
+        fragments = SaturatedSum(fragments,
+                                 std::int64_t{stack->Stack()} * EquipmentUtils::GetGemSalvageFragment(stack->Tier()));
         stack->SetStack(0);
     }
     StoreGems();

@@ -45,7 +45,8 @@ std::vector<Ref<Pickup>> SpawnPickupMulti(Pools& pools, const Vec3& from, Vec3 t
         Pickup& pickup = pools.Spawn(pickupTemplate);
         Scatter::Place(pickup, from, randomRotation);
         pickup.SetBaseValue(1);
-        pickup.SetupValue(total / count, index == count - 1 ? total % count : 0);
+        pickup.SetupValue(static_cast<float>(total / count),
+                          index == count - 1 ? static_cast<float>(total % count) : 0);
         to = Scatter::Stray(to, offset, GroundReach);
         Scatter::Toss(pickup, to, [&pickup] { pickup.OnGrounded(); });
         pickups.push_back(pickup);

@@ -29,7 +29,7 @@ TEST_F(SolidsTest, EdgesAreSmoothedAboveTheLowestQuality) {
     SetStage();
     Place(Tile(Red), {0.05f, 0, 0});
     const Picture smooth = Screenshot();
-    EXPECT_NEAR(Over(smooth, 1.05f, 0).r, Over(smooth, 0, 0).r / 2, 10);
+    EXPECT_NEAR(Over(smooth, 1.05f, 0).r, Over(smooth, 0, 0).r / 2.0, 10);
 
     Graphics::SetQualityLevel(0);
     const Picture hard = Screenshot();
