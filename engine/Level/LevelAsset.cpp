@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/Level/LevelGrid.h"
 #include "engine/Reflection/Describe.h"
 

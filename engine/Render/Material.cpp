@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/Content/Content.h"
 #include "engine/Reflection/Describe.h"
 

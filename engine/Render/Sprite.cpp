@@ -1,5 +1,7 @@
 #include "engine/Render/Sprite.h"
 
+#include <fmt/format.h>
+
 #include "engine/Content/Content.h"
 #include "engine/Reflection/Describe.h"
 

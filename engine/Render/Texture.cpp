@@ -1,5 +1,7 @@
 #include "engine/Render/Texture.h"
 
+#include <fmt/format.h>
+
 #include "engine/Reflection/Describe.h"
 
 namespace Engine {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Events/Events.h"
 #include "framework/Events/RequestEvents.h"
 #include "game/Tutorial/BaseTutorialAction.h"
 

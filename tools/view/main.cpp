@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/CommandLine.h"
+#include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Frame.h"

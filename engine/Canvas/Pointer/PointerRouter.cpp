@@ -1,5 +1,7 @@
 #include "engine/Canvas/Pointer/PointerRouter.h"
 
+#include <algorithm>
+
 #include "engine/Canvas/Canvas.h"
 #include "engine/Core/Log.h"
 

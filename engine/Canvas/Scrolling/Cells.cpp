@@ -1,5 +1,7 @@
 #include "engine/Canvas/Scrolling/Cells.h"
 
+#include <algorithm>
+
 #include "engine/Scene/Instantiate.h"
 
 namespace Engine {

@@ -1,5 +1,7 @@
 #include "engine/Canvas/Widgets/InterfaceParticles.h"
 
+#include <algorithm>
+
 #include "engine/Reflection/Describe.h"
 
 namespace Engine {

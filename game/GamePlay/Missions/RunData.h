@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/Core/Signal.h"
 #include "engine/Math/Vectors.h"
 #include "framework/Variables/BaseVariable.h"
 #include "game/GamePlay/Missions/MissionBuffs.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene/Layer.h"
 #include "game/Skills/Skill.h"
 #include "game/Skills/Weapons/AttachConfig.h"
 #include "game/Skills/Weapons/RangedWeapon.h"

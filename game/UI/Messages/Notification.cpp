@@ -1,5 +1,7 @@
 #include "game/UI/Messages/Notification.h"
 
+#include <algorithm>
+
 #include "engine/Canvas/CanvasTweens.h"
 #include "engine/Canvas/Layout/Layout.h"
 #include "engine/Canvas/Text/Label.h"

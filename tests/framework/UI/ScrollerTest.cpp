@@ -1,5 +1,6 @@
 #include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Scrolling/ScrollView.h"
+#include "engine/Reflection/Describe.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "framework/UI/Layouts/Scroller.h"
 #include "tests/engine/Canvas/CanvasTest.h"

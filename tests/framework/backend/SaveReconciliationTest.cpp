@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/Core/Ticker.h"
+#include "framework/DataStorage/DataStorage.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/backend/PlayFabHelper.h"
 #include "tests/framework/backend/BackendTest.h"

@@ -1,4 +1,5 @@
 #include "engine/Effects/LineRenderer.h"
+#include "engine/Effects/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "framework/Core/Ticker.h"
 #include "game/Skills/Indicator/MaterialIndicators.h"
