@@ -19,8 +19,8 @@ struct NavBlocker {
 
 /// A shortcut between two points of the mesh that walking does not join.
 struct NavConnection {
-    Vec3 start{};
-    Vec3 end{};
+    Vec3 start;
+    Vec3 end;
     bool bidirectional = true;
     int area = 0;
 };

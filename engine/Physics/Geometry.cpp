@@ -23,8 +23,8 @@ Vec3 ClosestPointOnTriangle(const Triangle& triangle, Vec3 point) {
     const float squaredArea = Dot(normal, normal);
     std::optional<Vec3> onEdge;
     for (size_t i = 0; i < 3; ++i) {
-        const Vec3 from = triangle[i];
-        const Vec3 to = triangle[(i + 1) % 3];
+        const Vec3& from = triangle[i];
+        const Vec3& to = triangle[(i + 1) % 3];
         if (Dot(Cross(to - from, point - from), normal) > 0) continue;
         const Vec3 candidate = ClosestPointOnEdge(from, to, point);
         if (!onEdge || Distance(candidate, point) < Distance(*onEdge, point)) onEdge = candidate;

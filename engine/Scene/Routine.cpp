@@ -139,7 +139,7 @@ Routine::Suspension Routine::promise_type::await_transform(Routine inner) {
     return {{}, *this};
 }
 
-Routine::Suspension Routine::promise_type::await_transform(RoutineHandle other) {
+Routine::Suspension Routine::promise_type::await_transform(const RoutineHandle& other) {
     return await_transform(WaitUntil([other] { return !other.IsRunning(); }));
 }
 

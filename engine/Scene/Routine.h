@@ -89,7 +89,7 @@ public:
 
         Suspension await_transform(Wait next);
         Suspension await_transform(Routine inner);
-        Suspension await_transform(RoutineHandle other);
+        Suspension await_transform(const RoutineHandle& other);
 
         Ref<Object> self;
         Wait wait;

@@ -32,6 +32,7 @@ ENGINE_TYPE(Launcher, BaseLauncher) {
 void BaseLauncher::Initialize() {
     pools->Initialize();
     std::vector<SceneObject*> instances;
+    instances.reserve(templates.size());
     for (const Ref<SceneObject>& each : templates) instances.push_back(&Instantiate(*each));
     for (SceneObject* instance : instances) pools->Initialize(*instance);
 }

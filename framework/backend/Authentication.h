@@ -77,7 +77,7 @@ public:
     void ClearLoginData();
 
     /// Does nothing.
-    void LoginAfterDelete(int /*method*/, Delegate<> /*onCompleted*/, Delegate<> /*onError*/) {}
+    void LoginAfterDelete(int /*method*/, const Delegate<>& /*onCompleted*/, const Delegate<>& /*onError*/) {}
 
     /// Attaches a further provider to the account. `onCompleted` runs once the flow has ended, however it ended.
     void Link(int method, Delegate<> onCompleted, bool forceLink);

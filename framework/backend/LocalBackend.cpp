@@ -129,7 +129,7 @@ void LocalGamesService::SetAccount(std::string name, std::string shownName) {
 
 void LocalGamesService::SignIn(Delegate<SignInStatus> onDone) {
     const SignInStatus status = account.empty() ? SignInStatus::Canceled : SignInStatus::Success;
-    StartDetachedRoutine(IEAnswerLater(1, [onDone, status] { onDone(status); }));
+    StartDetachedRoutine(IEAnswerLater(1, [onDone = std::move(onDone), status] { onDone(status); }));
 }
 
 void LocalGamesService::RequestServerSideAccess(bool /*forceRefreshToken*/, Delegate<const std::string&> onCode) {
@@ -155,7 +155,7 @@ void LocalBackend::OnAssetLoaded() {
     if (sessionTicket.empty()) return;
     try {
         Folder().Delete(SessionKind, sessionTicket);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // It ends anyway once it is forgotten here.
     }
     sessionTicket.clear();
@@ -198,7 +198,7 @@ void LocalBackend::Answer(const std::string& call, std::function<void()> work, F
             if (fault.times > 0) --fault.times;
         }
     }
-    StartDetachedRoutine(IEAnswerLater(frames, [this, refusal, work = std::move(work), onError] {
+    StartDetachedRoutine(IEAnswerLater(frames, [this, refusal, work = std::move(work), onError = std::move(onError)] {
         if (refusal) return onError(*refusal);
         std::string failure;
         try {
@@ -232,7 +232,7 @@ std::string LocalBackend::SessionPlayer() const {
 }
 
 void LocalBackend::Login(const std::string& identity, bool createAccount, const InfoRequest& info,
-                         LoginAnswer onSuccess) {
+                         const LoginAnswer& onSuccess) {
     const std::optional<std::string> owner = Folder().Read(IdentityKind, identity);
     Account account;
     bool created = false;
@@ -445,11 +445,11 @@ void LocalBackend::LinkServerAuthCode(const std::string& serverAuthCode, bool fo
 void LocalBackend::AnswerUnlink(const std::string& call, int provider, Delegate<> onSuccess, Failure onError) {
     Answer(
         call,
-        [this, provider, onSuccess] {
+        [this, provider, onSuccess = std::move(onSuccess)] {
             Unlink(provider);
             onSuccess();
         },
-        onError);
+        std::move(onError));
 }
 
 void LocalBackend::UnlinkServerAuthCode(Delegate<> onSuccess, Failure onError) {

@@ -100,7 +100,7 @@ private:
 
     /// The player of the session, or a refusal.
     std::string SessionPlayer() const;
-    void Login(const std::string& identity, bool createAccount, const InfoRequest& info, LoginAnswer onSuccess);
+    void Login(const std::string& identity, bool createAccount, const InfoRequest& info, const LoginAnswer& onSuccess);
     void Link(int provider, const std::string& identity, bool forceLink) const;
     void Unlink(int provider) const;
     void AnswerUnlink(const std::string& call, int provider, Delegate<> onSuccess, Failure onError);

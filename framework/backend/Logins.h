@@ -91,7 +91,7 @@ public:
 
     void Init() {}
     void Login(LoginSucceeded, Failed, bool) override {}
-    void SilentLogin(Delegate<>, Failed) {}
+    void SilentLogin(const Delegate<>&, const Failed&) {}
     void Link(LinkSucceeded, LinkFailed, bool) override {}
     void LinkWithPlayFab(LinkSucceeded onLinkSuccess, LinkFailed onLinkError, bool forceLink);
     void Unlink(Delegate<> onUnlinkSuccess, Failed onUnlinkError) override;
@@ -121,9 +121,9 @@ public:
     void Unlink(Delegate<> onUnlinkSuccess, Failed onUnlinkError) override;
     void SwitchAccount(Delegate<>, Failed) override {}
 
-    void GetFacebookName(Delegate<const std::string&> /*onCompleted*/, const std::string& /*defaultName*/) {}
+    void GetFacebookName(const Delegate<const std::string&>& /*onCompleted*/, const std::string& /*defaultName*/) {}
     void OnHideGame(bool /*isGameShown*/) {}
-    void OnFacebookInitialized(Delegate<> /*onSuccess*/, Failed /*onError*/) {}
+    void OnFacebookInitialized(const Delegate<>& /*onSuccess*/, const Failed& /*onError*/) {}
 
 private:
     DESCRIBED(FacebookLogin);

@@ -445,7 +445,7 @@ Routine PlayFabPlayerData::IESetPlayerInfo(std::string name, std::optional<ECoun
         auto found = std::make_shared<std::optional<ECountryCode>>();
         CreateCountryCode({this, [found](ECountryCode code) { *found = code; }});
         co_await WaitUntil([found] { return found->has_value(); });
-        country = **found;
+        country = *found;
     }
     if (status == PlayerStatus::Unknown) status = PlayerStatus::Normal;
 

@@ -102,8 +102,8 @@ public:
     Routine IEResetData(std::string context);
     void DeactivateAccount(Delegate<> onCompleted, Delegate<> onError);
     void ResetName(Delegate<> onCompleted);
-    void ResetStatistic(Delegate<> /*onCompleted*/) {}
-    void UploadEquipment(Delegate<> /*onCompleted*/) {}
+    void ResetStatistic(const Delegate<>& /*onCompleted*/) {}
+    void UploadEquipment(const Delegate<>& /*onCompleted*/) {}
 
     void Validate(Validation& check) const override;
 

@@ -59,8 +59,8 @@ private:
     bool _forceRelease = false;
     bool _showJoystick = false;
     int _pointerId = 0;
-    Vec2 _downPos{};
-    Vec2 _direction{};
+    Vec2 _downPos;
+    Vec2 _direction;
 };
 
 /// For either weapon or an artifact. With any other slot it is a plain button.

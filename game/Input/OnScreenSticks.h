@@ -33,7 +33,7 @@ protected:
     void OnDisable() override;
 
     Ref<RectTransform> parentRect; ///< The base, in whose space the finger is measured.
-    Vec2 _pointerDownPos{};
+    Vec2 _pointerDownPos;
 
 private:
     DESCRIBED(OnScreenStick);
@@ -41,7 +41,7 @@ private:
     float movementRange = 50; ///< The distance that gives a full deflection.
     Ref<RectTransform> handleRect;
 
-    Vec2 _startPos{};
+    Vec2 _startPos;
     bool _forceRelease = false;
     int _pointerId = 0;
     bool _dragging = false;

@@ -46,6 +46,7 @@ int DrawIndex(const std::vector<int>& weights);
 template <class Row, class Weight>
 const Row* DrawRow(const std::vector<Row>& rows, Weight weight) {
     std::vector<int> weights;
+    weights.reserve(rows.size());
     for (const Row& row : rows) weights.push_back(std::invoke(weight, row));
     const int index = DrawIndex(weights);
     return index < 0 ? nullptr : &rows[index];

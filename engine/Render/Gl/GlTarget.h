@@ -61,7 +61,7 @@ private:
 
 /// Makes `target` anew unless it has that size.
 template <class Target, class Size, class... Formats>
-Target& Sized(std::optional<Target>& target, Size size, Formats... formats) {
+Target& Sized(std::optional<Target>& target, const Size& size, Formats... formats) {
     if (!target || target->Size() != size) target.emplace(size, formats...);
     return *target;
 }

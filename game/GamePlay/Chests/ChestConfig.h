@@ -44,8 +44,8 @@ private:
     int Slot() const;
 
     Ref<BaseChestInteractable> chestTemplate;
-    Vec3 spawnPosition{};
-    Vec3 spawnEulerAngles{};
+    Vec3 spawnPosition;
+    Vec3 spawnEulerAngles;
     bool isSave = true;
     Ref<RunData> runData;
     ChestSpawnType chestSpawnType = ChestSpawnType::Natural;

@@ -22,8 +22,8 @@ private:
     DESCRIBED(DropPlaceholder);
 
     // Notes for whoever places the points; the game reads none of these four.
-    Vec4 bound{};
-    Vec2 boundY{};
+    Vec4 bound;
+    Vec2 boundY;
     float radius = 1;
     bool debug = false;
 

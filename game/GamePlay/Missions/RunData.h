@@ -63,7 +63,7 @@ public:
     int selectedThreat = 0;
     int selectedDifficulty = 0;
     int startHeroPower = 0;
-    Vec3 currentCheckPoint{};
+    Vec3 currentCheckPoint;
     std::vector<Ref<KeyInteractable>> keyInteractables;
     bool infiniteLives = false;
     Ref<RewardData> firstClearReward; ///< None when this threat has been completed before.

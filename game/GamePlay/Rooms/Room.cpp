@@ -88,6 +88,7 @@ void Room::GroupZones() {
 
 void Room::SetupCulling() {
     std::vector<BoundingSphere> spheres;
+    spheres.reserve(spawnWave.size());
     for (const Ref<PropSpawnWave>& props : spawnWave)
         spheres.push_back({props->GetTransform().Position(), props->SphereRadius()});
     _cullingGroup = New<CullingGroup>();
@@ -198,6 +199,7 @@ const std::vector<Ref<AIEnemy>>* Room::GetEnemiesOfZone(int zoneIndex) const {
 
 std::vector<int> Room::GetEnemyZones() const {
     std::vector<int> indices;
+    indices.reserve(_zoneEnemies.size());
     for (const auto& [index, enemies] : _zoneEnemies) indices.push_back(index);
     return indices;
 }
@@ -265,7 +267,7 @@ void Room::RandomDrop(const DropConfig& dropConfig) {
 }
 
 void Room::LoadSubMap(const AssetRef<SceneAsset>& subMapRef, Delegate<Scene*> completeCallback) {
-    const auto onLoaded = [room = Ref(this), completeCallback](Scene* scene) {
+    const auto onLoaded = [room = Ref(this), completeCallback = std::move(completeCallback)](Scene* scene) {
         if (!room) {
             // The mission was left meanwhile, and the sub-map must not linger over whatever came next.
             if (scene) Scenes::Unload(*scene);

@@ -46,7 +46,7 @@ private:
     Ref<RectTransform> mainCanvas;
     Ref<PlayerVariable> playerVariable;
     Ref<SceneObject> container;
-    Vec2 ellipseExtents{};   ///< Half its width and height.
+    Vec2 ellipseExtents;     ///< Half its width and height.
     float markerSpacing = 0; ///< Pixels. A marker nearer than this to one for a place closer to the hero is hidden.
     float hideWithin = 0;    ///< Metres. A place the hero is as near as this to needs no marker.
 

@@ -42,7 +42,7 @@ protected:
     virtual void HandleNormalizedPosition(Vec2 /*normalizedPosition*/) {}
     virtual void PostProcessMarkers() {}
 
-    Vec2 _targetImgSize{};
+    Vec2 _targetImgSize;
     bool setup = false;
 
 private:

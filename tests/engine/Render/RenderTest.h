@@ -40,7 +40,7 @@ camera:
     template <class T = Engine::MeshRenderer>
     static T& Place(Engine::Ref<Engine::Mesh> mesh, const Engine::Vec3& position, float scale = 1) {
         T& renderer = Engine::SceneObject::Create("Tile").AddComponent<T>();
-        renderer.mesh = mesh;
+        renderer.mesh = std::move(mesh);
         renderer.GetTransform().SetPosition(position);
         renderer.GetTransform().SetLocalScale(Engine::Vec3(scale));
         return renderer;

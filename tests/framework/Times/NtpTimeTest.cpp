@@ -23,7 +23,7 @@ protected:
     }
 
     static LoopbackServer::Answer Always(std::optional<std::string> answer) {
-        return [answer](const std::string&) { return answer; };
+        return [answer = std::move(answer)](const std::string&) { return answer; };
     }
 
     void Configure(const std::string& fields) {

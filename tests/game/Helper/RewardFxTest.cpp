@@ -48,6 +48,7 @@ comet: {TrailEmitter: {trailFxTemplate: {base: skills/missiles/motes, with: {tin
 
     static std::vector<float> Worths(const std::vector<Ref<Trinket>>& pickups) {
         std::vector<float> worths;
+        worths.reserve(pickups.size());
         for (const auto& each : pickups) worths.push_back(each->value * each->mult + each->add);
         return worths;
     }

@@ -142,6 +142,7 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     EXPECT_EQ(TextOf("Marker2"), "60m");
 
     std::vector<Vec3> ring;
+    ring.reserve(20);
     for (int step = 0; step < 20; ++step)
         ring.push_back(hero + Vec3(std::sin(step * 0.3f), 0, std::cos(step * 0.3f)) * 7.0f);
     indicator.OnFocusPointsChange(ring);

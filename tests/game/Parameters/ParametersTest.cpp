@@ -23,6 +23,7 @@ protected:
     static Ref<Parameter> Formula(Parameter::ParameterType type, const std::vector<float>& values,
                                   Parameter::ValueType rounding = Float) {
         std::vector<Ref<Parameter>> children;
+        children.reserve(values.size());
         for (const float value : values) children.push_back(Leaf(value));
         return New<Parameter>("formula", 99, type, rounding, children);
     }

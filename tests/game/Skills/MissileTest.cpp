@@ -45,7 +45,7 @@ protected:
     std::vector<float> Bonuses() {
         return OfEachMissile([](Missile& each) { return each.SourceData().damageBonus; });
     }
-    static auto Are(std::vector<float> values) { return Pointwise(FloatNear(0.01f), std::move(values)); }
+    static auto Are(const std::vector<float>& values) { return Pointwise(FloatNear(0.01f), values); }
 };
 
 struct SignalCounter : Object, IEventListener<> {

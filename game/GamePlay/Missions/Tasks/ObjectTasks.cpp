@@ -78,6 +78,7 @@ void InteractMissionTask::OnInteract(BaseInteractable& interactable, const Any& 
 
 std::vector<Vec3> InteractMissionTask::GetFocusPoints() {
     std::vector<Vec3> points;
+    points.reserve(interactablesSet.size());
     for (const Ref<BaseInteractable>& interactable : interactablesSet)
         points.push_back(interactable->Center().Position());
     return points;
