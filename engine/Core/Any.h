@@ -20,7 +20,7 @@ public:
 
     template <class T>
         requires(!std::same_as<T, Any>)
-    Any(T given) {
+    Any(T given) { // NOLINT(performance-unnecessary-value-param): a value is moved in, a handle only read
         if constexpr (IsHandle<T>) {
             HoldObject(given.GetObject());
         } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_pointer_t<T>>) {
@@ -84,7 +84,7 @@ private:
     using Printer = std::string (*)(const void*);
 
     template <class T>
-    void HoldValue(T given) {
+    void HoldValue(T given) { // NOLINT(performance-unnecessary-value-param): moved in where the type can be
         value = std::make_shared<T>(std::move(given));
         type = &typeid(T);
         if constexpr (requires(const T& held) { std::string(held.ToString()); }) {

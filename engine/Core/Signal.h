@@ -33,7 +33,7 @@ public:
     template <std::invocable<Args...> Function>
     Delegate(Object* object, Function function)
         : owner(object), closure(std::make_shared<Function>(std::move(function))), self(closure.get()) {
-        call = [](const Delegate& delegate, Args... args) {
+        call = [](const Delegate& delegate, Args... args) { // NOLINT(performance-unnecessary-value-param): as declared
             (*static_cast<Function*>(delegate.self))(std::forward<Args>(args)...);
         };
     }

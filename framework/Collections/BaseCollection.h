@@ -70,7 +70,7 @@ public:
 
     int Count() const { return static_cast<int>(list.size()); }
     T operator[](int index) const { return list[Checked(index, Count())]; }
-    void Set(int index, T value) {
+    void Set(int index, T value) { // NOLINT(performance-unnecessary-value-param): moved in where the type can be
         list[Checked(index, Count())] = std::move(value);
         ++version;
     }

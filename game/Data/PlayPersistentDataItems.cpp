@@ -36,6 +36,7 @@ bool PlayPersistentDataSO::CheckContainItem(const ItemData* itemData) const {
     return std::find(items.begin(), items.end(), itemData) != items.end();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the list given may be the one it fills
 void PlayPersistentDataSO::ReceiveNewEquipments(std::vector<Ref<EquipmentData>> equipments, bool write, bool,
                                                 CharacterClass) {
     for (const auto& item : equipments) {
@@ -191,6 +192,7 @@ void PlayPersistentDataSO::RemoveGemById(const std::string& gemId, int count) {
     CommitGems(true, true);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the list given may be the bag it empties
 void PlayPersistentDataSO::SalvageGem(std::vector<Ref<GemData>> gemData, bool triggerChanged, bool isSaved) {
     // The stacks leave the save before the credit writes it, so that no file holds both them and their fragments.
     int fragments = 0;

@@ -103,9 +103,12 @@ void View(const ViewOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App program("Draws content into a picture.", "quorvane-view");
     ViewOptions options;
     DeclareOptions(program, options);
     return RunProgram(program, argc, argv, [&] { View(options); });
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what()); // such as a missing content folder, found before the options are read
+    return 1;
 }

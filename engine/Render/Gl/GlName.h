@@ -38,8 +38,9 @@ void GlUpload(GLenum target, GLuint buffer, const Elements& elements, GLenum usa
 template <class Vertex>
 void GlAttribute(GLuint location, int components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+        reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL takes an offset so
 }
 
 /// Sets how the bound texture is read.

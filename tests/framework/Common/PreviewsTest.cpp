@@ -57,7 +57,7 @@ TEST_F(RandomImageTest, AsksForAPictureOfItsSizeAndShowsItOnceItCame) {
         while (!answering) std::this_thread::yield();
         const std::scoped_lock lock(guard);
         request = asked;
-        return png;
+        return png; // NOLINT(performance-no-automatic-move): each request gets the same bytes
     });
     RawImage& image = Show(server.Url() + "pictures");
     const std::string expected = "GET /pictures/seed/1.5/64/32 ";

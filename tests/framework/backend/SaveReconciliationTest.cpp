@@ -219,7 +219,7 @@ TEST_F(SaveReconciliationTest, ANameIsSentOnlyWhenItLacksAPartOrIsForced) {
 }
 
 TEST_F(SaveReconciliationTest, ASettingsLoginAsksWhenTheSavesBelongToDifferentPlayers) {
-    const std::string bob = AccountWith("bob", ACloudSave("B", 30, 9));
+    AccountWith("bob", ACloudSave("B", 30, 9));
 
     SaveLocally("A", 12, 1);
     EXPECT_EQ(SettingsLoginAs("bob"), 0);

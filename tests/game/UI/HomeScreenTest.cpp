@@ -225,7 +225,7 @@ TEST_F(HomeScreenTest, TheBannerTurnsToTheNextHeroAndOpensTheChoiceAtTheOneShown
             const std::string path = Format("Featured/Window/Page{0}", page);
             try {
                 if (window.Contains(FindWidget(path).ScreenRect().Center())) shown += TextOf(path + "/Name");
-            } catch (const std::runtime_error&) {
+            } catch (const std::runtime_error&) { // NOLINT(bugprone-empty-catch): a page not shown has no name
             }
         }
         return shown;

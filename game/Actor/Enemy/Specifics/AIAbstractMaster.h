@@ -73,6 +73,7 @@ public:
     virtual void SetMaster(AIAbstractMaster<T>& master) = 0;
 
 protected:
+    IHasMaster() = default;
     ~IHasMaster() = default;
 };
 
