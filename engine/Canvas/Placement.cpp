@@ -1,5 +1,7 @@
 #include "engine/Canvas/Placement.h"
 
+#include <algorithm>
+
 #include "engine/Reflection/Describe.h"
 
 namespace Engine {

@@ -1,5 +1,6 @@
 #include "engine/Content/Content.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include <fmt/format.h>

@@ -1,5 +1,7 @@
 #include "engine/Level/AtMark.h"
 
+#include <fmt/format.h>
+
 #include "engine/Level/LevelAsset.h"
 #include "engine/Level/LevelGrid.h"
 #include "engine/Level/Terrain.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"

@@ -1,5 +1,7 @@
 #include "engine/Canvas/Drawing/CanvasPainter.h"
 
+#include <algorithm>
+
 #include "engine/Core/Log.h"
 #include "engine/Render/Screen.h"
 

@@ -1,5 +1,7 @@
 #include "engine/Canvas/Layout/Layout.h"
 
+#include <algorithm>
+
 #include "engine/Canvas/Layout/LayoutGroup.h"
 #include "engine/Core/Service.h"
 

@@ -3,6 +3,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
+#include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "framework/Utils/SimpleMath.h"

@@ -1,3 +1,4 @@
+#include "engine/Reflection/Describe.h"
 #include "framework/UI/SwipeUI/Swiper.h"
 #include "framework/UI/Tabs/Tabs.h"
 #include "tests/engine/Canvas/CanvasTest.h"
