@@ -72,7 +72,6 @@ public:
     void SetInteractable(bool value) { interactable = value; }
 
     /// When false, touches pass through to what lies behind.
-    bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
     void Affect(WidgetState& state) const override;

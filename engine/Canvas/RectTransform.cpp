@@ -36,11 +36,6 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     Resolve();
 }
 
-void RectTransform::SetAnchoredPosition3D(const Vec3& position) {
-    at = position;
-    PlaceLocally({AnchorPoint() + at, position.z});
-}
-
 void RectTransform::SetSizeDelta(Vec2 delta) {
     if (size == delta && sizeDelta == delta) return;
     size = sizeDelta = delta;

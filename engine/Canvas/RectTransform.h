@@ -16,7 +16,6 @@ public:
     /// Throws when the component's object has a plain transform.
     static RectTransform& Of(const Component& component);
 
-    const Anchors& GetAnchors() const { return anchor; }
     Vec2 AnchorMin() const { return anchor.min; }
     Vec2 AnchorMax() const { return anchor.max; }
     void SetAnchors(const Anchors& anchors);
@@ -28,7 +27,6 @@ public:
     /// The pivot's offset from the anchors.
     Vec2 AnchoredPosition() const { return at; }
     void SetAnchoredPosition(Vec2 position);
-    void SetAnchoredPosition3D(const Vec3& position);
 
     /// How much larger it is than the area between its anchors: where it does not stretch, simply its size.
     Vec2 SizeDelta() const { return sizeDelta; }

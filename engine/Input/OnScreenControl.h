@@ -10,8 +10,6 @@ namespace Engine {
 /// A subclass that overrides one of the lifecycle hooks calls this one's too.
 class OnScreenControl : public Behaviour {
 public:
-    const std::string& ControlPath() const { return m_ControlPath; }
-
     void Validate(Validation& check) const override;
 
 protected:

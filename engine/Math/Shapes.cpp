@@ -2,10 +2,6 @@
 
 namespace Engine {
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(glm::abs(center - other.center), Extents() + other.Extents()));
-}
-
 void Bounds::Encapsulate(const Vec3& point) {
     *this = FromCorners(glm::min(Min(), point), glm::max(Max(), point));
 }

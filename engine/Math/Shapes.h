@@ -35,7 +35,6 @@ struct Bounds {
     Vec3 Max() const { return center + Extents(); }
     Vec3 ClosestPoint(const Vec3& point) const { return glm::clamp(point, Min(), Max()); }
     bool Contains(const Vec3& point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const;
 
     void Encapsulate(const Vec3& point);
     void Encapsulate(const Bounds& other);

@@ -47,9 +47,7 @@ public:
     int GetInt(ShaderProperty name) const { return ToInt(GetFloat(name)); }
     Vec4 GetVector(ShaderProperty name) const { return Get<Vec4>(name); }
     Color GetColor(ShaderProperty name) const;
-    Mat4 GetMatrix(ShaderProperty name) const { return Get<Mat4>(name); }
     Texture* GetTexture(ShaderProperty name) const { return Get<Ref<Texture>>(name).Get(); }
-    GpuBuffer* GetBuffer(ShaderProperty name) const { return Get<Ref<GpuBuffer>>(name).Get(); }
 
     /// Null when it has not been set.
     const Value* Find(ShaderProperty name) const;

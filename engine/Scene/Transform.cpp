@@ -54,11 +54,6 @@ const Mat4& Transform::LocalToWorld() const {
     return localToWorld;
 }
 
-std::uint32_t Transform::PoseVersion() const {
-    if (moved) UpdateWorldPose();
-    return poseVersion;
-}
-
 void Transform::SetPosition(const Vec3& position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
@@ -99,7 +94,6 @@ void Transform::UpdateWorldPose() const {
         worldRotation = parent->worldRotation * localRotation;
     }
     moved = false;
-    ++poseVersion;
 }
 
 Transform& Transform::Root() {
@@ -127,12 +121,6 @@ void Transform::SetParent(Transform* newParent, Keep keep) {
 
 bool Transform::IsChildOf(const Transform& other) const {
     return this == &other || (parent && parent->IsChildOf(other));
-}
-
-int Transform::SiblingIndex() const {
-    if (parent) return static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin());
-    const Scene* scene = GetSceneObject().GetScene();
-    return scene ? static_cast<int>(std::ranges::find(scene->Roots(), &GetSceneObject()) - scene->Roots().begin()) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {

@@ -48,9 +48,6 @@ public:
     Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(const Vec3& world) const { return Inverse(Rotation()) * world; }
 
-    /// Differs from its last value if the world pose may have changed since that was read.
-    std::uint32_t PoseVersion() const;
-
     Transform* Parent() const { return parent; }
     Transform& Root();
 
@@ -65,7 +62,6 @@ public:
     /// True for itself as well.
     bool IsChildOf(const Transform& other) const;
 
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -111,7 +107,6 @@ private:
 
     mutable Mat4 localToWorld;
     mutable Quat worldRotation;
-    mutable std::uint32_t poseVersion = 0;
     mutable bool moved = true;
 };
 

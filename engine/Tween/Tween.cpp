@@ -84,7 +84,6 @@ void TweenState::Show(double time) {
     if (loop > shownLoop && !parts.empty()) show(shownLoop, 1);
     shownLoop = loop;
     show(loop, static_cast<float>(played - loop));
-    if (onUpdate) onUpdate();
 }
 
 void TweenState::Complete() {
@@ -143,10 +142,6 @@ Tween Tween::From() const {
     return Changed(state, [](TweenState& tween) {
         if (tween.playFromEnd) tween.playFromEnd();
     });
-}
-
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    return Changed(state, [&](TweenState& tween) { tween.onUpdate = std::move(callback); });
 }
 
 Tween Tween::OnComplete(std::function<void()> callback) const {

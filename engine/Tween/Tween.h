@@ -43,7 +43,6 @@ public:
     /// Jumps to the given value at once, and plays from there to the present one.
     Tween From() const;
 
-    Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
     /// Neither completed nor killed.
@@ -92,10 +91,8 @@ Tween DelayedCall(const Object* target, float seconds, std::function<void()> cal
 Tween Move(Transform& transform, const Vec3& to, float seconds);
 Tween MoveY(Transform& transform, float to, float seconds);
 Tween LocalMove(Transform& transform, const Vec3& to, float seconds);
-Tween LocalMoveY(Transform& transform, float to, float seconds);
 Tween Scale(Transform& transform, const Vec3& to, float seconds);
 Tween Rotate(Transform& transform, const Quat& to, float seconds);
-Tween LocalRotate(Transform& transform, const Quat& to, float seconds);
 
 /// Moves to `to` in `jumps` arcs, each `height` above the straight line. It is linear unless an ease is set.
 Tween Jump(Transform& transform, const Vec3& to, float height, int jumps, float seconds);

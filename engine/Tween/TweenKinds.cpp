@@ -114,20 +114,12 @@ Tween Tweens::LocalMove(Transform& transform, const Vec3& to, float seconds) {
     return TweenProperty(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
 }
 
-Tween Tweens::LocalMoveY(Transform& transform, float to, float seconds) {
-    return TweenHeight(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
-}
-
 Tween Tweens::Scale(Transform& transform, const Vec3& to, float seconds) {
     return TweenProperty(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
 }
 
 Tween Tweens::Rotate(Transform& transform, const Quat& to, float seconds) {
     return TweenProperty(transform, &Transform::Rotation, &Transform::SetRotation, to, seconds);
-}
-
-Tween Tweens::LocalRotate(Transform& transform, const Quat& to, float seconds) {
-    return TweenProperty(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, to, seconds);
 }
 
 Tween Tweens::Jump(Transform& transform, const Vec3& to, float height, int jumps, float seconds) {

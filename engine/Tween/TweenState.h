@@ -22,7 +22,6 @@ struct TweenState {
     std::function<void()> begin;       ///< Reads the start value.
     std::function<void(float)> apply;  ///< Shows eased progress.
     std::function<void()> playFromEnd; ///< See `Tween::From`.
-    std::function<void()> onUpdate;
     std::function<void()> onComplete;
 
     Weak<Object> subject; ///< What it changes.

@@ -28,7 +28,6 @@ public:
     void SetParameter(const std::string& name, const std::string& value);
 
     /// What "<sprite=0>" and the following stand for.
-    void SetSprites(const std::vector<Ref<Sprite>>& value) { Change(sprites, value); }
 
     /// The size of the letters as shown, after any shrinking.
     float FittedSize() const { return Block().FittedSize(Box()); }

@@ -20,7 +20,6 @@ public:
 
     /// Whether touches stop at its rectangle, however transparent it is.
     bool TakesTouches() const override { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     const CanvasMesh* Drawing() override;
 
