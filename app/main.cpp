@@ -54,9 +54,12 @@ void Play(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App program("Quorvane, an action role-playing game.", "quorvane");
     Options options;
     DeclareOptions(program, options);
     return RunProgram(program, argc, argv, [&] { Play(options); });
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what()); // a failure in setting up, before the options are read
+    return 1;
 }

@@ -42,6 +42,7 @@ std::vector<const ContentNode*> ContentNode::OneOrMany() const {
     if (IsNull()) return {};
     if (!IsList()) return {this};
     std::vector<const ContentNode*> values;
+    values.reserve(items.size());
     for (const Item& item : items) values.push_back(item.value.get());
     return values;
 }

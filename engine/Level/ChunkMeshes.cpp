@@ -219,7 +219,7 @@ private:
         const Vec2 right = Vec2(up.y, -up.x) * (LevelGrid::CellSize / 2);
         PlaceNoise dice = crags.Fork(cell);
         for (int step = 0; step < Steps; ++step) {
-            const Vec2 front = grid.CenterOf(cell) + up * (Tread * float(step - Steps / 2));
+            const Vec2 front = grid.CenterOf(cell) + up * (Tread * (float(step) - float(Steps) / 2));
             const Vec2 back = front + up * Tread;
             const float top = ramp.HeightAt(back) + 0.01f;
             const float foot = ramp.HeightAt(front);

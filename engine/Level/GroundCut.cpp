@@ -16,7 +16,7 @@ public:
         std::vector<Knot> knots;
         ForEachCell(first, first + Side + 1, [&](Vec2Int place) { knots.push_back(KnotAt(place)); });
         ForEachCell({0, 0}, Vec2Int(Side), [&](Vec2Int place) {
-            const size_t index = size_t(place.y * (Side + 1) + place.x);
+            const size_t index = size_t(place.y) * (Side + 1) + size_t(place.x);
             const std::array quad{knots[index], knots[index + Side + 1], knots[index + Side + 2], knots[index + 1]};
             const size_t turn = grid.Noise().At(first.x + place.x, first.y + place.y) < 0.5f;
             Split(quad[turn], quad[turn + 1], quad[turn + 2]);

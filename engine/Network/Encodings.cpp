@@ -52,7 +52,11 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
         const std::size_t digit = Base64Digits.find(letter);
         if (digit == std::string_view::npos || padding > 0) return std::nullopt;
         bits = bits << 6 | static_cast<std::uint32_t>(digit);
-        if ((held += 6) >= 8) bytes += static_cast<char>(bits >> (held -= 8));
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            bytes += static_cast<char>(bits >> held);
+        }
     }
     // Each sign of padding stands for two bits that are left over.
     return held == 2 * padding ? std::optional(std::move(bytes)) : std::nullopt;

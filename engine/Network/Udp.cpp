@@ -55,7 +55,9 @@ Datagram Exchange(const std::string& host, int port, const Datagram& request, st
 } // namespace
 
 std::future<Datagram> Ask(std::string host, int port, Datagram request, std::chrono::milliseconds timeout) {
-    std::packaged_task<Datagram()> task([=] { return Exchange(host, port, request, timeout); });
+    std::packaged_task<Datagram()> task([host = std::move(host), port, request = std::move(request), timeout] {
+        return Exchange(host, port, request, timeout);
+    });
     std::future<Datagram> answer = task.get_future();
     // Resolving a name cannot be interrupted, so the thread owns all that it touches and nobody joins it.
     std::thread(std::move(task)).detach();

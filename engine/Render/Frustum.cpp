@@ -7,8 +7,9 @@ namespace Engine {
 Frustum::Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-        planes[2 * axis] = rows[3] + rows[axis];
-        planes[2 * axis + 1] = rows[3] - rows[axis];
+        const std::size_t pair = std::size_t(axis) * 2;
+        planes[pair] = rows[3] + rows[axis];
+        planes[pair + 1] = rows[3] - rows[axis];
     }
 }
 

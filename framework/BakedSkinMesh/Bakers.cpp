@@ -63,6 +63,7 @@ void PoseIfFigure(const SceneObject* object, AnimationClip& clip, float time) {
 std::vector<Vec3> SnapshotPose(Model& figure, const Mat4& placement, MeshRenderer* mirror) {
     MeshData posed = figure.BakeMesh();
     std::vector<Vec3> positions;
+    positions.reserve(posed.vertices.size());
     for (const MeshVertex& vertex : posed.vertices) positions.emplace_back(placement * Vec4(vertex.position, 1));
     if (mirror) mirror->mesh = New<Mesh>(std::move(posed));
     return positions;

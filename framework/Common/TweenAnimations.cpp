@@ -113,6 +113,7 @@ void DragToMove::DoEnable() {
     Tweens::Kill(this);
     hand->SetAnchoredPosition(path.at(0)->AnchoredPosition());
     std::vector<Vec3> points;
+    points.reserve(path.size());
     for (const Ref<RectTransform>& point : path) points.push_back(point->Position());
     Tweens::Path(*hand, points, SecondsPerPass).SetEase(Ease::Linear).SetLoops(-1).SetUnscaled().SetTarget(this);
 }

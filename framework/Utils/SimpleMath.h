@@ -32,8 +32,8 @@ auto GetRandomElement(const Collection& collection, int start = 0, int end = -1)
     if constexpr (requires { collection.at(0); }) {
         return collection.at(RandomIndex(start, end == -1 ? static_cast<int>(collection.size()) : end, true));
     } else {
-        std::vector<std::remove_cvref_t<decltype(*std::begin(collection))>> items;
-        for (const auto& item : collection) items.push_back(item);
+        const std::vector<std::remove_cvref_t<decltype(*std::begin(collection))>> items(std::begin(collection),
+                                                                                        std::end(collection));
         return GetRandomElement(items, start, end);
     }
 }

@@ -58,6 +58,7 @@ StatusEffectData WithBonusesOf(const IDamageSource& source, StatusEffectData eff
 std::vector<StatusEffectData> StatusEffectsOf(IDamageSource& source, const DamageConfig& config, int weaponDamage) {
     const float weaponFactor = config.canOverrideDotDamageByWeapon ? static_cast<float>(weaponDamage) : 1;
     std::vector<StatusEffectData> effects;
+    effects.reserve(config.statusDamageEffectDatas.size());
     for (const StatusEffectData& effect : config.statusDamageEffectDatas) {
         effects.push_back(WithBonusesOf(source, effect, weaponFactor));
     }

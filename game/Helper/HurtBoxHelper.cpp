@@ -44,9 +44,12 @@ void DespawnHurtBoxes(Pools& pools, HurtBoxGroups& groups) {
     for (const Ref<HurtBoxGroup>& group : std::exchange(groups, {})) pools.Despawn(group);
 }
 
+// The boxes and the damage are copies, as a hit may change or free what they were taken from.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void ExecuteFrameBaseHurtBox(IActor& owner, LayerMask layerMask, std::string_view animation, const AnimationClip& clip,
                              HurtBoxes hurtBoxes, CombinedDamageData damage, bool clear, float& currentFrame,
                              float extraFrames, float& lastFrame, const HitCallback& onHit) {
+    // NOLINTEND(performance-unnecessary-value-param)
     if (clear) ClearHitSets(hurtBoxes);
     const Animator* animator = owner.GetAnimator();
     if (!animator || animator->CurrentState() != animation || animator->IsInTransition()) return;
@@ -73,8 +76,10 @@ void ExecuteHurtBox(const Vec3& position, const Vec3& direction, LayerMask layer
     }
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): copies, as above
 void ExecuteManualHurtBox(const Vec3& position, const Vec3& direction, LayerMask layerMask, CombinedDamageData damage,
                           bool clear, HurtBoxes hurtBoxes, const HitCallback& onHit, const IDamageTaker* excluded) {
+    // NOLINTEND(performance-unnecessary-value-param)
     if (clear) ClearHitSets(hurtBoxes);
     for (const Ref<HurtBox>& box : hurtBoxes) {
         if (IsOut(box)) ExecuteHurtBox(position, direction, layerMask, *box, damage, onHit, excluded);

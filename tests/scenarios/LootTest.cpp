@@ -181,7 +181,7 @@ TEST_F(LootTest, AChestIsLootedOnceAtEachThreat) {
     StepSeconds(1);
     StandAt({0, 0, 3});
     EXPECT_THAT(Lying(),
-                Contains(testing::ResultOf([](auto pickup) { return pickup->Type(); }, RewardType::Equipment)));
+                Contains(testing::ResultOf([](const auto& pickup) { return pickup->Type(); }, RewardType::Equipment)));
     EXPECT_THAT(Chests(), IsEmpty());
     EXPECT_TRUE(StepUntil([&] { return !chest; }, 3));
     EXPECT_THAT(opened->heard, ElementsAre(1));

@@ -60,7 +60,8 @@ void SetOutInRows(const std::vector<SceneObject*>& things) {
     const int count = static_cast<int>(things.size());
     const int columns = std::max(CeilToInt(std::sqrt(count * 2.0f)), 5);
     for (int index = 1; index < count; ++index) {
-        const Vec3 place(index % columns, 0, 1.6f * static_cast<float>(index / columns));
+        const int row = index / columns;
+        const Vec3 place(index % columns, 0, 1.6f * static_cast<float>(row));
         things[index]->GetTransform().SetPosition(place * Vec3(-spacing, 0, spacing));
     }
 }

@@ -88,7 +88,8 @@ public:
         for (int y = 0; y < tracing.size.y; ++y) {
             const int row = penOnSurface.y - 1 - (tracing.corner.y + y);
             if (row < 0 || row >= drawn->h) continue;
-            const std::uint8_t* pixels = static_cast<const std::uint8_t*>(drawn->pixels) + row * drawn->pitch;
+            const std::uint8_t* pixels =
+                static_cast<const std::uint8_t*>(drawn->pixels) + std::ptrdiff_t{row} * drawn->pitch;
             for (int x = 0; x < tracing.size.x; ++x) {
                 const int column = penOnSurface.x + tracing.corner.x + x;
                 if (column >= 0 && column < drawn->w) tracing.coverage[y * tracing.size.x + x] = pixels[column];
@@ -147,7 +148,7 @@ Font::Glyph Font::Paint(char32_t letter) {
     Picture& picture = page->EditPixels();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const float* lower = &distances[(y * tracing.size.x + x) * TracedPerTexel];
+            const float* lower = &distances[std::size_t(y * tracing.size.x + x) * TracedPerTexel];
             const float* upper = lower + tracing.size.x;
             const float ems = (lower[0] + lower[1] + upper[0] + upper[1]) / 4 / TracedEm;
             picture.At(place.x + x, place.y + y) = Color::White().WithAlpha(0.5f + ems / FieldReach / 2);

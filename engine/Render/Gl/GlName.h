@@ -37,10 +37,10 @@ void GlUpload(GLenum target, GLuint buffer, const Elements& elements, GLenum usa
 /// Feeds a shader's input from a member of the `Vertex` records in the bound buffer. Bytes arrive as 0 to 1.
 template <class Vertex>
 void GlAttribute(GLuint location, int components, GLenum type, std::size_t offset) {
+    const void* const start =
+        reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr): as GL takes it
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(
-        location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-        reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL takes an offset so
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), start);
 }
 
 /// Sets how the bound texture is read.

@@ -251,7 +251,7 @@ void GlPainter::Flush(const DrawQueue& queue, ShaderOptions pass, const Shader* 
 }
 
 void GlPainter::BatchMesh(const DrawQueue& queue, const MeshItem& item) {
-    const std::span<const Vec4> rows = queue.PoseRows().subspan(item.firstRow, 3 * item.boneCount);
+    const std::span<const Vec4> rows = queue.PoseRows().subspan(item.firstRow, std::size_t(item.boneCount) * 3);
     const bool joins = !batches.empty() && batches.back().mesh && CanShareDraw(*batches.back().mesh, item) &&
                        poseRows.size() + rows.size() - batches.back().first <= DrawQueue::MaxPoseRows;
     if (!joins) {
@@ -317,10 +317,12 @@ int GlPainter::BindInstances(const GpuBuffer& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, context.resources.BufferName(instances));
     for (int location = 0; location < locations; ++location) {
         const GLuint slot = FirstInstanceLocation + location;
-        const std::size_t offset = location * FloatsToALocation * sizeof(float);
+        const std::size_t offset = std::size_t(location) * FloatsToALocation * sizeof(float);
+        const void* const start =
+            reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr): as GL takes it
         glEnableVertexAttribArray(slot);
         glVertexAttribPointer(slot, std::min(FloatsToALocation, floats - location * FloatsToALocation), GL_FLOAT,
-                              GL_FALSE, instances.Stride(), reinterpret_cast<const void*>(offset));
+                              GL_FALSE, instances.Stride(), start);
         glVertexAttribDivisor(slot, 1);
     }
     return locations;
@@ -343,7 +345,9 @@ void GlPainter::DrawQuads(const Batch& batch) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(quadLayout);
     const std::size_t offset = batch.first * sizeof(std::uint32_t);
-    glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    const void* const start =
+        reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr): as GL takes it
+    glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, start);
     ++context.statistics.drawCalls;
     context.statistics.triangles += batch.count / 3;
 }

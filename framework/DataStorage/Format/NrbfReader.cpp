@@ -43,7 +43,7 @@ private:
     template <class Plain>
     Plain Take() {
         Plain value;
-        std::memcpy(&value, TakeBytes(sizeof(value)).data(), sizeof(value));
+        std::memcpy(&value, TakeBytes(sizeof(value)).data(), sizeof(value)); // NOLINT(*-stringview-data-usage): sized
         return value;
     }
 
@@ -167,7 +167,7 @@ private:
         }
     }
 
-    const Value& Define(std::int32_t id, Value value) {
+    const Value& Define(std::int32_t id, Value value) { // NOLINT(performance-unnecessary-value-param): moved in
         const auto [entry, added] = objects.try_emplace(id, std::move(value));
         if (!added || objects.size() > Budget::MaxValues)
             throw FormatError("an id is used twice, or there are too many");

@@ -40,7 +40,9 @@ void PreviewPlayerUI::ShowUI() {
 }
 
 void PreviewPlayerUI::HideUI() {
-    if (countShowUI > 0 && --countShowUI == 0) Hide();
+    if (countShowUI <= 0) return;
+    --countShowUI;
+    if (countShowUI == 0) Hide();
 }
 
 void PreviewPlayerUI::Show() {

@@ -29,7 +29,7 @@ TEST_F(CombineTest, OnlyInheritedDamageDrawsOnTheWeaponInThatHand) {
     AddStat("RangedWeaponDamageFlatBonus", 4);
     AddStat("RangedWeaponCriticalChanceBonus", 0.125f);
     const float ownChance = hero.CriticalChanceBonus();
-    const auto combine = [&](DamageConfig attack) {
+    const auto combine = [&](const DamageConfig& attack) {
         return CombinedDamageData::Combine({.damageSource = hero, .criticalChanceBonus = ownChance}, attack);
     };
 

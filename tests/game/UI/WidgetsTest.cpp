@@ -35,7 +35,7 @@ protected:
     void Give(CurrencyType type, int amount) { profile->AddCurrency(type, amount, "test", false); }
 
     Delegate<> Noting(std::string entry) {
-        return {nullptr, [this, entry] { told += entry + " "; }};
+        return {nullptr, [this, entry = std::move(entry)] { told += entry + " "; }};
     }
 
     static bool IsShown(std::string_view parent, std::string_view child) {
