@@ -7,11 +7,6 @@
 namespace Engine::Tweens {
 namespace {
 
-template <class Value, class Target>
-Tween TweenProperty(Target& target, auto get, auto set, Value to, float seconds) {
-    return To<Value>(&target, std::bind_front(get, &target), std::bind_front(set, &target), to, seconds);
-}
-
 Tween TweenAnchoredAxis(RectTransform& rect, int axis, float to, float seconds) {
     const auto get = [axis](RectTransform* target) { return target->AnchoredPosition()[axis]; };
     const auto set = [axis](RectTransform* target, float value) {
@@ -19,13 +14,13 @@ Tween TweenAnchoredAxis(RectTransform& rect, int axis, float to, float seconds) 
         position[axis] = value;
         target->SetAnchoredPosition(position);
     };
-    return TweenProperty(rect, get, set, to, seconds);
+    return Property(rect, get, set, to, seconds);
 }
 
 } // namespace
 
 Tween AnchoredPosition(RectTransform& rect, Vec2 to, float seconds) {
-    return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
+    return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
 }
 
 Tween AnchoredX(RectTransform& rect, float to, float seconds) {
@@ -37,19 +32,19 @@ Tween AnchoredY(RectTransform& rect, float to, float seconds) {
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds) {
-    return TweenProperty(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds);
+    return Property(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds);
 }
 
 Tween Fade(Graphic& graphic, float alpha, float seconds) {
-    return TweenProperty(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);
+    return Property(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);
 }
 
 Tween Fade(WorldText& text, float alpha, float seconds) {
-    return TweenProperty(text, &WorldText::Alpha, &WorldText::SetAlpha, alpha, seconds);
+    return Property(text, &WorldText::Alpha, &WorldText::SetAlpha, alpha, seconds);
 }
 
 Tween FillAmount(Image& image, float to, float seconds) {
-    return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
+    return Property(image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
 }
 
 } // namespace Engine::Tweens

@@ -86,6 +86,12 @@ Tween Value(const Object* target, T from, T to, float seconds, std::type_identit
     return To<T>(target, [from] { return from; }, std::move(set), to, seconds);
 }
 
+/// Takes a property of `target` to `to`: `get` and `set` are its accessors, or calls that take the target first.
+template <class T, class Target>
+Tween Property(Target& target, auto get, auto set, T to, float seconds) {
+    return To<T>(&target, std::bind_front(get, &target), std::bind_front(set, &target), to, seconds);
+}
+
 Tween DelayedCall(const Object* target, float seconds, std::function<void()> callback);
 
 Tween Move(Transform& transform, const Vec3& to, float seconds);

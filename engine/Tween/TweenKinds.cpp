@@ -55,13 +55,6 @@ Polyline CatmullRom(const std::vector<Vec3>& points, int subdivisions) {
     return line;
 }
 
-template <class T, class Getter>
-Tween TweenProperty(Transform& transform, Getter get, void (Transform::*set)(const T&), const T& to, float seconds) {
-    return Tweens::To<T>(
-        &transform, [&transform, get] { return T((transform.*get)()); },
-        [&transform, set](T value) { (transform.*set)(value); }, to, seconds);
-}
-
 template <class Getter>
 Tween TweenHeight(Transform& transform, Getter get, void (Transform::*set)(const Vec3&), float to, float seconds) {
     const auto setHeight = [&transform, get, set](float height) {
@@ -103,7 +96,7 @@ Tween Tweens::DelayedCall(const Object* target, float seconds, std::function<voi
 }
 
 Tween Tweens::Move(Transform& transform, const Vec3& to, float seconds) {
-    return TweenProperty(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
+    return Property(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
 }
 
 Tween Tweens::MoveY(Transform& transform, float to, float seconds) {
@@ -111,15 +104,15 @@ Tween Tweens::MoveY(Transform& transform, float to, float seconds) {
 }
 
 Tween Tweens::LocalMove(Transform& transform, const Vec3& to, float seconds) {
-    return TweenProperty(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
+    return Property(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
 }
 
 Tween Tweens::Scale(Transform& transform, const Vec3& to, float seconds) {
-    return TweenProperty(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
+    return Property(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
 }
 
 Tween Tweens::Rotate(Transform& transform, const Quat& to, float seconds) {
-    return TweenProperty(transform, &Transform::Rotation, &Transform::SetRotation, to, seconds);
+    return Property(transform, &Transform::Rotation, &Transform::SetRotation, to, seconds);
 }
 
 Tween Tweens::Jump(Transform& transform, const Vec3& to, float height, int jumps, float seconds) {
