@@ -49,7 +49,7 @@ void LevelGrid::ReadCells(const LevelAsset& level) {
     };
     Cell outside = cellFor(theme.outside);
     if (outside.surface < 0) outside = {&BareEntry, SurfaceIndex({&BareGround})};
-    cells.assign(size_t(stored.x * stored.y), outside);
+    cells.assign(size_t(stored.x) * size_t(stored.y), outside);
 
     ForEachCell({0, 0}, size, [&](Vec2Int place) {
         const std::string& row = level.grid.rows[size_t(size.y - 1 - place.y)];

@@ -7,8 +7,9 @@
 #include "engine/Math/Shapes.h"
 #include "engine/Physics/Geometry.h"
 
-class btBvhTriangleMeshShape;
-class btTriangleIndexVertexArray;
+// The physics library's own names.
+class btBvhTriangleMeshShape;     // NOLINT(readability-identifier-naming)
+class btTriangleIndexVertexArray; // NOLINT(readability-identifier-naming)
 
 namespace Engine {
 

@@ -48,13 +48,15 @@ std::vector<AttachConfig> CharacterSkinData::GetAlternativeAttachConfig(std::vec
 std::vector<Ref<Skill>> CharacterSkinData::GetWeaponSkill(const std::string& weaponId,
                                                           std::vector<Ref<Skill>> defaultCombo) const {
     const CostumeWeaponSkill* own = FindRow(skills, weaponId, &CostumeWeaponSkill::weaponId);
-    return own ? own->combo : std::move(defaultCombo);
+    if (own) return own->combo;
+    return defaultCombo;
 }
 
 std::vector<Ref<Skill>> CharacterSkinData::GetAltWeaponSkill(const std::string& weaponId,
                                                              std::vector<Ref<Skill>> defaultAltCombo) const {
     const CostumeWeaponSkill* own = FindRow(altSkills, weaponId, &CostumeWeaponSkill::weaponId);
-    return own ? own->combo : std::move(defaultAltCombo);
+    if (own) return own->combo;
+    return defaultAltCombo;
 }
 
 } // namespace Quorvane2::inline Data

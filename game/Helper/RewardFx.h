@@ -40,13 +40,13 @@ std::vector<Ref<Pickup>> SpawnPickupMulti(Pools& pools, const Vec3& from, Vec3 t
     const int count = std::min(maxDropCount, total / split + (total % split != 0 ? 1 : 0));
     if (count <= 0) return {};
 
+    const int share = total / count;
     std::vector<Ref<Pickup>> pickups;
     for (int index = 0; index < count; ++index) {
         Pickup& pickup = pools.Spawn(pickupTemplate);
         Scatter::Place(pickup, from, randomRotation);
         pickup.SetBaseValue(1);
-        pickup.SetupValue(static_cast<float>(total / count),
-                          index == count - 1 ? static_cast<float>(total % count) : 0);
+        pickup.SetupValue(static_cast<float>(share), index == count - 1 ? static_cast<float>(total % count) : 0);
         to = Scatter::Stray(to, offset, GroundReach);
         Scatter::Toss(pickup, to, [&pickup] { pickup.OnGrounded(); });
         pickups.push_back(pickup);

@@ -34,6 +34,7 @@ protected:
 
     static std::vector<float> Values(const std::vector<Ref<PickupItem>>& pickups) {
         std::vector<float> values;
+        values.reserve(pickups.size());
         for (const auto& pickup : pickups) values.push_back(pickup->Value());
         return values;
     }

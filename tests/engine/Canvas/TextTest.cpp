@@ -36,7 +36,7 @@ TEST(MarkupTest, ColoursNest) {
 }
 
 TEST(DistanceFieldTest, MeasuresStraightToTheNearestCoveredPixel) {
-    std::vector<std::uint8_t> coverage(std::size_t{9 * 9});
+    std::vector<std::uint8_t> coverage(std::size_t{9} * 9);
     coverage[1 * 9 + 1] = 255;
     const std::vector<float> distances = SignedDistances(coverage, 9);
     EXPECT_GT(distances[1 * 9 + 1], 0);

@@ -18,8 +18,9 @@ field:
     cullingComputeShader: {base: scenery/grass/culling, values: {_Margin: 0}}
 )" + more);
         for (int index = 0; index < 40 * 40; ++index) {
-            blades.push_back({Vec3(static_cast<float>(index % 40) - 19.5f, 0, static_cast<float>(index / 40) - 19.5f),
-                              Axis::Up, Axis::Up, Vec2(1)});
+            const int row = index / 40;
+            const Vec3 place(static_cast<float>(index % 40) - 19.5f, 0, static_cast<float>(row) - 19.5f);
+            blades.push_back({place, Axis::Up, Axis::Up, Vec2(1)});
         }
         GrassRenderer& field = Spawn<GrassRenderer>("field");
         EXPECT_FALSE(field.IsSetUp());
