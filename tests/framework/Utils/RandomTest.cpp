@@ -67,6 +67,7 @@ TEST_F(DiceTest, ThreadsNeverShareADraw) {
     std::array<std::vector<double>, 4> drawn;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(drawn.size());
         for (auto& own : drawn) {
             threads.emplace_back([&] {
                 while (own.size() < 2000) own.push_back(dice.NextDouble());

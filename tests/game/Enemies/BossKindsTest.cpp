@@ -105,7 +105,7 @@ TEST_F(BossKindsTest, TrapsLieAheadInALineAndAroundInWideningRings) {
     SpawnHero();
     AIEnemy& evoker = SpawnEnemy("bosses/evoker/config", {.position = {2, 0, 1}});
     evoker.GetTransform().SetRotation(LookRotation(Axis::Right));
-    const auto trapsLaid = [&](Skill& cast, std::vector<int> events) {
+    const auto trapsLaid = [&](Skill& cast, const std::vector<int>& events) {
         for (EvokerTrap* old : FindObjectsOfType<EvokerTrap>()) old->GetSceneObject().Destroy();
         Step();
         for (const int event : events) cast.OnShoot(event);

@@ -73,8 +73,11 @@ public:
     virtual void SetMaster(AIAbstractMaster<T>& master) = 0;
 
 protected:
-    IHasMaster() = default;
     ~IHasMaster() = default;
+
+private:
+    friend T;
+    IHasMaster() = default;
 };
 
 } // namespace Quorvane2::inline Actors
