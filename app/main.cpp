@@ -60,6 +60,5 @@ int main(int argc, char** argv) try {
     DeclareOptions(program, options);
     return RunProgram(program, argc, argv, [&] { Play(options); });
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what()); // a failure in setting up, before the options are read
-    return 1;
+    return ReportFailure(error);
 }

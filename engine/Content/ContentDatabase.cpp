@@ -89,7 +89,7 @@ std::vector<std::string> ContentDatabase::Names(std::string_view prefix) const {
 
 std::string ContentDatabase::FullName(const ContentNode& node, std::string_view name) const {
     const std::string file = node.place.file ? node.place.file->substr(0, node.place.file->rfind('.')) : "";
-    const std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
+    std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
     if (FindEntry(sibling)) return sibling;
     if (!FindEntry(name)) node.Fail(fmt::format("unknown reference '{}'", name));
     return std::string(name);

@@ -93,7 +93,7 @@ std::string SpellOutPicture(std::string_view picture) {
 
 std::string FormatDigits(double value, int significant, std::string_view given) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
-    const std::string picture = SpellOutPicture(given);
+    std::string picture = SpellOutPicture(given);
     const std::size_t first = picture.find_first_of("0#.");
     if (first == std::string::npos) return picture;
     const std::size_t end = std::min(picture.find_first_not_of("0#.,", first), picture.size());

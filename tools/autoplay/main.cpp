@@ -90,9 +90,11 @@ void PlayMissions(const AutoplayOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App program("Plays the game by itself.", "quorvane-autoplay");
     AutoplayOptions options;
     DeclareOptions(program, options);
     return RunProgram(program, argc, argv, [&] { PlayMissions(options); });
+} catch (const std::exception& error) {
+    return ReportFailure(error);
 }

@@ -109,6 +109,5 @@ int main(int argc, char** argv) try {
     DeclareOptions(program, options);
     return RunProgram(program, argc, argv, [&] { View(options); });
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what()); // such as a missing content folder, found before the options are read
-    return 1;
+    return ReportFailure(error);
 }
