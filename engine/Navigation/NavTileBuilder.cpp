@@ -17,9 +17,12 @@ using namespace NavMeasures;
 template <class T>
 using RecastPtr = std::unique_ptr<T, void (*)(T*)>;
 
+// Each is a whole number of cells: the half only takes up the error of the division.
+// NOLINTBEGIN(bugprone-incorrect-roundings)
 constexpr int HeadroomCells = int(Headroom / CellHeight + 0.5f);
 constexpr int StepCells = int(Step / CellHeight + 0.5f);
 constexpr int BorderCells = int(TileBorder / Cell + 0.5f);
+// NOLINTEND(bugprone-incorrect-roundings)
 constexpr int SmallestIslandCells = 8;
 
 /// Voxels round heights up. Sampling half a voxel off and shifting back afterwards keeps round heights exact.

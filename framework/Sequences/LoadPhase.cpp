@@ -41,7 +41,9 @@ void ParallelLoadPhases::Load() {
 
 void ParallelLoadPhases::OnPhaseCompleted() {
     const auto count = std::ssize(loadPhaseBases);
-    if (totalCompleted < count && ++totalCompleted == count) TriggerCompleted();
+    if (totalCompleted >= count) return;
+    ++totalCompleted;
+    if (totalCompleted == count) TriggerCompleted();
 }
 
 } // namespace Velmora::inline Sequences
