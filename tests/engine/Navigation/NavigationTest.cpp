@@ -169,6 +169,7 @@ TEST_F(NavigationTest, WhoMakesWayDependsOnPriority) {
 TEST_F(NavigationTest, AHordeFromOneSpotFollowsItsPreyRoundAPillarAndSpreadsOut) {
     Spawn("pillar");
     std::vector<NavMeshAgent*> horde;
+    horde.reserve(40);
     for (int i = 0; i < 40; ++i) horde.push_back(&Agent({-12, 0, 0}));
     Vec3 prey;
     for (int frame = 0; frame < 480; ++frame) {

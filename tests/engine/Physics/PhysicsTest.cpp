@@ -102,6 +102,7 @@ TEST_F(PhysicsTest, ASphereThatStartsOnAWallLeavesItAndHitsTheNext) {
 
 TEST_F(PhysicsTest, OverlapsSeeChangesAtOnceAndAnswerOldestFirst) {
     std::vector<Collider*> foes;
+    foes.reserve(40);
     for (int i = 0; i < 40; ++i) foes.push_back(&Put("foe", {40 - 2 * i, 0, 0}));
     const LayerMask mask = LayerMask::Named({"Hitbox_2"});
     std::array<Collider*, 2> buffer{};
