@@ -98,7 +98,7 @@ void Scenes::Unload(Scene& scene) {
 }
 
 void Scenes::LoadAsync(AssetRef<SceneAsset> asset, SceneMode mode, Delegate<Scene*> onDone) {
-    Frame::Post({nullptr, [=] {
+    Frame::Post({nullptr, [asset = std::move(asset), mode, onDone = std::move(onDone)] {
                      const SceneAsset* loaded = Content::Find<SceneAsset>(asset.Name());
                      if (!loaded) Log::Error("Cannot load the scene '{}'", asset.Name());
                      onDone(loaded ? &Load(*loaded, mode) : nullptr);
