@@ -5,11 +5,13 @@
 #include <stdexcept>
 
 #include "engine/Canvas/Scrolling/ScrollView.h"
+#include "engine/Canvas/Canvas.h"
 #include "game/Events/ActorEvent.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Missions/MissionManager.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/GamePlay/Run/RunMonitor.h"
+#include "game/UI/Blockers/Blocker.h"
 #include "game/UI/Home/MissionSelectPopup.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Touch.h"
@@ -25,6 +27,7 @@ constexpr int PatienceFrames = 90 * Session::FramesPerSecond;
 constexpr int FramesBetweenScreenshots = 4 * Session::FramesPerSecond;
 constexpr int FramesBetweenGlances = 15;
 constexpr float ScreenSettleSeconds = 1;
+constexpr int GlancesBeforePassingALesson = 20 * Session::FramesPerSecond / FramesBetweenGlances;
 
 const RunData& CurrentRun() {
     return Content::Get<RunData>("profile/run");
@@ -39,6 +42,21 @@ std::vector<AIEnemy*> LivingEnemies() {
     std::vector<AIEnemy*> enemies = FindObjectsOfType<AIEnemy>();
     std::erase_if(enemies, [](const AIEnemy* enemy) { return !enemy->Alive(); });
     return enemies;
+}
+
+bool IsShade() {
+    const SceneObject* blocker = FindObjectOfType<Blocker>() ? &FindObjectOfType<Blocker>()->GetSceneObject() : nullptr;
+    const Transform* shade = blocker ? blocker->GetTransform().Find("Shade") : nullptr;
+    return shade && shade->GetSceneObject().ActiveInHierarchy();
+}
+
+/// The controls that a lesson has lifted above its shade.
+std::vector<RectTransform*> LitTargets() {
+    std::vector<RectTransform*> lit;
+    for (BlockerForceShowTarget* target : FindObjectsOfType<BlockerForceShowTarget>()) {
+        if (target->GetSceneObject().GetComponent<Canvas>()) lit.push_back(&RectTransform::Of(*target));
+    }
+    return lit;
 }
 
 std::string PinOf(int missionIndex) {
@@ -91,7 +109,8 @@ bool Campaign::Enter(const MissionChoice& choice) {
     session.TakeFrameTimes();
     if (!Tap("Info/Start") || !Await("the mission", [] { return CurrentRun().IsCombat() && IsRoomPlayed(); }))
         return false;
-    if (CurrentRun().selectedThreat == choice.threat && CurrentRun().selectedDifficulty == choice.difficulty)
+    if (CurrentRun().selectedThreat == choice.threat.value_or(CurrentRun().selectedThreat) &&
+        CurrentRun().selectedDifficulty == choice.difficulty)
         return true;
     throw std::runtime_error("That threat or difficulty is not open in this save: give --level.");
 }
@@ -104,7 +123,7 @@ bool Campaign::ChooseOnMap(const MissionChoice& choice) {
     if (!Tap(RevealOnMap(PinOf(choice.index)))) return false;
     if (CurrentRun().selectedDifficulty != choice.difficulty && Tap("Difficulty/Current"))
         Tap(fmt::format("List/Choice{}", choice.difficulty + 1));
-    session.TryTap(fmt::format("Threats/Threat{}", choice.threat + 1));
+    if (choice.threat) session.TryTap(fmt::format("Threats/Threat{}", *choice.threat + 1));
     session.Screenshot("map");
     return true;
 }
@@ -147,7 +166,7 @@ Result Campaign::PlayToTheEnd(Report& report) {
 
         if (frame % FramesBetweenScreenshots == FramesBetweenScreenshots / 2) session.Screenshot("mission");
         if (frame % FramesBetweenGlances != 0) continue;
-        SkipLesson();
+        AnswerLesson();
         if (Testing::CanTouch("Safe/Leave")) return Result::Won;
         if (!hero->Alive() && !session.TryTap("Buttons/Revive") && Testing::CanTouch("Buttons/GiveUp"))
             return Result::Lost;
@@ -182,9 +201,35 @@ bool Campaign::Await(std::string_view what, const std::function<bool()>& done) {
 
 bool Campaign::Tap(std::string_view path) {
     return Await(path, [&] {
-        SkipLesson();
+        AnswerLesson();
         return session.TryTap(path);
     });
+}
+
+bool Campaign::FinishLessons() {
+    for (int frame = 0; frame < PatienceFrames; frame += FramesBetweenGlances) {
+        session.Wait(static_cast<float>(FramesBetweenGlances) / Session::FramesPerSecond);
+        if (!IsShade()) return true;
+        AnswerLesson();
+    }
+    fmt::print(stderr, "A lesson is still under way.\n");
+    return false;
+}
+
+void Campaign::AnswerLesson() {
+    if (!followsLessons) return SkipLesson();
+    const std::vector<RectTransform*> lit = LitTargets();
+    const std::vector<const void*> pointed(lit.begin(), lit.end());
+    if (!IsShade() || std::exchange(litTargets, pointed) != pointed) glancesAtLesson = 0;
+    if (!IsShade()) return;
+    for (const RectTransform* target : lit) {
+        if (session.TryTap(*target)) return;
+    }
+    // A lesson whose target cannot be reached, or does not move on when it is used, would hold the player up.
+    if (++glancesAtLesson < GlancesBeforePassingALesson) return;
+    fmt::print(stderr, "frame {}: a lesson went on for too long, so it was passed over.\n", session.Frames());
+    glancesAtLesson = 0;
+    SkipLesson();
 }
 
 void Campaign::SkipLesson() {

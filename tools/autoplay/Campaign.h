@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/autoplay/Report.h"
 #include "tools/autoplay/Session.h"
@@ -10,7 +12,7 @@ namespace Autoplay {
 
 struct MissionChoice {
     int index = 0;
-    int threat = 0;
+    std::optional<int> threat; ///< None takes the one that the map offers.
     int difficulty = 0;
 };
 
@@ -23,6 +25,11 @@ public:
     /// Throws for a mission that does not exist.
     Report Play(const MissionChoice& choice);
 
+    /// Does what each lesson points at, where it would otherwise tap beside it.
+    void FollowLessons() { followsLessons = true; }
+    /// Until no lesson shades the screen; false when one is still there after a while.
+    bool FinishLessons();
+
 private:
     bool Enter(const MissionChoice& choice);
     bool ChooseOnMap(const MissionChoice& choice);
@@ -33,10 +40,14 @@ private:
     /// Both give up after a while, and say what they waited for.
     bool Await(std::string_view what, const std::function<bool()>& done);
     bool Tap(std::string_view path);
+    void AnswerLesson();
     void SkipLesson();
 
     Session& session;
     int errorsReported = 0;
+    bool followsLessons = false;
+    std::vector<const void*> litTargets; ///< What the lesson under way points at.
+    int glancesAtLesson = 0;
 };
 
 } // namespace Autoplay

@@ -27,13 +27,13 @@ double FramesPerSecond(const std::vector<float>& milliseconds) {
     return total > 0 ? 1000.0 * static_cast<double>(milliseconds.size()) / total : 0;
 }
 
+} // namespace
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
-
-} // namespace
 
 void Report::Hash(float value) {
     stateHash = (stateHash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;

@@ -26,4 +26,7 @@ struct Report {
     std::string ToJson() const;
 };
 
+/// The most memory that the process has held, in megabytes.
+double PeakMegabytes();
+
 } // namespace Autoplay

@@ -1,12 +1,15 @@
 #include "tools/autoplay/Session.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "engine/Canvas/Pointer/PointerRouter.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/Frame.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Graphics.h"
+#include "engine/Text/Localization.h"
 #include "framework/Variables/Variables.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Touch.h"
@@ -24,8 +27,10 @@ Session::Session(const RuntimeSettings& settings, std::filesystem::path folder) 
     }
     previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Error) return;
-        ++errors;
-        fmt::print(stderr, "frame {}: {}\n", frames, line);
+        const bool isExpected = std::ranges::any_of(
+            expectedTerms, [&](const std::string& term) { return Localization::Translate(term) == line; });
+        ++(isExpected ? expectedErrors : errors);
+        fmt::print(stderr, "frame {}{}: {}\n", frames, isExpected ? ", as expected" : "", line);
     });
 }
 
@@ -64,12 +69,23 @@ void Session::Wait(float seconds) {
 
 bool Session::TryTap(std::string_view path) {
     if (!Testing::CanTouch(path)) return false;
-    const Vec2 middle = Testing::FindWidget(path).ScreenRect().Center();
-    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-        Input::Pointer({0, phase, middle});
-        Step();
-    }
+    TapAt(Testing::FindWidget(path).ScreenRect().Center());
     return true;
+}
+
+bool Session::TryTap(const RectTransform& widget) {
+    const Vec2 middle = widget.ScreenRect().Center();
+    const WidgetHit hit = HitTest(middle);
+    if (!hit.widget || !hit.interactable || !hit.widget->GetTransform().IsChildOf(widget)) return false;
+    TapAt(middle);
+    return true;
+}
+
+void Session::TapAt(Vec2 point, int frames) {
+    Input::Pointer({0, PointerPhase::Down, point});
+    for (int held = 0; held < frames; ++held) Step();
+    Input::Pointer({0, PointerPhase::Up, point});
+    Step();
 }
 
 void Session::Drag(Vec2 from, Vec2 to) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Canvas/RectTransform.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Math/Vectors.h"
@@ -32,12 +33,21 @@ public:
 
     /// Taps the widget whose path ends so, if a finger can reach it now.
     bool TryTap(std::string_view path);
+    /// Taps that widget's middle, if a finger would land on it or on something in it that answers.
+    bool TryTap(const Engine::RectTransform& widget);
+    /// Whatever is there: a touch down, held for `frames`, and up.
+    void TapAt(Engine::Vec2 point, int frames = 1);
     /// Presses at `from` and slides the finger to `to` over a few frames before lifting it.
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
     void Screenshot(std::string_view subject);
 
+    /// An error logged in the game's own words for this term, in the language shown, is one that a player can cause,
+    /// such as asking for an online service while offline: it is counted apart from the others.
+    void ExpectError(std::string term) { expectedTerms.push_back(std::move(term)); }
+
     int Frames() const { return frames; }
     int Errors() const { return errors; }
+    int ExpectedErrors() const { return expectedErrors; }
 
     /// The real milliseconds of each frame since the last call.
     std::vector<float> TakeFrameTimes();
@@ -49,6 +59,8 @@ private:
     std::vector<float> frameTimes;
     int frames = 0;
     int errors = 0;
+    int expectedErrors = 0;
+    std::vector<std::string> expectedTerms;
     int screenshots = 0;
     bool drawing = false;
     std::optional<int> forcedQuality;

@@ -1,14 +1,18 @@
 // Plays the shipped game as a player would, offline and as fast as it can, and prints a JSON line for each mission.
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
 #include "game/Utils/GameConstants.h"
-#include "tools/autoplay/Campaign.h"
+#include "tools/autoplay/Career.h"
+#include "tools/autoplay/Monkey.h"
 #include "tools/autoplay/Preparation.h"
 
 using namespace Autoplay;
@@ -24,6 +28,8 @@ struct AutoplayOptions {
     int threat = 0;
     int difficulty = 0;
     int repeat = 1;
+    bool campaign = false;
+    int monkeyFrames = 0;
     bool draw = false;
     std::optional<int> quality;
     Preparation save;
@@ -56,6 +62,20 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     program.add_option("--level", options.save.level, "Starts at this level, with gear to match and all missions open")
         ->check(CLI::Range(1, 80));
     program.add_option("--repeat", options.repeat, "Plays the list this often (1)")->check(CLI::PositiveNumber);
+    auto* campaign =
+        program.add_flag("--campaign", options.campaign,
+                         "Plays the campaign from a new save to its last mission, with its lessons, gear and talents, "
+                         "in at most 30 runs");
+    auto* monkey = program
+                       .add_option("--monkey", options.monkeyFrames,
+                                   "Taps, drags and presses keys at random for so many frames, by the seed")
+                       ->option_text("FRAMES")
+                       ->check(CLI::PositiveNumber);
+    for (const char* chosen : {"--missions", "--repeat", "--threat"}) {
+        program.get_option(chosen)->excludes(campaign)->excludes(monkey);
+    }
+    program.get_option("--level")->excludes(campaign);
+    program.get_option("--campaign")->excludes(monkey);
     program.add_option("--screenshots", options.screenshotFolder, "Saves each screen, and a frame every few seconds")
         ->option_text("DIR");
     program.add_flag("--draw", options.draw,
@@ -65,7 +85,83 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
         ->check(CLI::Range(0, 2));
 }
 
-void PlayMissions(const AutoplayOptions& options) {
+constexpr int MostCampaignRuns = 30;
+constexpr int LongestUntouchableFrames = 60 * Session::FramesPerSecond;
+
+void Print(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+void PlayList(Session& session, const AutoplayOptions& options) {
+    Campaign campaign(session);
+    for (int round = 0; round < options.repeat; ++round) {
+        for (const int mission : options.missions) {
+            const Report report = campaign.Play({mission, options.threat, options.difficulty});
+            Print(report.ToJson());
+            if (report.result == Result::Stuck) throw std::runtime_error("The player is stuck.");
+        }
+    }
+}
+
+void PlayCampaign(Session& session, const AutoplayOptions& options) {
+    Career career(session);
+    bool isStuck = false;
+    const Career::Outcome outcome = career.PlayThrough(MostCampaignRuns, options.difficulty, [&](const Report& report) {
+        Print(report.ToJson());
+        isStuck = isStuck || report.result == Result::Stuck;
+    });
+    Print(fmt::format(R"({{"campaign": "{}", "runs": {}, "won": {}, "lost": {}, "level": {}, "power": {}}})",
+                      outcome.isFinished ? "finished" : "unfinished", outcome.runs, outcome.won, outcome.lost,
+                      Career::HeroLevel(), Career::GearPower()));
+    if (isStuck) throw std::runtime_error("The player is stuck.");
+    if (!outcome.isFinished)
+        throw std::runtime_error(fmt::format("The campaign is not over after {} runs.", outcome.runs));
+}
+
+/// What a fatal signal needs to say how to play up to it again.
+const Session* monkeySession = nullptr;
+std::uint64_t monkeySeed = 0;
+
+/// Only what is safe in a signal handler: no allocation, no locks.
+void WriteNumber(std::uint64_t number) {
+    char digits[24];
+    int start = sizeof digits;
+    do {
+        digits[--start] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, digits + start, sizeof digits - start);
+}
+
+void WriteText(std::string_view text) {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
+}
+
+void TellMonkeyFault(int signal) {
+    WriteText("The monkey met a fatal signal at frame ");
+    WriteNumber(static_cast<std::uint64_t>(monkeySession->Frames()));
+    WriteText(" of seed ");
+    WriteNumber(monkeySeed);
+    WriteText(".\n");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void PlayMonkey(Session& session, const AutoplayOptions& options) {
+    monkeySession = &session;
+    monkeySeed = options.seed;
+    for (const int fatal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(fatal, TellMonkeyFault);
+    Monkey monkey(session, options.seed);
+    monkey.Play(options.monkeyFrames);
+    Print(monkey.ToJson());
+    if (monkey.Counts().longestUntouchable > LongestUntouchableFrames) {
+        throw std::runtime_error(fmt::format("Nothing answered a touch for {} frames (seed {}).",
+                                             monkey.Counts().longestUntouchable, options.seed));
+    }
+}
+
+void Play(const AutoplayOptions& options) {
     const ScratchFolder scratch;
     const RuntimeSettings settings{
         .content = {ContentSource::FromFolder(Device::FindContentFolder())},
@@ -76,16 +172,15 @@ void PlayMissions(const AutoplayOptions& options) {
     Session session(settings, options.screenshotFolder);
     if (options.draw) session.DrawEveryFrame();
     if (options.quality) session.ForceQuality(*options.quality);
-    Campaign campaign(session);
-    for (int round = 0; round < options.repeat; ++round) {
-        for (const int mission : options.missions) {
-            const Report report = campaign.Play({mission, options.threat, options.difficulty});
-            fmt::print("{}\n", report.ToJson());
-            std::fflush(stdout);
-            if (report.result == Result::Stuck) throw std::runtime_error("The player is stuck.");
-        }
+    if (options.campaign) {
+        PlayCampaign(session, options);
+    } else if (options.monkeyFrames > 0) {
+        PlayMonkey(session, options);
+    } else {
+        PlayList(session, options);
     }
-    if (session.Errors() > 0) throw std::runtime_error("There were errors in the log.");
+    if (session.Errors() > 0)
+        throw std::runtime_error(fmt::format("There were errors in the log (seed {}).", options.seed));
 }
 
 } // namespace
@@ -94,7 +189,7 @@ int main(int argc, char** argv) try {
     CLI::App program("Plays the game by itself.", "quorvane-autoplay");
     AutoplayOptions options;
     DeclareOptions(program, options);
-    return RunProgram(program, argc, argv, [&] { PlayMissions(options); });
+    return RunProgram(program, argc, argv, [&] { Play(options); });
 } catch (const std::exception& error) {
     return ReportFailure(error);
 }

@@ -1,0 +1,181 @@
+#include "tools/autoplay/Outfitter.h"
+
+#include <charconv>
+
+#include "engine/Canvas/Scrolling/RecyclingList.h"
+#include "engine/Text/Localization.h"
+#include "tests/support/Touch.h"
+
+namespace Autoplay {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float AnimationSeconds = 0.5f;
+constexpr int ScrollFrames = 20;
+constexpr int MostScrolls = 40;
+
+bool IsShown(std::string_view path) {
+    try {
+        return Testing::FindWidget(path).GetSceneObject().ActiveInHierarchy();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+/// The first number of a label such as "+12.5%"; none when it has none.
+std::optional<float> NumberIn(const std::string& text) {
+    const auto start = text.find_first_of("0123456789");
+    if (start == std::string::npos) return {};
+    float value = 0;
+    std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return value;
+}
+
+Rect ViewOf(const RecyclingView& list) {
+    return list.Viewport().ScreenRect();
+}
+
+bool IsInView(const RecyclingView& list, const RectTransform& row) {
+    const Rect view = ViewOf(list);
+    const Rect place = row.ScreenRect();
+    return place.y >= view.y - 1 && place.y + place.height <= view.y + view.height + 1;
+}
+
+} // namespace
+
+void Outfitter::Strengthen() {
+    BackHome();
+    WearTheBest();
+    LearnTalents();
+}
+
+void Outfitter::WearTheBest() {
+    if (!Press("Menu/Inventory")) return;
+    for (const std::string_view kind : {"Melee", "Ranged", "Armor"}) WearTheBest(kind);
+    BackHome();
+}
+
+void Outfitter::WearTheBest(std::string_view kind) {
+    Press(fmt::format("Kinds/{}", kind));
+    std::optional<float> best;
+    // An empty slot leaves the panel as it was.
+    const std::string worn = fmt::format("Slots/{}/Cell", kind);
+    if (IsShown(worn + "/Item") && Press(worn) && (ShownValue() || Press(worn))) best = ShownValue();
+
+    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
+    std::optional<std::pair<int, int>> choice; // the better item's row, and its cell in the row
+    ForEachCell(list, [&](RectTransform& cell) {
+        if (!Press(cell)) return false;
+        if (!IsShown("Summary/Stat/StatValue")) Press(cell);
+        const std::optional<float> value = WearableValue();
+        if (value && (!best || *value > *best)) {
+            best = value;
+            choice = {cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index(),
+                      cell.GetTransform().SiblingIndex()};
+        }
+        return false;
+    });
+    if (choice)
+        ForEachCell(list, [&](RectTransform& cell) {
+            const int row = cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index();
+            if (row != choice->first || cell.GetTransform().SiblingIndex() != choice->second) return false;
+            // A second tap on the item that is shown closes it.
+            if (!Press(cell) || (!WearableValue() && !Press(cell))) return true;
+            return WearableValue() && Press("Actions/Equip");
+        });
+    session.Screenshot(fmt::format("inventory_{}", kind));
+}
+
+std::optional<float> Outfitter::WearableValue() {
+    const bool canWear =
+        Testing::CanTouch("Actions/Equip") && Testing::TextOf("Actions/Equip") == Localization::Translate("Equip");
+    if (!canWear || IsShown("Summary/Stat/Down")) return {};
+    return ShownValue();
+}
+
+std::optional<float> Outfitter::ShownValue() {
+    constexpr std::string_view Value = "Summary/Stat/StatValue";
+    return IsShown(Value) ? NumberIn(Testing::TextOf(Value)) : std::nullopt;
+}
+
+bool Outfitter::ForEachCell(RecyclingView& list, const std::function<bool(RectTransform&)>& visit) {
+    // A list of one kind holds its items first, and the empty cells of the bag after them.
+    for (int row = 0, scrolls = 0; row < list.ItemCount() && scrolls < MostScrolls;) {
+        const RecycledCell* shown = list.CellAt(row);
+        if (!shown || !IsInView(list, RectTransform::Of(*shown))) {
+            ScrollBy(list, DistanceToView(list, row));
+            ++scrolls;
+            continue;
+        }
+        for (Transform* cell : std::vector(shown->GetTransform().Children())) {
+            const Transform* item = cell->Find("Item");
+            if (!cell->GetSceneObject().ActiveInHierarchy()) continue;
+            if (!item || !item->GetSceneObject().ActiveInHierarchy()) return false;
+            if (visit(RectTransform::Of(*cell))) return true;
+        }
+        ++row;
+    }
+    return false;
+}
+
+float Outfitter::DistanceToView(const RecyclingView& list, int row) {
+    const Rect view = ViewOf(list);
+    if (const RecycledCell* shown = list.CellAt(row))
+        return view.Center().y - RectTransform::Of(*shown).ScreenRect().Center().y;
+    // Out of view altogether: towards it by half a view.
+    for (int other = 0; other < list.ItemCount(); ++other) {
+        if (list.CellAt(other)) return other > row ? -view.height / 2 : view.height / 2;
+    }
+    return 0;
+}
+
+void Outfitter::ScrollBy(RecyclingView& list, float pixels) {
+    const Rect view = ViewOf(list);
+    const Vec2 from = view.Center() - Vec2(0, pixels / 2);
+    // Held still before it lets go, so that the list does not fly on.
+    Input::Pointer({0, PointerPhase::Down, from});
+    session.Step();
+    for (int frame = 1; frame <= ScrollFrames; ++frame) {
+        Input::Pointer({0, PointerPhase::Move, from + Vec2(0, pixels * static_cast<float>(frame) / ScrollFrames)});
+        session.Step();
+    }
+    session.Wait(0.2f);
+    Input::Pointer({0, PointerPhase::Up, from + Vec2(0, pixels)});
+    session.Wait(AnimationSeconds);
+}
+
+void Outfitter::LearnTalents() {
+    if (!IsShown("Talents/Badge") || !Press("Menu/Talents")) return;
+    const Transform& tiers = Testing::FindWidget("Tiers/View/Content").GetTransform();
+    for (const Transform* tier : std::vector(tiers.Children())) {
+        if (!tier->GetSceneObject().ActiveInHierarchy()) continue;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const Transform* talent = tier->Find(fmt::format("Talent{}", slot));
+            if (talent && Press(RectTransform::Of(*talent)) && Press("Detail/Learn")) break;
+        }
+    }
+    session.Screenshot("talents");
+    BackHome();
+}
+
+bool Outfitter::Press(std::string_view path) {
+    if (!session.TryTap(path)) return false;
+    session.Wait(AnimationSeconds);
+    return true;
+}
+
+bool Outfitter::Press(const RectTransform& widget) {
+    if (!session.TryTap(widget)) return false;
+    session.Wait(AnimationSeconds);
+    return true;
+}
+
+void Outfitter::BackHome() {
+    for (int tries = 0; tries < 5 && !Testing::CanTouch("Menu/Inventory"); ++tries) {
+        if (!Press("Window/Back")) Press("Buttons/Ok");
+    }
+}
+
+} // namespace Autoplay

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "tools/autoplay/Session.h"
+
+namespace Engine {
+class RecyclingView;
+}
+
+namespace Autoplay {
+
+/// Makes the hero stronger between missions, through the screens of the home base and by what they show: it wears
+/// the best gear that it carries, and learns the talents that its levels have opened.
+class Outfitter {
+public:
+    explicit Outfitter(Session& sitting) : session(sitting) {}
+
+    /// From the home screen, and back to it.
+    void Strengthen();
+
+private:
+    void WearTheBest();
+    void WearTheBest(std::string_view kind);
+    void LearnTalents();
+
+    /// The main number of the item shown in the detail panel, when the hero could wear it with no penalty.
+    std::optional<float> WearableValue();
+    /// The main number of the item in the detail panel.
+    static std::optional<float> ShownValue();
+    /// Calls `visit` for every cell of the list with an item in it, scrolling as a finger would; it stops early when
+    /// `visit` returns true, with that cell in view.
+    bool ForEachCell(Engine::RecyclingView& list, const std::function<bool(Engine::RectTransform&)>& visit);
+    void ScrollBy(Engine::RecyclingView& list, float pixels);
+    /// How far a finger should move the list to bring that row to the middle of its view.
+    static float DistanceToView(const Engine::RecyclingView& list, int row);
+
+    bool Press(std::string_view path);
+    bool Press(const Engine::RectTransform& widget);
+    void BackHome();
+
+    Session& session;
+};
+
+} // namespace Autoplay
