@@ -1,6 +1,9 @@
 #include "tools/autoplay/Monkey.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Layout/Layout.h"
@@ -42,6 +45,35 @@ std::vector<Vec2> TouchablePoints() {
     return points;
 }
 
+/// What a fatal signal needs to say how to play up to it again.
+const Session* faultySession = nullptr;
+std::uint64_t faultySeed = 0;
+
+/// Only what is safe in a signal handler: no allocation and no locks.
+void WriteText(std::string_view text) {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
+}
+
+void WriteNumber(std::uint64_t number) {
+    char digits[24];
+    std::size_t start = sizeof digits;
+    do {
+        digits[--start] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    WriteText({digits + start, sizeof digits - start});
+}
+
+void TellFault(int signal) {
+    WriteText("The monkey met a fatal signal at frame ");
+    WriteNumber(static_cast<std::uint64_t>(faultySession->Frames()));
+    WriteText(" of seed ");
+    WriteNumber(faultySeed);
+    WriteText(".\n");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 bool IsInMission() {
     return Content::Get<Quorvane2::RunData>("profile/run").IsCombat();
 }
@@ -58,6 +90,12 @@ void Monkey::Play(int frames) {
     lastFrame = session.Frames() + frames;
     while (session.Frames() < lastFrame) Act();
     Input::ReleaseAll();
+}
+
+void Monkey::ReportFatalSignals() const {
+    faultySession = &session;
+    faultySeed = seed;
+    for (const int fatal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(fatal, TellFault);
 }
 
 void Monkey::Act() {

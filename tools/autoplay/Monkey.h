@@ -25,6 +25,9 @@ public:
     Monkey(Session& sitting, std::uint64_t seed);
 
     void Play(int frames);
+
+    /// Has a fatal signal say at which frame of which seed it came, before the process ends as it would have.
+    void ReportFatalSignals() const;
     const Tally& Counts() const { return tally; }
     std::string ToJson() const;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Canvas/Scrolling/RecyclingList.h"
+#include "engine/Input/Input.h"
 #include "engine/Text/Localization.h"
 #include "tests/support/Touch.h"
 

@@ -25,6 +25,14 @@ Session::Session(const RuntimeSettings& settings, std::filesystem::path folder) 
         std::filesystem::create_directories(screenshotFolder);
         Testing::AttachDevice(); // The game picks its graphics quality by the device that it boots with.
     }
+    ListenToTheLog();
+}
+
+Session::Session() {
+    ListenToTheLog();
+}
+
+void Session::ListenToTheLog() {
     previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Error) return;
         const bool isExpected = std::ranges::any_of(

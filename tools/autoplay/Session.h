@@ -20,6 +20,8 @@ public:
 
     /// With an empty `screenshotFolder` nothing is drawn.
     Session(const Engine::RuntimeSettings& settings, std::filesystem::path screenshotFolder);
+    /// Sits at an engine that is already running, and draws nothing.
+    Session();
     ~Session();
 
     /// Has each frame drawn at the screen's size and read back, so that its cost counts in the frame times.
@@ -53,6 +55,9 @@ public:
     std::vector<float> TakeFrameTimes();
 
 private:
+    /// Counts the errors, and prints them with the frame.
+    void ListenToTheLog();
+
     std::filesystem::path screenshotFolder;
     Engine::Log::Sink previousSink;
     std::optional<Engine::Runtime> runtime;

@@ -1,11 +1,8 @@
 // Plays the shipped game as a player would, offline and as fast as it can, and prints a JSON line for each mission.
 
-#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "engine/Content/ContentSource.h"
@@ -53,7 +50,7 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     constexpr int Difficulties = GameConstants::TrueDifficultyIndicesCount / Threats;
     program.add_option("--data-dir", options.dataFolder, "Where the save is kept (default: nowhere)")
         ->option_text("DIR");
-    program.add_option("--seed", options.seed, "Of the game's dice (1)");
+    program.add_option("--seed", options.seed, "Of the game's dice, and of the monkey's (1)");
     program.add_option("--missions", options.missions, "Their indices, in order (0,1)")->delimiter(',');
     program.add_option("--class", options.save.heroClass, "The hero's class")->option_text("NAME");
     program.add_option("--threat", options.threat, "Of each mission (0)")->check(CLI::Range(0, Threats - 1));
@@ -64,8 +61,8 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     program.add_option("--repeat", options.repeat, "Plays the list this often (1)")->check(CLI::PositiveNumber);
     auto* campaign =
         program.add_flag("--campaign", options.campaign,
-                         "Plays the campaign from a new save to its last mission, with its lessons, gear and talents, "
-                         "in at most 30 runs");
+                         "Plays the campaign from a new save to its last mission: its lessons, better gear and talents "
+                         "between missions, and a replay when one is lost, in at most 30 runs");
     auto* monkey = program
                        .add_option("--monkey", options.monkeyFrames,
                                    "Taps, drags and presses keys at random for so many frames, by the seed")
@@ -119,40 +116,9 @@ void PlayCampaign(Session& session, const AutoplayOptions& options) {
         throw std::runtime_error(fmt::format("The campaign is not over after {} runs.", outcome.runs));
 }
 
-/// What a fatal signal needs to say how to play up to it again.
-const Session* monkeySession = nullptr;
-std::uint64_t monkeySeed = 0;
-
-/// Only what is safe in a signal handler: no allocation, no locks.
-void WriteNumber(std::uint64_t number) {
-    char digits[24];
-    int start = sizeof digits;
-    do {
-        digits[--start] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, digits + start, sizeof digits - start);
-}
-
-void WriteText(std::string_view text) {
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, text.data(), text.size());
-}
-
-void TellMonkeyFault(int signal) {
-    WriteText("The monkey met a fatal signal at frame ");
-    WriteNumber(static_cast<std::uint64_t>(monkeySession->Frames()));
-    WriteText(" of seed ");
-    WriteNumber(monkeySeed);
-    WriteText(".\n");
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
 void PlayMonkey(Session& session, const AutoplayOptions& options) {
-    monkeySession = &session;
-    monkeySeed = options.seed;
-    for (const int fatal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(fatal, TellMonkeyFault);
     Monkey monkey(session, options.seed);
+    monkey.ReportFatalSignals();
     monkey.Play(options.monkeyFrames);
     Print(monkey.ToJson());
     if (monkey.Counts().longestUntouchable > LongestUntouchableFrames) {

@@ -1,0 +1,73 @@
+// The test player's choices between missions, made through the real screens.
+
+#include "tests/support/GameTest.h"
+#include "tests/support/Profile.h"
+#include "tests/support/Touch.h"
+#include "tools/autoplay/Career.h"
+#include "tools/autoplay/Outfitter.h"
+
+namespace Quorvane2 {
+namespace {
+
+class TestPlayerTest : public Testing::GameTest {
+protected:
+    TestPlayerTest() { BootToHome(); }
+
+    Ref<EquipmentData> Give(const std::string& name, EquipmentRank rank, int level) {
+        const Ref<EquipmentData> item = Testing::MakeItem("items/weapons/" + name, {.rank = rank, .level = level});
+        PlayerProfile().ReceiveNewEquipments({item}, true);
+        return item;
+    }
+
+    void RaiseHeroTo(int level) {
+        CharacterClassConfig& hero = *PlayerProfile().CurrentCharacterClass();
+        hero.Value()->classLevel = level;
+        hero.CalculateCanUnlockTalent();
+        Step(2);
+    }
+
+    /// Goes through the screens once, as between two missions.
+    int Strengthen() {
+        Autoplay::Session session;
+        Autoplay::Outfitter(session).Strengthen();
+        return session.Errors();
+    }
+
+    const EquipmentData* Worn(SlotIndex slot) { return PlayerProfile().GetEquippedEquipment(slot); }
+};
+
+TEST_F(TestPlayerTest, WearsTheStrongestItemThatItsHeroCanUseWithoutPenalty) {
+    RaiseHeroTo(6);
+    // Enough plain swords that the list must be scrolled to the best one, which comes last.
+    for (int count = 0; count < 22; ++count) Give("wayfarer_sword", EquipmentRank::Common, 1);
+    Give("duelist_sabre", EquipmentRank::Unique, 30); // far above the hero's level
+    Give("woodsman_axe", EquipmentRank::Unique, 6);   // for another class
+    const Ref<EquipmentData> best = Give("duelist_sabre", EquipmentRank::Epic, 5);
+    const Ref<EquipmentData> bow = Testing::MakeItem("items/weapons/hunting_bow", {.level = 1});
+    PlayerProfile().ReceiveNewEquipments({bow}, true); // weaker than the bow worn
+
+    const EquipmentData* wornBow = Worn(SlotIndex::RangeWeapon);
+    EXPECT_EQ(Strengthen(), 0);
+    EXPECT_EQ(Worn(SlotIndex::DefaultWeapon), best.Get());
+    EXPECT_EQ(Worn(SlotIndex::RangeWeapon), wornBow);
+    EXPECT_TRUE(Testing::CanTouch("Menu/Inventory")) << "it ends at home";
+}
+
+TEST_F(TestPlayerTest, LearnsATalentInEveryTierThatItsLevelHasOpened) {
+    RaiseHeroTo(6);
+    ASSERT_TRUE(PlayerProfile().CanUnlockTalent());
+    EXPECT_EQ(Strengthen(), 0);
+    EXPECT_FALSE(PlayerProfile().CanUnlockTalent());
+    EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
+}
+
+TEST_F(TestPlayerTest, TheCampaignEndsBeforeTheMissionsThatOpenOnlyAtALaterThreat) {
+    const int last = Autoplay::LastCampaignMission();
+    for (const Ref<MissionConfigData>& mission : PlayerProfile().GetMissionConfigManager().Missions()) {
+        const bool isGauntlet = mission->GetFirstPlayableThreat() > 0;
+        EXPECT_EQ(mission->MissionIndex() > last, isGauntlet) << mission->MissionName();
+    }
+}
+
+} // namespace
+} // namespace Quorvane2
