@@ -53,6 +53,16 @@ TEST_F(TestPlayerTest, WearsTheStrongestItemThatItsHeroCanUseWithoutPenalty) {
     EXPECT_TRUE(Testing::CanTouch("Menu/Inventory")) << "it ends at home";
 }
 
+TEST_F(TestPlayerTest, SetsTheGemsOfItsBagInTheEmptySocketsOfWhatItWears) {
+    const EquipmentData& sword = *Worn(SlotIndex::DefaultWeapon);
+    ASSERT_TRUE(sword.CanAttachGem());
+    PlayerProfile().ReceiveNewGem("ruby_2", 3, true);
+    EXPECT_EQ(Strengthen(), 0);
+    EXPECT_FALSE(sword.CanAttachGem());
+    EXPECT_LT(PlayerProfile().GetTotalGemById("ruby_2"), 3);
+    EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
+}
+
 TEST_F(TestPlayerTest, LearnsATalentInEveryTierThatItsLevelHasOpened) {
     RaiseHeroTo(6);
     ASSERT_TRUE(PlayerProfile().CanUnlockTalent());

@@ -10,9 +10,7 @@ namespace Testing {
 
 using namespace Engine;
 
-namespace {
-
-std::vector<RectTransform*> WidgetsAt(std::string_view path) {
+std::vector<RectTransform*> FindWidgets(std::string_view path) {
     Layout::RebuildDirty();
     std::vector<RectTransform*> found;
     Running<Canvas>().ForEach([&](Canvas& canvas) {
@@ -23,6 +21,8 @@ std::vector<RectTransform*> WidgetsAt(std::string_view path) {
     });
     return found;
 }
+
+namespace {
 
 /// Empty when nothing keeps a finger from it.
 std::string WhyUntouchable(const RectTransform& rect) {
@@ -35,13 +35,13 @@ std::string WhyUntouchable(const RectTransform& rect) {
 } // namespace
 
 RectTransform& FindWidget(std::string_view path) {
-    const std::vector<RectTransform*> found = WidgetsAt(path);
+    const std::vector<RectTransform*> found = FindWidgets(path);
     if (found.size() != 1) throw std::runtime_error(fmt::format("{} active widgets are named {}", found.size(), path));
     return *found.front();
 }
 
 bool CanTouch(std::string_view path) {
-    return !WidgetsAt(path).empty() && WhyUntouchable(FindWidget(path)).empty();
+    return !FindWidgets(path).empty() && WhyUntouchable(FindWidget(path)).empty();
 }
 
 std::string TextOf(std::string_view path) {

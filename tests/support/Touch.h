@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Canvas/RectTransform.h"
 #include "tests/support/Sandbox.h"
@@ -10,6 +11,9 @@ namespace Testing {
 
 /// The active rectangle whose path ends with `path`, such as "Buttons/Yes". Throws unless there is exactly one.
 Engine::RectTransform& FindWidget(std::string_view path);
+
+/// Every active rectangle whose path ends so, in the order of the canvases.
+std::vector<Engine::RectTransform*> FindWidgets(std::string_view path);
 
 /// Whether there is such a rectangle, and a finger on its middle would reach it, or something in it, that may answer.
 bool CanTouch(std::string_view path);

@@ -16,6 +16,7 @@ namespace {
 constexpr float AnimationSeconds = 0.5f;
 constexpr int ScrollFrames = 20;
 constexpr int MostScrolls = 40;
+constexpr int MostSockets = 4;
 
 bool IsShown(std::string_view path) {
     try {
@@ -49,6 +50,7 @@ bool IsInView(const RecyclingView& list, const RectTransform& row) {
 void Outfitter::Strengthen() {
     BackHome();
     WearTheBest();
+    SetGems();
     LearnTalents();
 }
 
@@ -145,6 +147,29 @@ void Outfitter::ScrollBy(RecyclingView& list, float pixels) {
     session.Wait(0.2f);
     Input::Pointer({0, PointerPhase::Up, from + Vec2(0, pixels)});
     session.Wait(AnimationSeconds);
+}
+
+void Outfitter::SetGems() {
+    if (!Press("Menu/Inventory")) return;
+    for (const std::string_view kind : {"Melee", "Ranged", "Armor"}) {
+        const std::string worn = fmt::format("Slots/{}/Cell", kind);
+        if (!IsShown(worn + "/Item") || !Press(worn) || (!ShownValue() && !Press(worn))) continue;
+        // The sockets open the gem screen at the item shown.
+        if (!IsShown("Sockets/Socket1") || !Press("Shown/Sockets")) continue;
+        for (int socket = 0; socket < MostSockets; ++socket) {
+            if (!PickAGem() || !Press("Set")) break;
+        }
+        session.Screenshot("gems");
+        Press("Window/Back");
+    }
+    BackHome();
+}
+
+bool Outfitter::PickAGem() {
+    auto& bag = *Testing::FindWidget("GemBag/List/View").GetComponent<RecyclingView>();
+    const RecycledCell* row = bag.CellAt(0);
+    const Transform* gem = row ? row->GetTransform().Find("Gem1") : nullptr;
+    return gem && gem->GetSceneObject().ActiveInHierarchy() && Press(RectTransform::Of(*gem));
 }
 
 void Outfitter::LearnTalents() {

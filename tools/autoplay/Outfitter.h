@@ -13,7 +13,7 @@ class RecyclingView;
 namespace Autoplay {
 
 /// Makes the hero stronger between missions, through the screens of the home base and by what they show: it wears
-/// the best gear that it carries, and learns the talents that its levels have opened.
+/// the best gear that it carries, sets its gems, and learns the talents that its levels have opened.
 class Outfitter {
 public:
     explicit Outfitter(Session& sitting) : session(sitting) {}
@@ -24,6 +24,9 @@ public:
 private:
     void WearTheBest();
     void WearTheBest(std::string_view kind);
+    /// Fills the empty sockets of the gear worn with the first gems of the bag.
+    void SetGems();
+    bool PickAGem();
     void LearnTalents();
 
     /// The main number of the item shown in the detail panel, when the hero could wear it with no penalty.

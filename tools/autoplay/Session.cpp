@@ -76,9 +76,8 @@ void Session::Wait(float seconds) {
 }
 
 bool Session::TryTap(std::string_view path) {
-    if (!Testing::CanTouch(path)) return false;
-    TapAt(Testing::FindWidget(path).ScreenRect().Center());
-    return true;
+    return std::ranges::any_of(Testing::FindWidgets(path),
+                               [&](const RectTransform* widget) { return TryTap(*widget); });
 }
 
 bool Session::TryTap(const RectTransform& widget) {

@@ -33,7 +33,7 @@ public:
     void Step();
     void Wait(float seconds);
 
-    /// Taps the widget whose path ends so, if a finger can reach it now.
+    /// Taps a widget whose path ends so, the first that a finger can reach now.
     bool TryTap(std::string_view path);
     /// Taps that widget's middle, if a finger would land on it or on something in it that answers.
     bool TryTap(const Engine::RectTransform& widget);
