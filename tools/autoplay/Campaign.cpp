@@ -206,6 +206,10 @@ bool Campaign::Tap(std::string_view path) {
     });
 }
 
+bool Campaign::IsAtHome() {
+    return Await("a room", IsRoomPlayed) && !CurrentRun().IsCombat();
+}
+
 bool Campaign::FinishLessons() {
     for (int frame = 0; frame < PatienceFrames; frame += FramesBetweenGlances) {
         session.Wait(static_cast<float>(FramesBetweenGlances) / Session::FramesPerSecond);

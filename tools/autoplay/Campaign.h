@@ -25,6 +25,9 @@ public:
     /// Throws for a mission that does not exist.
     Report Play(const MissionChoice& choice);
 
+    /// Once a room is being played: whether it is the home base.
+    bool IsAtHome();
+
     /// Does what each lesson points at, where it would otherwise tap beside it.
     void FollowLessons() { followsLessons = true; }
     /// Until no lesson shades the screen; false when one is still there after a while.

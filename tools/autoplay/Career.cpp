@@ -5,7 +5,6 @@
 #include "engine/Content/Content.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
-#include "game/GamePlay/Missions/RunData.h"
 
 namespace Autoplay {
 
@@ -22,10 +21,6 @@ const MissionConfigData* Mission(int index) {
         if (mission->MissionIndex() == index) return mission.Get();
     }
     return nullptr;
-}
-
-bool IsAtHome() {
-    return !Content::Get<RunData>("profile/run").IsCombat();
 }
 
 } // namespace
@@ -47,7 +42,7 @@ Career::Outcome Career::PlayThrough(int mostRuns, int difficulty, const std::fun
     const int last = LastCampaignMission();
     Outcome outcome;
     while (outcome.runs < mostRuns && !outcome.isFinished) {
-        if (IsAtHome()) {
+        if (campaign.IsAtHome()) {
             campaign.FinishLessons();
             outfitter.Strengthen();
         }
