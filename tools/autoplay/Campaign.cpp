@@ -4,8 +4,8 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "engine/Canvas/Scrolling/ScrollView.h"
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/Scrolling/ScrollView.h"
 #include "game/Events/ActorEvent.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Missions/MissionManager.h"

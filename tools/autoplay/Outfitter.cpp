@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "engine/Canvas/Scrolling/RecyclingList.h"
-#include "engine/Input/Input.h"
 #include "engine/Text/Localization.h"
 #include "tests/support/Touch.h"
 
@@ -135,17 +134,9 @@ float Outfitter::DistanceToView(const RecyclingView& list, int row) {
 }
 
 void Outfitter::ScrollBy(RecyclingView& list, float pixels) {
-    const Rect view = ViewOf(list);
-    const Vec2 from = view.Center() - Vec2(0, pixels / 2);
-    // Held still before it lets go, so that the list does not fly on.
-    Input::Pointer({0, PointerPhase::Down, from});
-    session.Step();
-    for (int frame = 1; frame <= ScrollFrames; ++frame) {
-        Input::Pointer({0, PointerPhase::Move, from + Vec2(0, pixels * static_cast<float>(frame) / ScrollFrames)});
-        session.Step();
-    }
-    session.Wait(0.2f);
-    Input::Pointer({0, PointerPhase::Up, from + Vec2(0, pixels)});
+    constexpr float StillSeconds = 0.2f;
+    const Vec2 from = ViewOf(list).Center() - Vec2(0, pixels / 2);
+    session.Drag(from, from + Vec2(0, pixels), ScrollFrames, StillSeconds);
     session.Wait(AnimationSeconds);
 }
 

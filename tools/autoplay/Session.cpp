@@ -95,14 +95,14 @@ void Session::TapAt(Vec2 point, int frames) {
     Step();
 }
 
-void Session::Drag(Vec2 from, Vec2 to) {
-    constexpr int Steps = 12;
+void Session::Drag(Vec2 from, Vec2 to, int steps, float holdSeconds) {
     Input::Pointer({0, PointerPhase::Down, from});
     Step();
-    for (int step = 1; step <= Steps; ++step) {
-        Input::Pointer({0, PointerPhase::Move, Lerp(from, to, static_cast<float>(step) / Steps)});
+    for (int step = 1; step <= steps; ++step) {
+        Input::Pointer({0, PointerPhase::Move, Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps))});
         Step();
     }
+    Wait(holdSeconds);
     Input::Pointer({0, PointerPhase::Up, to});
     Step();
 }

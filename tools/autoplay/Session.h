@@ -39,8 +39,9 @@ public:
     bool TryTap(const Engine::RectTransform& widget);
     /// Whatever is there: a touch down, held for `frames`, and up.
     void TapAt(Engine::Vec2 point, int frames = 1);
-    /// Presses at `from` and slides the finger to `to` over a few frames before lifting it.
-    void Drag(Engine::Vec2 from, Engine::Vec2 to);
+    /// Presses at `from` and slides the finger to `to` in so many frames, then holds it still for a while, so that
+    /// what it dragged does not fly on, before lifting it.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 12, float holdSeconds = 0);
     void Screenshot(std::string_view subject);
 
     /// An error logged in the game's own words for this term, in the language shown, is one that a player can cause,
