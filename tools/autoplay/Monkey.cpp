@@ -4,6 +4,7 @@
 
 #include <array>
 #include <csignal>
+#include <optional>
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Layout/Layout.h"
@@ -102,7 +103,7 @@ void Monkey::Act() {
     const int roll = Between(0, 99);
     if (roll < 45) return Tap();
     if (roll < 60) return Drag();
-    if (roll < 88) return PressKey(Keys[Between(0, Keys.size() - 1)], Between(1, 45));
+    if (roll < 88) return PressKey(Keys[Between(0, static_cast<int>(Keys.size()) - 1)], Between(1, 45));
     if (roll < 92) {
         ++tally.backs;
         return PressKey("Escape", 2);
@@ -113,12 +114,22 @@ void Monkey::Act() {
 void Monkey::Tap() {
     const std::vector<Vec2> targets = TouchablePoints();
     untouchable = targets.empty() ? untouchable : 0;
-    const Vec2 point = !targets.empty() && Chance(0.7) ? targets[Between(0, targets.size() - 1)] : AnyPoint();
-    ++tally.taps;
-    Input::Pointer({0, PointerPhase::Down, point});
-    for (int held = Between(1, 8); held > 0; --held) Step();
-    Input::Pointer({0, PointerPhase::Up, point});
-    Step();
+    const auto pick = [&] {
+        return !targets.empty() && Chance(0.7) ? targets[Between(0, static_cast<int>(targets.size()) - 1)] : AnyPoint();
+    };
+    const Vec2 point = pick();
+    // Now and then a second finger at the same time, or a second tap before the first has been answered.
+    const std::optional<Vec2> other = Chance(0.1) ? std::optional(pick()) : std::nullopt;
+    const int taps = Chance(0.15) ? 2 : 1;
+    for (int tap = 0; tap < taps; ++tap) {
+        ++tally.taps;
+        Input::Pointer({0, PointerPhase::Down, point});
+        if (other) Input::Pointer({1, PointerPhase::Down, *other});
+        for (int held = Between(1, 8); held > 0; --held) Step();
+        Input::Pointer({0, PointerPhase::Up, point});
+        if (other) Input::Pointer({1, PointerPhase::Up, *other});
+        Step();
+    }
 }
 
 void Monkey::Drag() {
