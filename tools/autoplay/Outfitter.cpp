@@ -62,15 +62,12 @@ void Outfitter::WearTheBest() {
 void Outfitter::WearTheBest(std::string_view kind) {
     Press(fmt::format("Kinds/{}", kind));
     std::optional<float> best;
-    // An empty slot leaves the panel as it was.
-    const std::string worn = fmt::format("Slots/{}/Cell", kind);
-    if (IsShown(worn + "/Item") && Press(worn) && (ShownValue() || Press(worn))) best = ShownValue();
+    if (ShowWorn(kind)) best = ShownValue();
 
     auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
     std::optional<std::pair<int, int>> choice; // the better item's row, and its cell in the row
     ForEachCell(list, [&](RectTransform& cell) {
-        if (!Press(cell)) return false;
-        if (!IsShown("Summary/Stat/StatValue")) Press(cell);
+        if (!Show(cell)) return false;
         const std::optional<float> value = WearableValue();
         if (value && (!best || *value > *best)) {
             best = value;
@@ -83,11 +80,20 @@ void Outfitter::WearTheBest(std::string_view kind) {
         ForEachCell(list, [&](RectTransform& cell) {
             const int row = cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index();
             if (row != choice->first || cell.GetTransform().SiblingIndex() != choice->second) return false;
-            // A second tap on the item that is shown closes it.
-            if (!Press(cell) || (!WearableValue() && !Press(cell))) return true;
-            return WearableValue() && Press("Actions/Equip");
+            return Show(cell) && WearableValue() && Press("Actions/Equip");
         });
     session.Screenshot(fmt::format("inventory_{}", kind));
+}
+
+bool Outfitter::Show(const RectTransform& item) {
+    // A tap on the item that is shown already closes the panel.
+    return Press(item) && (ShownValue() || Press(item)) && ShownValue();
+}
+
+bool Outfitter::ShowWorn(std::string_view kind) {
+    // An empty slot would leave the panel as it was.
+    const std::string worn = fmt::format("Slots/{}/Cell", kind);
+    return IsShown(worn + "/Item") && Show(Testing::FindWidget(worn));
 }
 
 std::optional<float> Outfitter::WearableValue() {
@@ -143,8 +149,7 @@ void Outfitter::ScrollBy(RecyclingView& list, float pixels) {
 void Outfitter::SetGems() {
     if (!Press("Menu/Inventory")) return;
     for (const std::string_view kind : {"Melee", "Ranged", "Armor"}) {
-        const std::string worn = fmt::format("Slots/{}/Cell", kind);
-        if (!IsShown(worn + "/Item") || !Press(worn) || (!ShownValue() && !Press(worn))) continue;
+        if (!ShowWorn(kind)) continue;
         // The sockets open the gem screen at the item shown.
         if (!IsShown("Sockets/Socket1") || !Press("Shown/Sockets")) continue;
         for (int socket = 0; socket < MostSockets; ++socket) {

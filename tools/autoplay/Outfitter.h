@@ -29,6 +29,10 @@ private:
     bool PickAGem();
     void LearnTalents();
 
+    /// Taps an item until the detail panel shows it; false for one that shows no main number.
+    bool Show(const Engine::RectTransform& item);
+    /// The same for what is worn in that slot; false for an empty slot.
+    bool ShowWorn(std::string_view kind);
     /// The main number of the item shown in the detail panel, when the hero could wear it with no penalty.
     std::optional<float> WearableValue();
     /// The main number of the item in the detail panel.
