@@ -61,13 +61,17 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     program.add_option("--repeat", options.repeat, "Plays the list this often (1)")->check(CLI::PositiveNumber);
     auto* campaign =
         program.add_flag("--campaign", options.campaign,
-                         "Plays the campaign from a new save to its last mission: its lessons, better gear and talents "
-                         "between missions, and a replay when one is lost, in at most 30 runs");
-    auto* monkey = program
-                       .add_option("--monkey", options.monkeyFrames,
-                                   "Taps, drags and presses keys at random for so many frames, by the seed")
-                       ->option_text("FRAMES")
-                       ->check(CLI::PositiveNumber);
+                         "Plays the campaign to its last mission, from a new save unless --data-dir holds one: the "
+                         "lessons, better gear, gems and talents between missions, and a replay when one is lost; "
+                         "it gives up after 30 runs");
+    auto* monkey =
+        program
+            .add_option(
+                "--monkey", options.monkeyFrames,
+                "Taps, drags and presses keys at random for so many frames, by the seed; with --level it starts "
+                "at the home base")
+            ->option_text("FRAMES")
+            ->check(CLI::PositiveNumber);
     for (const char* chosen : {"--missions", "--repeat", "--threat"}) {
         program.get_option(chosen)->excludes(campaign)->excludes(monkey);
     }
