@@ -24,6 +24,8 @@ add_test(NAME autoplay-citadel COMMAND quorvane-autoplay --missions 8 --level 9)
 add_test(NAME autoplay-courts COMMAND quorvane-autoplay --missions 9 --threat 1 --level 6)
 add_test(NAME autoplay-drowned COMMAND quorvane-autoplay --missions 10 --threat 1 --level 11)
 set_tests_properties(autoplay autoplay-abbey autoplay-pass autoplay-fen autoplay-dunes autoplay-glassmere autoplay-cisterns autoplay-citadel autoplay-courts autoplay-drowned PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "lost" ENVIRONMENT "${HEADLESS}")
+add_test(NAME autoplay-campaign COMMAND quorvane-autoplay --campaign)
+set_tests_properties(autoplay-campaign PROPERTIES TIMEOUT 900 ENVIRONMENT "${HEADLESS}")
 # Random taps, drags and keys: in the opening mission of a new save, and from the home base on.
 add_test(NAME monkey-opening COMMAND quorvane-autoplay --monkey 6000 --seed 7)
 add_test(NAME monkey-home COMMAND quorvane-autoplay --monkey 12000 --seed 8 --level 3)
