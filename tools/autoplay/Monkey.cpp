@@ -8,7 +8,6 @@
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Layout/Layout.h"
-#include "engine/Canvas/Pointer/PointerRouter.h"
 #include "engine/Content/Content.h"
 #include "engine/Core/LiveList.h"
 #include "engine/Core/Object.h"
@@ -38,9 +37,7 @@ std::vector<Vec2> TouchablePoints() {
     Running<Canvas>().ForEach([&](Canvas& canvas) {
         if (!canvas.IsRoot()) return;
         for (const RectTransform* rect : canvas.GetComponentsInChildren<RectTransform>()) {
-            const Vec2 middle = rect->ScreenRect().Center();
-            const WidgetHit hit = HitTest(middle);
-            if (hit.widget && hit.interactable && hit.widget->GetTransform().IsChildOf(*rect)) points.push_back(middle);
+            if (Session::IsTouchable(*rect)) points.push_back(rect->ScreenRect().Center());
         }
     });
     return points;

@@ -80,11 +80,14 @@ bool Session::TryTap(std::string_view path) {
                                [&](const RectTransform* widget) { return TryTap(*widget); });
 }
 
+bool Session::IsTouchable(const RectTransform& widget) {
+    const WidgetHit hit = HitTest(widget.ScreenRect().Center());
+    return hit.widget && hit.interactable && hit.widget->GetTransform().IsChildOf(widget);
+}
+
 bool Session::TryTap(const RectTransform& widget) {
-    const Vec2 middle = widget.ScreenRect().Center();
-    const WidgetHit hit = HitTest(middle);
-    if (!hit.widget || !hit.interactable || !hit.widget->GetTransform().IsChildOf(widget)) return false;
-    TapAt(middle);
+    if (!IsTouchable(widget)) return false;
+    TapAt(widget.ScreenRect().Center());
     return true;
 }
 

@@ -35,7 +35,9 @@ public:
 
     /// Taps a widget whose path ends so, the first that a finger can reach now.
     bool TryTap(std::string_view path);
-    /// Taps that widget's middle, if a finger would land on it or on something in it that answers.
+    /// Whether a finger on the widget's middle would land on it, or on something in it, that answers.
+    static bool IsTouchable(const Engine::RectTransform& widget);
+    /// Taps that widget's middle, if it is touchable.
     bool TryTap(const Engine::RectTransform& widget);
     /// Whatever is there: a touch down, held for `frames`, and up.
     void TapAt(Engine::Vec2 point, int frames = 1);
