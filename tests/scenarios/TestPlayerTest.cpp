@@ -63,6 +63,20 @@ TEST_F(TestPlayerTest, SetsTheGemsOfItsBagInTheEmptySocketsOfWhatItWears) {
     EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
 }
 
+TEST_F(TestPlayerTest, SpendsItsTicketsOnTheTreasureAndComesBackWhenItCannotPay) {
+    PlayerProfile().AddCurrency(CurrencyType::GachaTicket, 3, "", true);
+    PlayerProfile().AddCurrency(CurrencyType::PremiumCurrency, -PlayerProfile().PremiumCurrency(), "", true);
+    const auto owned = [&] {
+        return PlayerProfile().UsedSlot() +
+               std::ssize(PlayerProfile().CurrentCharacterClass()->GetAllEquippedEquipment());
+    };
+    const auto before = owned();
+    EXPECT_EQ(Strengthen(), 0);
+    EXPECT_EQ(PlayerProfile().GachaTicket(), 0);
+    EXPECT_EQ(owned(), before + 3);
+    EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
+}
+
 TEST_F(TestPlayerTest, LearnsATalentInEveryTierThatItsLevelHasOpened) {
     RaiseHeroTo(6);
     ASSERT_TRUE(PlayerProfile().CanUnlockTalent());

@@ -16,6 +16,8 @@ constexpr float AnimationSeconds = 0.5f;
 constexpr int ScrollFrames = 20;
 constexpr int MostScrolls = 40;
 constexpr int MostSockets = 4;
+constexpr int MostDraws = 10;
+constexpr float DrawSeconds = 3;
 
 bool IsShown(std::string_view path) {
     try {
@@ -48,9 +50,23 @@ bool IsInView(const RecyclingView& list, const RectTransform& row) {
 
 void Outfitter::Strengthen() {
     BackHome();
+    DrawTreasure();
     WearTheBest();
     SetGems();
     LearnTalents();
+}
+
+void Outfitter::DrawTreasure() {
+    if (!Press("Menu/Gacha")) return;
+    for (int draw = 0; draw < MostDraws && Press("Draws/One"); ++draw) {
+        // A refusal, for want of crystals or of room in the bag, ends the visit; crystals buy a missing ticket.
+        if (Press("Buttons/Confirm")) break;
+        Press("Buttons/Buy");
+        session.Wait(DrawSeconds);
+        if (!Press("Result/Collect")) break;
+    }
+    session.Screenshot("treasure");
+    BackHome();
 }
 
 void Outfitter::WearTheBest() {

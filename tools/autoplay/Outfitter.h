@@ -12,8 +12,9 @@ class RecyclingView;
 
 namespace Autoplay {
 
-/// Makes the hero stronger between missions, through the screens of the home base and by what they show: it wears
-/// the best gear that it carries, sets its gems, and learns the talents that its levels have opened.
+/// Makes the hero stronger between missions, through the screens of the home base and by what they show: it draws
+/// from its class's treasure, wears the best gear that it carries, sets its gems, and learns the talents that its
+/// levels have opened.
 class Outfitter {
 public:
     explicit Outfitter(Session& sitting) : session(sitting) {}
@@ -22,6 +23,8 @@ public:
     void Strengthen();
 
 private:
+    /// Spends tickets, and crystals for them, on the treasure of the hero's class.
+    void DrawTreasure();
     void WearTheBest();
     void WearTheBest(std::string_view kind);
     /// Fills the empty sockets of the gear worn with the first gems of the bag.
