@@ -65,8 +65,8 @@ Career::Outcome Career::PlayThrough(int mostRuns, int difficulty, const std::fun
 }
 
 MissionChoice Career::Next(int difficulty) const {
-    // Right after a loss, an earlier mission that is won brings loot and levels; then the lost one again.
-    if (isRetrying && lastLost > 0) return {lastLost - 1, {}, difficulty};
+    // Right after a loss, an earlier mission at its easiest threat brings loot and levels; then the lost one again.
+    if (isRetrying && lastLost > 0) return {lastLost - 1, 0, difficulty};
     if (lastLost >= 0) return {lastLost, {}, difficulty};
     const int last = LastCampaignMission();
     for (int index = 0; index <= last; ++index) {
