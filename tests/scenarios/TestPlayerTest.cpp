@@ -63,9 +63,10 @@ TEST_F(TestPlayerTest, SetsTheGemsOfItsBagInTheEmptySocketsOfWhatItWears) {
     EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
 }
 
-TEST_F(TestPlayerTest, SpendsItsTicketsOnTheTreasureAndComesBackWhenItCannotPay) {
+TEST_F(TestPlayerTest, SpendsItsTicketsOnTheTreasureButKeepsItsCrystalsForRevivals) {
     PlayerProfile().AddCurrency(CurrencyType::GachaTicket, 3, "", true);
-    PlayerProfile().AddCurrency(CurrencyType::PremiumCurrency, -PlayerProfile().PremiumCurrency(), "", true);
+    PlayerProfile().AddCurrency(CurrencyType::PremiumCurrency, 1000, "", true);
+    const int crystals = PlayerProfile().PremiumCurrency();
     const auto owned = [&] {
         return PlayerProfile().UsedSlot() +
                std::ssize(PlayerProfile().CurrentCharacterClass()->GetAllEquippedEquipment());
@@ -74,6 +75,7 @@ TEST_F(TestPlayerTest, SpendsItsTicketsOnTheTreasureAndComesBackWhenItCannotPay)
     EXPECT_EQ(Strengthen(), 0);
     EXPECT_EQ(PlayerProfile().GachaTicket(), 0);
     EXPECT_EQ(owned(), before + 3);
+    EXPECT_EQ(PlayerProfile().PremiumCurrency(), crystals);
     EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
 }
 

@@ -87,6 +87,7 @@ Campaign::Campaign(Session& sitting) : session(sitting) {
 Report Campaign::Play(const MissionChoice& choice) {
     Report report{.mission = choice.index};
     if (Enter(choice)) {
+        report.threat = CurrentRun().selectedThreat;
         const std::vector<float> loading = session.TakeFrameTimes();
         report.loadMs = std::accumulate(loading.begin(), loading.end(), 0.0f);
         report.result = PlayToTheEnd(report);

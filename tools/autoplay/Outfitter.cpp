@@ -59,9 +59,13 @@ void Outfitter::Strengthen() {
 void Outfitter::DrawTreasure() {
     if (!Press("Menu/Gacha")) return;
     for (int draw = 0; draw < MostDraws && Press("Draws/One"); ++draw) {
-        // A refusal, for want of crystals or of room in the bag, ends the visit; crystals buy a missing ticket.
+        // A refusal, for want of tickets or of room in the bag, ends the visit. Crystals would buy a missing ticket,
+        // but they are kept for coming back to life in a mission.
         if (Press("Buttons/Confirm")) break;
-        Press("Buttons/Buy");
+        if (IsShown("Buttons/Buy")) {
+            Press("Window/Close");
+            break;
+        }
         session.Wait(DrawSeconds);
         if (!Press("Result/Collect")) break;
     }

@@ -23,7 +23,7 @@ public:
     void Strengthen();
 
 private:
-    /// Spends tickets, and crystals for them, on the treasure of the hero's class.
+    /// Spends its tickets on the treasure of the hero's class.
     void DrawTreasure();
     void WearTheBest();
     void WearTheBest(std::string_view kind);

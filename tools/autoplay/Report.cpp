@@ -42,12 +42,12 @@ void Report::Hash(float value) {
 std::string Report::ToJson() const {
     constexpr const char* ResultNames[] = {"won", "lost", "stuck"};
     return fmt::format(
-        R"({{"mission": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "errors": {}, )"
+        R"({{"mission": {}, "threat": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "errors": {}, )"
         R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "fps": {:.1f}, "quality": {}, "load_ms": {:.1f}, "live_objects": {}, )"
         R"("rss_mb": {:.1f}, "state_hash": "{:016x}"}})",
-        mission, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors, Percentile(frameMs, 50),
-        Percentile(frameMs, 99), FramesPerSecond(frameMs), Engine::Graphics::QualityLevel(), loadMs,
-        Engine::Lifetime::LiveObjects(), PeakMegabytes(), stateHash);
+        mission, threat, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors,
+        Percentile(frameMs, 50), Percentile(frameMs, 99), FramesPerSecond(frameMs), Engine::Graphics::QualityLevel(),
+        loadMs, Engine::Lifetime::LiveObjects(), PeakMegabytes(), stateHash);
 }
 
 } // namespace Autoplay

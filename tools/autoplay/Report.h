@@ -11,6 +11,7 @@ enum class Result { Won, Lost, Stuck };
 /// How one mission went. Counts are from the lifting of its curtain; errors also cover the way there.
 struct Report {
     int mission = 0;
+    int threat = 0;
     Result result = Result::Stuck;
     int kills = 0;
     int deaths = 0;
