@@ -124,6 +124,8 @@ void Pilot::Cast(Player& hero, const AIEnemy& enemy, const StaffChargeSkill& sta
         if (const auto room = NavMesh::SamplePosition(hero.Position() + away * staff.MinRange(), 1);
             room && WalkingDistance(hero.Position(), *room).value_or(Anywhere) < 2 * staff.MinRange())
             return WalkTo(hero, *room);
+        // With a wall or the water at his back, the zone would land beyond the foe: the bow reaches him instead.
+        if (hero.CanUseRangedWeapon()) return Mash("screen/attack_range");
     }
     // A staff's zone is worth holding the button for: it grows, reaches further, and heals more.
     const int full = CeilToInt(staff.ChargeTime() * Session::FramesPerSecond) + 2;
