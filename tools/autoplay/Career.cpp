@@ -67,7 +67,11 @@ Career::Outcome Career::PlayThrough(int mostRuns, int difficulty, const std::fun
 MissionChoice Career::Next(int difficulty) const {
     // Right after a loss, an earlier mission at its easiest threat brings loot and levels; then the lost one again.
     if (isRetrying && lastLost > 0) return {lastLost - 1, 0, difficulty};
-    if (lastLost >= 0) return {lastLost, {}, difficulty};
+    // One that was won before is only a replay, at its easiest threat too.
+    if (lastLost >= 0) {
+        const MissionConfigData* lost = Mission(lastLost);
+        return {lastLost, lost && lost->CompletedOne() ? std::optional(0) : std::nullopt, difficulty};
+    }
     const int last = LastCampaignMission();
     for (int index = 0; index <= last; ++index) {
         const MissionConfigData* mission = Mission(index);
