@@ -1,5 +1,6 @@
 #include "tools/autoplay/Outfitter.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/Canvas/Scrolling/RecyclingList.h"
@@ -34,6 +35,11 @@ std::optional<float> NumberIn(const std::string& text) {
     float value = 0;
     std::from_chars(text.data() + start, text.data() + text.size(), value);
     return value;
+}
+
+int PlaceInRow(const Transform& cell) {
+    const std::vector<Transform*>& row = cell.Parent()->Children();
+    return static_cast<int>(std::ranges::find(row, &cell) - row.begin());
 }
 
 Rect ViewOf(const RecyclingView& list) {
@@ -92,14 +98,14 @@ void Outfitter::WearTheBest(std::string_view kind) {
         if (value && (!best || *value > *best)) {
             best = value;
             choice = {cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index(),
-                      cell.GetTransform().SiblingIndex()};
+                      PlaceInRow(cell.GetTransform())};
         }
         return false;
     });
     if (choice)
         ForEachCell(list, [&](RectTransform& cell) {
             const int row = cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index();
-            if (row != choice->first || cell.GetTransform().SiblingIndex() != choice->second) return false;
+            if (row != choice->first || PlaceInRow(cell.GetTransform()) != choice->second) return false;
             return Show(cell) && WearableValue() && Press("Actions/Equip");
         });
     session.Screenshot(fmt::format("inventory_{}", kind));
