@@ -71,4 +71,17 @@ Rect Transformed(const Rect& rect, const Mat4& matrix) {
     return Rect::FromCorners(center - reach, center + reach);
 }
 
+float LiftClear(const Rect& rect, std::span<const Rect> placed, float maxLift) {
+    float lift = 0;
+    for (bool moved = true; moved && lift < maxLift;) {
+        moved = false;
+        for (const Rect& other : placed) {
+            if (!Overlap({rect.x, rect.y + lift, rect.width, rect.height}, other)) continue;
+            lift = other.y + other.height - rect.y; // each move goes higher, so this ends
+            moved = true;
+        }
+    }
+    return std::min(lift, maxLift);
+}
+
 } // namespace Engine
