@@ -46,7 +46,7 @@ bool Blocker::TargetsShown(const ForceShowTargetData& data) {
                                    return !named || shown(dynamic_cast<BlockerForceShowTarget*>(named->Value().Get()));
                                }) &&
            std::ranges::all_of(data.targets, [&](const Ref<BlockerForceShowTarget>& target) {
-               return !target.WasSet() || shown(target.Get());
+               return !target || shown(target.Get()); // one that has gone is left out
            });
 }
 
