@@ -77,7 +77,10 @@ float LiftClear(const Rect& rect, std::span<const Rect> placed, float maxLift) {
         moved = false;
         for (const Rect& other : placed) {
             if (!Overlap({rect.x, rect.y + lift, rect.width, rect.height}, other)) continue;
-            lift = other.y + other.height - rect.y; // each move goes higher, so this ends
+            // Only a move higher counts, so this ends; one that rounding leaves in place is a touch, not an overlap.
+            const float above = other.y + other.height - rect.y;
+            if (above <= lift) continue;
+            lift = above;
             moved = true;
         }
     }

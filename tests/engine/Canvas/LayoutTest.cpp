@@ -80,6 +80,10 @@ TEST(LiftClearTest, RisesOverWhatItWouldCoverAndNoFurtherThanAllowed) {
                                                 {std::vector<Rect>{}, 100.0f, 0.0f}}) {
         EXPECT_FLOAT_EQ(LiftClear(box, placed, maxLift), lift) << placed.size() << " placed, at most " << maxLift;
     }
+    // Where the sum rounds below the top of what it rises over, it must still come to an end.
+    const Rect low{0, -1.4999547f, 10, 4};
+    const std::vector<Rect> above{{0, -0.4511406f, 10, 4}};
+    EXPECT_NEAR(LiftClear(low, above, 1000), 5.05f, 0.01f);
 }
 
 TEST_F(RectTransformTest, MistakesAreReported) {
