@@ -71,4 +71,20 @@ Rect Transformed(const Rect& rect, const Mat4& matrix) {
     return Rect::FromCorners(center - reach, center + reach);
 }
 
+float LiftClear(const Rect& rect, std::span<const Rect> placed, float maxLift) {
+    float lift = 0;
+    for (bool moved = true; moved && lift < maxLift;) {
+        moved = false;
+        for (const Rect& other : placed) {
+            if (!Overlap({rect.x, rect.y + lift, rect.width, rect.height}, other)) continue;
+            // Only a move higher counts, so this ends; one that rounding leaves in place is a touch, not an overlap.
+            const float above = other.y + other.height - rect.y;
+            if (above <= lift) continue;
+            lift = above;
+            moved = true;
+        }
+    }
+    return std::min(lift, maxLift);
+}
+
 } // namespace Engine

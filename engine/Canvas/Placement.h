@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/Math/Shapes.h"
 
 // The small values that place things on a canvas. Its units are the pixels of a 1280 by 720 screen, and y is up.
@@ -50,6 +52,9 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
     const Vec2 min = glm::max(a.Min(), b.Min());
     return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
+
+/// How far `rect` must rise, at most `maxLift`, to cover none of `placed`. It stops at the first height that is clear.
+float LiftClear(const Rect& rect, std::span<const Rect> placed, float maxLift);
 
 /// The x and y of the box around `rect` after `matrix`.
 Rect Transformed(const Rect& rect, const Mat4& matrix);

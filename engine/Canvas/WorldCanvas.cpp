@@ -23,6 +23,17 @@ struct WorldWidgets : WidgetList {
 
 } // namespace
 
+Vec3 ScreenLift(const Camera& camera, const Vec3& position, float pixels) {
+    const Vec3 screen = camera.WorldToScreenPoint(position);
+    return camera.ScreenToWorldPoint(screen + Vec3(0, pixels, 0)) - camera.ScreenToWorldPoint(screen);
+}
+
+Rect ScreenFootprint(const Camera& camera, const Vec3& position, Vec2 size) {
+    const Vec2 centre = camera.WorldToScreenPoint(position);
+    const Vec2 pixels = size / std::max(Length(ScreenLift(camera, position, 1)), 1e-6f);
+    return {centre.x - pixels.x / 2, centre.y - pixels.y / 2, pixels.x, pixels.y};
+}
+
 Mat4 FlatRenderer::Facing(const DrawQueue& queue) const {
     if (!faceCamera) return Mat4(1);
     const Transform& own = GetTransform();

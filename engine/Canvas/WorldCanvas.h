@@ -4,6 +4,14 @@
 
 namespace Engine {
 
+class Camera;
+
+/// The pixels that something flat, `size` metres across and centred on `position`, covers when it faces `camera`.
+Rect ScreenFootprint(const Camera& camera, const Vec3& position, Vec2 size);
+
+/// The move in the world that shows what is at `position` that many pixels higher on the screen.
+Vec3 ScreenLift(const Camera& camera, const Vec3& position, float pixels);
+
 /// Something flat in the world, which may turn to whichever camera draws it.
 class FlatRenderer : public Renderer {
 protected:

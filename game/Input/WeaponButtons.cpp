@@ -109,8 +109,7 @@ void RangedAttackButton::StopListenEvents() {
 void RangedAttackButton::OnChangeWeapon() {
     const Ref<Player> hero = player->Value();
     const WeaponData* weapon = hero ? hero->GetRangeWeapon() : nullptr;
-    noneWeapon->SetActive(!weapon);
-    activeWeapon->SetActive(weapon != nullptr);
+    ShowReady(weapon != nullptr);
     if (weapon) icon->SetSprite(weapon->ButtonIcon().Get());
     SetupArrow(runData->ArrowBundle());
 }
@@ -118,7 +117,14 @@ void RangedAttackButton::OnChangeWeapon() {
 void RangedAttackButton::SetupArrow(float value) {
     const Ref<Player> hero = player->Value();
     if (!hero || !hero->GetRangeWeapon()) return arrowRemain->SetText("");
-    arrowRemain->SetText(Format("x{0}", FloorToInt(static_cast<float>(hero->ArrowPerBundle()) * value)));
+    const int arrows = FloorToInt(static_cast<float>(hero->ArrowPerBundle()) * value);
+    arrowRemain->SetText(Format("x{0}", arrows));
+    ShowReady(arrows > 0); // with no arrows it cannot shoot, so it wears the empty face
+}
+
+void RangedAttackButton::ShowReady(bool ready) {
+    noneWeapon->SetActive(!ready);
+    activeWeapon->SetActive(ready);
 }
 
 void RangedAttackButton::Tick() {

@@ -78,7 +78,7 @@ public:
 
     void OnChangeWeapon();
 
-    /// `value` is in bundles.
+    /// `value` is in bundles. Without an arrow the button looks as it does with no bow.
     void SetupArrow(float value);
 
     void ListenEvents() override;
@@ -88,6 +88,9 @@ public:
 
 private:
     DESCRIBED(RangedAttackButton);
+
+    /// The weapon's own face, or the dim one of an empty slot.
+    void ShowReady(bool ready);
 
     Ref<PlayPersistentDataSO> playPersistentDataSo;
     Ref<RunData> runData;

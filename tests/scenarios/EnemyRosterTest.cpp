@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Animation/Animator.h"
 #include "game/Actor/States/CommonStates.h"
 #include "game/Actor/States/Enemy/AIState.h"
 #include "game/Collection/Collections.h"
@@ -29,6 +30,8 @@ protected:
         AIEnemy& spawned = SpawnEnemy("enemies/" + GetParam().kind + "/config",
                                       {.position = {8, 0, 0}, .appearAnim = true, .canDrop = true});
         EXPECT_TRUE(IsIn<AppearState>(spawned));
+        const Animator* animator = spawned.GetComponentInChildren<Animator>();
+        EXPECT_TRUE(animator && animator->Controller() && animator->HasState("locomotion")) << "a kind's controller";
         enemy = spawned;
         return spawned;
     }

@@ -45,6 +45,11 @@ void ScrollView::ScrollToTop() {
     SetNormalizedPosition({0, 1});
 }
 
+void ScrollView::ScrollTo(Vec2 position) {
+    StopMovement();
+    content->SetAnchoredPosition(WithinEnds(position));
+}
+
 void ScrollView::OnBeginDrag(const PointerData& pointer) {
     const std::optional<Vec2> point = Viewport().ScreenToLocal(pointer.position - pointer.delta);
     if (drag || !point) return;
@@ -108,7 +113,7 @@ Vec2 ScrollView::WithinEnds(Vec2 position) const {
 
 Rect ScrollView::Travel() const {
     const Rect& view = Viewport().LocalRect();
-    const Vec2 size = glm::max(content->Size(), view.Size());
+    const Vec2 size = glm::max(content->Size() * Vec2(content->LocalScale()), view.Size());
     const Vec2 anchorPoint =
         view.Min() + view.Size() * glm::mix(content->AnchorMin(), content->AnchorMax(), content->Pivot());
     const Vec2 atBottomLeft = view.Min() + size * content->Pivot() - anchorPoint;

@@ -26,6 +26,9 @@ public:
     /// Stops, and shows the content's top left.
     void ScrollToTop();
 
+    /// Stops, and puts the content at that anchored position, or as near as its ends allow.
+    void ScrollTo(Vec2 position);
+
     /// Of the content, in units a second.
     Vec2 Velocity() const { return velocity; }
     void SetVelocity(Vec2 value) { velocity = value; }
@@ -61,7 +64,8 @@ private:
         Vec2 contentStart;
     };
 
-    /// The anchored positions that leave no gap: a point, on an axis where all of the content is in view.
+    /// The anchored positions that leave no gap: a point, on an axis where all of the content is in view. The content
+    /// is as large as its scale shows it.
     Rect Travel() const;
     Vec2 MovingAxes() const { return {horizontal, vertical}; }
     float Coast(int axis, float position, float restingPlace, float deltaTime);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Canvas/RectTransform.h"
+#include "engine/Canvas/Scrolling/ScrollView.h"
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Reflection/Describe.h"
@@ -124,9 +125,13 @@ void MissionSelectPopup::DoEnable() {
 
 void MissionSelectPopup::Focus(const MissionSelectButton& button) const {
     const RectTransform& place = RectTransform::Of(button);
-    if (RectTransform* content = place.ParentRect()) {
-        content->SetAnchoredPosition(targetFocus->AnchoredPosition() - place.AnchoredPosition());
-    }
+    RectTransform* content = place.ParentRect();
+    if (!content) return;
+    const Vec2 wanted = targetFocus->AnchoredPosition() - place.AnchoredPosition();
+    // Inside a scroll view the content stops at its ends, so the map never slides off into the open sea.
+    const RectTransform* view = content->ParentRect();
+    if (ScrollView* scroll = view ? view->GetComponent<ScrollView>() : nullptr) return scroll->ScrollTo(wanted);
+    content->SetAnchoredPosition(wanted);
 }
 
 MissionSelectButton* MissionSelectPopup::FindButton(const MissionConfigData& mission) const {

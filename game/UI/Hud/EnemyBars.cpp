@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/Canvas/Placement.h"
+#include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Canvas/Widgets/Image.h"
+#include "engine/Canvas/WorldCanvas.h"
+#include "engine/Core/Service.h"
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
+#include "engine/Render/Camera.h"
 #include "game/Actor/Enemy/AIEnemy.h"
 #include "game/Actor/Player/Player.h"
 #include "game/Variables/PlayerVariable.h"
@@ -26,8 +31,45 @@ IDamageTaker* EnemyHpBar::Enemy() {
     return _enemy.Get();
 }
 
+namespace {
+
+/// The bars drawn so far in this frame, which a later one rises clear of.
+struct PlacedBars {
+    std::int64_t frame = -1;
+    std::vector<Rect> areas;
+
+    std::vector<Rect>& OfThisFrame() {
+        if (frame != Time::FrameCount()) areas.clear();
+        frame = Time::FrameCount();
+        return areas;
+    }
+};
+
+} // namespace
+
 void EnemyHpBar::UpdatePosition() {
-    GetTransform().SetPosition(Enemy()->LockPosition() + Vec3(0, 2, 0));
+    const Vec3 place = Enemy()->LockPosition() + Vec3(0, 2, 0);
+    GetTransform().SetPosition(place);
+    const Camera* camera = Camera::Main();
+    if (!camera || !hp->ActiveSelf()) return;
+    const Vec3 barAt = hp->GetTransform().Position();
+    if (camera->WorldToScreenPoint(barAt).z <= 0) return;
+    GetTransform().SetPosition(place + ScreenLift(*camera, barAt, ClearLift(*camera, barAt)));
+}
+
+float EnemyHpBar::ClearLift(const Camera& camera, const Vec3& barAt) {
+    constexpr float MostBars = 3;  // higher, and a bar would seem to belong to another enemy
+    constexpr float Gap = 1.25f;   // of a bar's height
+    constexpr float Settling = 12; // per second: a bar glides to its new height rather than jumping
+
+    const Vec2 size = hp->GetComponent<RectTransform>()->Size() * Vec2(hp->GetTransform().LossyScale());
+    Rect area = ScreenFootprint(camera, barAt, size * Vec2(1, Gap));
+    std::vector<Rect>& placed = Service<PlacedBars>().OfThisFrame();
+    const float wanted = LiftClear(area, placed, MostBars * area.height);
+    area.y += wanted;
+    placed.push_back(area);
+    _lift += (wanted - _lift) * std::min(1.0f, Settling * Time::DeltaTime());
+    return _lift;
 }
 
 void EnemyHpBar::Initialize() {
@@ -43,12 +85,12 @@ void EnemyHpBar::Tick() {
     container->SetActive(shown);
     if (!shown) return;
 
-    UpdatePosition();
     _newRatio = enemy->HpRatio();
     if (!_initialized) _whiteRatio = _lastRatio = _newRatio;
     _initialized = true;
 
     hp->SetActive(alwaysShow || _newRatio < 1);
+    UpdatePosition();
     UpdateTrail();
     ShowStatusOf(enemy);
     hpProgress->SetFillAmount(_newRatio);

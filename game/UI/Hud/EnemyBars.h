@@ -5,6 +5,10 @@
 #include "game/UI/Hud/PlayerBars.h"
 #include "game/Variables/RunVariables.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Quorvane2::inline UI {
 
 /// Floats over the enemy that it is part of. A white trail shows what was lost a moment ago.
@@ -25,6 +29,9 @@ private:
 
     void UpdateTrail();
 
+    /// The pixels by which it rises over bars already drawn in this frame, when it would cover one.
+    float ClearLift(const Camera& camera, const Vec3& barAt);
+
     Ref<PlayerVariable> player;
     Ref<Image> hpProgress;
     Ref<Image> hpWhiteProgress; ///< Optional.
@@ -36,6 +43,7 @@ private:
     bool _initialized = false;
     float _lastTimeTakeDamage = 0;
     bool _shouldShow = false;
+    float _lift = 0; ///< Eased towards what the crowd leaves free.
 };
 
 /// The current boss's bar, fixed on the screen. It must be initialised while there is a hero.

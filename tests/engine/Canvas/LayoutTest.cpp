@@ -67,6 +67,25 @@ TEST_F(RectTransformTest, PositionsAgreeWhicheverWayTheyAreSet) {
     EXPECT_EQ(dot.ScreenToLocal({0, 0}), std::nullopt);
 }
 
+TEST(LiftClearTest, RisesOverWhatItWouldCoverAndNoFurtherThanAllowed) {
+    const Rect box{0, 0, 10, 4};
+    const std::vector<Rect> below{{0, -10, 10, 4}}, beside{{10, 0, 10, 4}}, stack{{5, 0, 10, 4}, {-5, 4, 10, 4}},
+        roomy{{0, 2, 10, 4}, {0, 10, 10, 4}}, cramped{{0, 2, 10, 4}, {0, 8, 10, 4}}, tower{{0, 0, 10, 30}};
+    for (const auto& [placed, maxLift, lift] : {std::tuple(below, 100.0f, 0.0f),
+                                                {beside, 100.0f, 0.0f},
+                                                {stack, 100.0f, 8.0f},
+                                                {roomy, 100.0f, 6.0f},
+                                                {cramped, 100.0f, 12.0f},
+                                                {tower, 12.0f, 12.0f},
+                                                {std::vector<Rect>{}, 100.0f, 0.0f}}) {
+        EXPECT_FLOAT_EQ(LiftClear(box, placed, maxLift), lift) << placed.size() << " placed, at most " << maxLift;
+    }
+    // Where the sum rounds below the top of what it rises over, it must still come to an end.
+    const Rect low{0, -1.4999547f, 10, 4};
+    const std::vector<Rect> above{{0, -0.4511406f, 10, 4}};
+    EXPECT_NEAR(LiftClear(low, above, 1000), 5.05f, 0.01f);
+}
+
 TEST_F(RectTransformTest, MistakesAreReported) {
     Load(R"(
 anchor: {RectTransform: {anchor: Nowhere}}

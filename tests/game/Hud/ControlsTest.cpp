@@ -10,6 +10,7 @@
 #include "game/Skills/Pets/SummonSkills.h"
 #include "tests/game/Hud/HudTest.h"
 #include "tests/support/Profile.h"
+#include "tests/support/Screenshot.h"
 
 namespace Testing {
 
@@ -84,6 +85,19 @@ TEST_F(ControlsTest, TheBowAimsPastTheThresholdUnlessItCoolsDownAndCountsItsArro
     EXPECT_TRUE(Action("attack_range").IsPressed());
     EXPECT_THROW(FindWidget("Shoot/Aim"), std::exception);
     EXPECT_GT(FillOf("Shoot/Cooldown"), 0);
+}
+
+TEST_F(ControlsTest, TheBowLooksEmptyWithoutArrowsAndReadyWhenTheyComeBack) {
+    CurrentRun().SetArrowBundle(0);
+    SaveScreenshot("no_arrows");
+    EXPECT_EQ(TextOf("Shoot/Arrows"), "x0");
+    EXPECT_NO_THROW(FindWidget("Shoot/Empty"));
+    EXPECT_THROW(FindWidget("Shoot/Icon"), std::exception);
+
+    CurrentRun().SetArrowBundle(0.5f);
+    EXPECT_THROW(FindWidget("Shoot/Empty"), std::exception);
+    EXPECT_NO_THROW(FindWidget("Shoot/Icon"));
+    EXPECT_EQ(TextOf("Shoot/Arrows"), Format("x{0}", Hero().ArrowPerBundle() / 2));
 }
 
 TEST_F(ControlsTest, RollAndHealShowTheirCooldownsAfterAFingerOrAKey) {

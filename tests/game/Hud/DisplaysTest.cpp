@@ -1,5 +1,9 @@
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/Placement.h"
+#include "engine/Canvas/Text/WorldText.h"
+#include "engine/Canvas/WorldCanvas.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/Camera.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/Localization.h"
 #include "framework/Events/Events.h"
@@ -88,6 +92,56 @@ TEST_F(DisplaysTest, AnEnemysBarShowsOnceItIsHurtAndItsTrailWaitsBeforeItFalls) 
     enemy.SetHp(enemy.MaxHp() * 0.8f);
     Step();
     EXPECT_FLOAT_EQ(trail.FillAmount(), 0.8f);
+}
+
+TEST_F(DisplaysTest, ACrowdsNumbersAndBarsStayClearOfEachOther) {
+    const Camera& camera = *Camera::Main();
+    const auto overlapping = [](std::vector<Rect> areas) {
+        int count = 0;
+        for (Rect& area : areas) area = {area.x + 2, area.y + 2, area.width - 4, area.height - 4};
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (std::size_t b = a + 1; b < areas.size(); ++b) count += Overlap(areas[a], areas[b]);
+        return count;
+    };
+    const auto numbers = [&] {
+        std::vector<Rect> areas;
+        for (const WorldText* text : FindObjectsOfType<WorldText>()) {
+            if (!text->Text().empty() && std::isdigit(text->Text()[0]))
+                areas.push_back(ScreenFootprint(camera, text->GetTransform().Position(), text->Extent(text->Text())));
+        }
+        return areas;
+    };
+    const auto bars = [&] {
+        std::vector<Rect> areas;
+        for (AIEnemy* enemy : LivingEnemies()) {
+            const Transform& bar = *enemy->GetTransform().FindDescendant("Bar");
+            const Vec2 size = bar.GetComponent<RectTransform>()->Size() * Vec2(bar.LossyScale());
+            if (bar.GetSceneObject().ActiveInHierarchy())
+                areas.push_back(ScreenFootprint(camera, bar.Position(), size));
+        }
+        return areas;
+    };
+
+    StepSeconds(4.5); // until the mission's banner has gone
+    Room& room = CurrentRoom();
+    const Vec3 pack = Hero().Position() + Vec3(0, 0, 3);
+    for (int place = 0; place < 8; ++place) {
+        const Vec3 spot = pack + Vec3(static_cast<float>(place % 4) * 0.9f - 1.35f, 0, (place / 4) * 0.9f);
+        room.StartRoutine(room.IESpawnEnemy(&Get<AIConfig>("enemies/raider/config"), spot, 0));
+    }
+    ASSERT_TRUE(StepUntil([&] { return LivingEnemies().size() >= 8; }));
+    StepSeconds(1.5);                          // until they have appeared, and can be hurt
+    for (const float damage : {10.0f, 7.0f}) { // two quick sweeps
+        for (AIEnemy* enemy : LivingEnemies()) Arena::Strike(Hero(), *enemy, Arena::RawDamage(damage));
+        StepSeconds(0.1);
+    }
+    EXPECT_GE(numbers().size(), 16u);
+    EXPECT_EQ(overlapping(numbers()), 0);
+    SaveScreenshot("crowd_numbers");
+    StepSeconds(0.5);
+    EXPECT_EQ(bars().size(), LivingEnemies().size());
+    EXPECT_EQ(overlapping(bars()), 0);
+    SaveScreenshot("crowd");
 }
 
 TEST_F(DisplaysTest, StatusIconsShowWhileTheirEffectLasts) {

@@ -18,6 +18,7 @@
 #include "game/Tutorial/Tutorial.h"
 #include "game/Tutorial/TutorialFeature.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/UI/Messages/NotificationPopup.h"
 #include "game/Variables/PlayerVariable.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
@@ -616,12 +617,20 @@ TEST_F(LessonsTest, TheEndOfTheMissionEndsTheLessonsLeftAndLeavesTheWayOutFree) 
     StepSeconds(1);
     EXPECT_TRUE(Lesson("first_bag").IsCurrent()) << "the camp's lesson follows in the same session";
 
-    // Tapping beside what it points at gets through it too, also where the bag was never opened.
-    for (int tap = 0; tap < 3 && Lesson("first_bag").IsCurrent(); ++tap) {
-        finger.Tap("TutorialBlocker/Shade");
-        StepSeconds(0.5);
-    }
-    EXPECT_TRUE(Lesson("first_bag").IsCompleted());
+    // A dialog that opens over the lesson is drawn above its shade, and can be answered.
+    Get<ShowPopupEvent>("events/show_popup").Raise({ClassName::Of<NotificationPopup>(), false, ShowAction::DoNothing});
+    StepSeconds(0.5);
+    Testing::SaveScreenshot("lesson_dialog");
+    finger.Tap("Buttons/Confirm");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Testing::CanTouch("Play/Adventure")) << "the shade is still there";
+
+    // Tapping beside what it points at gets through it. Where the bag was never opened, its gear is nowhere to be
+    // pointed at: no shade rises over nothing, and the camp is free.
+    finger.Tap("TutorialBlocker/Shade");
+    StepSeconds(1);
+    EXPECT_EQ(Lesson("first_bag").StepIndex(), 2);
+    EXPECT_FALSE(Testing::CanTouch("TutorialBlocker/Shade"));
     EXPECT_TRUE(Testing::CanTouch("Play/Adventure"));
 }
 

@@ -35,6 +35,33 @@ TEST_F(BlockerTest, OnlyTheLatestTargetsCanBeTouchedUntilItIsCleared) {
     EXPECT_TRUE(CanTouch("First"));
 }
 
+TEST_F(BlockerTest, TheShadeWaitsUntilWhatItPointsAtIsShown) {
+    SceneObject& screen = Show(R"(
+    Hidden: {base: ui/kit/button, active: false, RectTransform: {anchor: Left}, BlockerForceShowTarget: {identity: hidden}},
+    Other: {base: ui/kit/button, RectTransform: {anchor: Right}},
+    Guard: {RectTransform: Fill, Blocker: {blocker: ./Shade, background: ./Shade, blockerBGClickEvent: {type: Event}},
+            children: {Shade: {base: ui/kit/screen, active: false, Image: {}, Button: {}}}})",
+                               "hidden: {type: Identity}");
+    Blocker& blocker = The<Blocker>("Guard");
+    SceneObject& hidden = screen.GetTransform().Find("Hidden")->GetSceneObject();
+
+    blocker.OnShowForceShowTarget({.identities = {Get<Identity>("hidden")}});
+    Step(2);
+    EXPECT_TRUE(CanTouch("Other")) << "no shade over nothing";
+    hidden.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(CanTouch("Hidden"));
+    EXPECT_FALSE(CanTouch("Other"));
+
+    blocker.OnClearForceShowTarget();
+    hidden.SetActive(false);
+    blocker.OnShowForceShowTarget({.identities = {Get<Identity>("hidden")}});
+    blocker.OnClearForceShowTarget();
+    hidden.SetActive(true);
+    Step(2);
+    EXPECT_TRUE(CanTouch("Other")) << "a cleared lesson does not come back when its target shows";
+}
+
 // `tick` wakes the ticker, which drives the tweens.
 TEST_F(SwapperTest, GoesRoundItsItemsAndLeavesALoneOneInView) {
     Show(R"(

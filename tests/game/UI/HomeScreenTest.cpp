@@ -261,6 +261,23 @@ TEST_F(HomeScreenTest, NoPlaceOnTheMapOpensUnderTheMissionPanel) {
     }
 }
 
+TEST_F(HomeScreenTest, TheMapOpensOnLandAndNeverScrollsSidewaysOutToSea) {
+    BootToHome();
+    for (const auto& mission : Get<MissionConfigManager>("profile/missions").Missions()) {
+        OpenMap();
+        const Rect view = FindWidget("Map/View").ScreenRect(), land = FindWidget("Island/Land").ScreenRect();
+        const int latest = Get<MissionConfigManager>("profile/missions").GetLastMissionUnlocked()->MissionIndex();
+        constexpr float Shore = 80; // of sea, at most, beside the land
+        EXPECT_LE(land.Min().x, view.Min().x + Shore) << latest;
+        EXPECT_GE(land.Max().x, view.Max().x - Shore) << latest;
+        if (mission->MissionIndex() == 0) Testing::SaveScreenshot("map_first");
+        finger.Tap("Safe/Back");
+        mission->CompleteMission(mission->GetFirstPlayableThreat(), 0, true);
+    }
+    OpenMap();
+    Testing::SaveScreenshot("map_last");
+}
+
 TEST_F(HomeScreenTest, EverythingIsWithinReachOnScreensOfAnyShape) {
     BootToHome();
     for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2340, 1080)}) {

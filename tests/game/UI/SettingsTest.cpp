@@ -38,6 +38,9 @@ TEST_F(SettingsTest, TheSwitchesAndTheQualityAreKept) {
         EXPECT_TRUE(Audio::IsMuted(track));
     }
     Testing::SaveScreenshot("settings");
+    constexpr float Margin = 40; // at 1280x720, above the banner and below the window
+    EXPECT_LE(Testing::FindWidget("Window/Banner").ScreenRect().Max().y, 720 - Margin);
+    EXPECT_GE(Testing::FindWidget("Window/Buttons").ParentRect()->ScreenRect().Min().y, Margin);
     PressEscape();
     EXPECT_FALSE(CanTouch("Audio/Choice/On"));
 
