@@ -9,6 +9,14 @@ struct PlacedVertices : std::vector<QuadVertex> {};
 
 } // namespace
 
+void CanvasMesh::Clear() {
+    for (Section& section : sections) {
+        section.texture = nullptr;
+        section.material = nullptr;
+    }
+    sectionCount = 0;
+}
+
 void CanvasMesh::Use(Texture* texture, Material* material, BlendMode blend) {
     if (sectionCount > 0 && Current().Style() == QuadStyle{.texture = texture, .material = material, .blend = blend}) {
         return;

@@ -26,8 +26,8 @@ public:
 
     static constexpr Rect WholeTexture{0, 0, 1, 1};
 
-    /// Keeps its memory.
-    void Clear() { sectionCount = 0; }
+    /// Keeps the memory of its vertices, but lets go of its textures and materials, which may be large and unused.
+    void Clear();
 
     /// What is added from now on is drawn with these. Until it is called, that is plain colour.
     void Use(Texture* texture, Material* material, BlendMode blend = BlendMode::Alpha);

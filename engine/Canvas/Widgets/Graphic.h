@@ -26,7 +26,11 @@ public:
 protected:
     /// Fills an empty mesh in the space of `LocalRect`, giving the vertices its colour.
     virtual void BuildMesh(CanvasMesh& mesh) = 0;
-    void SetMeshDirty() { meshedRect.reset(); }
+    /// The old mesh goes at once: a widget that is not drawn again, as in a closed screen, keeps nothing it showed.
+    void SetMeshDirty() {
+        meshedRect.reset();
+        builtMesh.Clear();
+    }
 
     /// Sets a member that the mesh depends on. Returns whether that changed it.
     template <class T>

@@ -179,5 +179,29 @@ TEST_F(CanvasDrawingTest, ARawImageShowsNothingWithoutATexture) {
     EXPECT_EQ(DrawnArea(), 0);
 }
 
+// A closed screen is not drawn again, so its widgets must not hold what they last showed: a render texture of a
+// picture that is gone would keep its memory on the device until the whole scene is unloaded.
+TEST_F(CanvasDrawingTest, AnImageLetsGoOfItsTextureOnceChangedWhetherDrawnAgainOrNot) {
+    for (const bool drawnAgain : {false, true}) {
+        SCOPED_TRACE(drawnAgain ? "drawn again" : "hidden");
+        Show("Map: {RectTransform: {size: 100}, RawImage: {}}");
+        RawImage& map = The<RawImage>("Map");
+        Weak<RenderTexture> picture;
+        {
+            const Ref<RenderTexture> made = New<RenderTexture>(Vec2Int(64));
+            picture = made;
+            map.SetTexture(made.Get());
+        }
+        Screenshot();
+        ASSERT_TRUE(picture.IsInMemory());
+
+        if (!drawnAgain) map.GetSceneObject().SetActive(false);
+        map.SetTexture(nullptr);
+        if (drawnAgain) Screenshot();
+        Step();
+        EXPECT_FALSE(picture.IsInMemory());
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -1,3 +1,4 @@
+#include "engine/Render/Camera.h"
 #include "engine/Render/Screen.h"
 #include "game/Actor/Player/PreviewPlayer.h"
 #include "game/Data/CharacterClassConfig.h"
@@ -269,6 +270,31 @@ TEST_F(InventoryScreensTest, APreviewsWeaponIsVisibleInAMissionAndTheCampHasItsH
     LeaveVictorious();
     StepSeconds(1);
     EXPECT_TRUE(Only<Weapon>().GetComponentInParent<PreviewPlayer>());
+}
+
+// The hero's picture is drawn into a texture that only the open bag needs.
+TEST_F(InventoryScreensTest, TheBagLetsGoOfItsHerosPictureWhenClosedAndMakesItAgainWhenOpened) {
+    const auto picture = [] {
+        for (const Camera* camera : FindObjectsOfType<Camera>()) {
+            if (camera->targetTexture) return Weak<RenderTexture>(camera->targetTexture);
+        }
+        return Weak<RenderTexture>();
+    };
+    Tap("Menu/Inventory");
+    Testing::Screenshot();
+    const Weak<RenderTexture> first = picture();
+    ASSERT_TRUE(first);
+
+    Tap("Window/Back");
+    Testing::Screenshot();
+    Step();
+    EXPECT_FALSE(first.IsInMemory());
+
+    Tap("Menu/Inventory");
+    Testing::Screenshot();
+    const Weak<RenderTexture> second = picture();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Testing::FindWidget("Worn/Preview/Figure").GetComponent<RawImage>()->GetTexture(), second.Get());
 }
 
 using RichTextTest = Testing::EngineTest;
