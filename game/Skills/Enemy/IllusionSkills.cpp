@@ -88,7 +88,10 @@ Routine AIIllusionSummonSkill::IEPerform() {
 }
 
 Vec3 AIIllusionSummonSkill::CloneSpot(const Vec3& wanted, float reach, const Vec3& illusion) {
-    return NavMesh::SamplePosition(wanted, reach, NavMesh::Walkable).value_or(illusion);
+    const std::optional<Vec3> spot = NavMesh::SamplePosition(wanted, reach, NavMesh::Walkable);
+    // Floor beyond a wall or a raised barrier is no place to swap to: the hero could not follow her there.
+    if (!spot || NavMesh::CalculatePath(illusion, *spot).status != NavMeshPathStatus::Complete) return illusion;
+    return *spot;
 }
 
 void AIIllusionSummonSkill::SpawnGroups() {

@@ -26,8 +26,8 @@ public:
     void OnBeginTracking(int) override { tracking = true; }
     void OnStopTracking(int) override { tracking = false; }
 
-    /// Where a clone that is wanted at `wanted` stands: on the floor within `reach` metres of it, or else where the
-    /// illusion stands, since she may swap places with it and must stay within the hero's reach.
+    /// Where a clone that is wanted at `wanted` stands: on the floor within `reach` metres of it that she can walk to,
+    /// or else where the illusion stands, since she may swap places with it and must stay within the hero's reach.
     static Vec3 CloneSpot(const Vec3& wanted, float reach, const Vec3& illusion);
 
 protected:

@@ -205,13 +205,17 @@ TEST_F(IllusionTest, SheHidesAmongClonesThatFireWithHerAndDieWithHer) {
     EXPECT_EQ(EnemyCount(), 0);
 }
 
-TEST_F(IllusionTest, AClonePastTheEdgeOfTheFloorStandsWhereSheDoes) {
-    Stage({});
+TEST_F(IllusionTest, AClonePastTheEdgeOfTheFloorOrBeyondAWallStandsWhereSheDoes) {
+    Stage({}, "wall: {position: [0, 0, 6], NavMeshObstacle: {size: [40, 2, 0.6]}}");
     const Vec3 illusion(2, 0, 3);
     // The arena's floor reaches some 15 m to either side of the origin, and 10 m ahead of it.
     EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({1, 0, 2}, 2, illusion), IsNear(Vec3(1, 0, 2), 0.1f));
     EXPECT_LT(AIIllusionSummonSkill::CloneSpot({0, 0, 12}, 3, illusion).z, 11.5f);
     EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({0, 0, 30}, 3, illusion), IsNear(illusion, 0.01f));
+    // A court shut behind the hero: the floor goes on past the wall, but neither he nor she can walk there.
+    Spawn("wall");
+    EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({0, 0, 8}, 3, illusion), IsNear(illusion, 0.01f));
+    EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({1, 0, 2}, 2, illusion), IsNear(Vec3(1, 0, 2), 0.1f));
 }
 
 class HighGuardTest : public EnemySkillTest {
