@@ -142,7 +142,7 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
 TEST_F(RunLoopTest, TheGlassmeresLamplighterCanBeReachedOnlyOnceTheCryptsShrineIsHeld) {
     BootToHome();
     StartMission("missions/mission_6/config");
-    constexpr int Shrine = 3;
+    constexpr int Shrine = 4;
     FinishTasks(Shrine);
     ASSERT_TRUE(StepUntil([] { return FindObjectOfType<CageInteractable>() != nullptr; }));
     StepSeconds(1);
@@ -161,6 +161,41 @@ TEST_F(RunLoopTest, TheGlassmeresLamplighterCanBeReachedOnlyOnceTheCryptsShrineI
     StepSeconds(1);
     EXPECT_LT(Hero().Position().x, 200) << "back on the shore";
     EXPECT_NE(FindObjectOfType<MinimapPopup>(), nullptr);
+}
+
+// The hero ends the fight on the mere wherever its last foe falls. Mirabel comes only once her entrance has played,
+// and her court shuts with both of them inside it.
+TEST_F(RunLoopTest, TheGlassmeresCourtShutsWithMirabelAndTheHeroInside) {
+    BootToHome();
+    StartMission("missions/mission_6/config");
+    constexpr int Mere = 8;
+    FinishTasks(Mere);
+    const auto isBoss = [](const AIEnemy* enemy) { return enemy->Type() == ActorType::Boss; };
+    bool sawEntrance = false;
+    bool bossDuringEntrance = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Mission().CurrentTask().GetSceneObject().Name() == "Illusion") return true;
+            if (!FindObjectsOfType<CutScene>().empty()) {
+                sawEntrance = true;
+                bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), isBoss);
+                return false;
+            }
+            if (const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints(); !goals.empty())
+                Hero().Warp(goals.front());
+            SlayEnemies();
+            return false;
+        },
+        60));
+    EXPECT_TRUE(sawEntrance);
+    EXPECT_FALSE(bossDuringEntrance);
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), isBoss); }, 5));
+    const Transform& barrier = *CurrentRoom().GetTransform().Find("CourtBarrier");
+    EXPECT_TRUE(barrier.GetSceneObject().ActiveSelf());
+    EXPECT_GT(Hero().Position().z, barrier.Position().z) << "the court shut with the hero outside";
+    const std::vector<AIEnemy*> living = LivingEnemies();
+    EXPECT_EQ(NavMesh::CalculatePath(Hero().Position(), (*std::ranges::find_if(living, isBoss))->Position()).status,
+              NavMeshPathStatus::Complete);
 }
 
 TEST_F(RunLoopTest, TheAbbeysGateTellsTheHeroItsZoneAndItsCheckPointsAreReachedInTurn) {
