@@ -5,6 +5,7 @@
 #include "game/GamePlay/Rooms/BaseRoom.h"
 #include "game/Skills/Enemy/IllusionSkills.h"
 #include "game/Skills/Indicator/MaterialIndicators.h"
+#include "game/Skills/Missile/Missile.h"
 #include "game/SubCombat/SmallEffects.h"
 #include "tests/game/Enemies/EnemyFixture.h"
 
@@ -153,6 +154,29 @@ TEST_F(EnemySkillTest, AWitchsBuffEndsWhenSheIsInterruptedAndHerSpellWhenTheAlly
         EXPECT_THAT(FindObjectsOfType<ConnectFx>(), IsEmpty());
         EXPECT_TRUE(StepUntil([&] { return witch.IsIdle(); }, 2));
     }
+}
+
+TEST_F(EnemySkillTest, AWitchsHexCrawlsOnThroughTheHeroAndFadesWithoutStrikingTwice) {
+    SpawnHero();
+    AIEnemy& witch = SpawnEnemy("enemies/witch/config", {.position = {0, 0, 8}});
+    ASSERT_TRUE(StepUntil([&] { return HpLost() > 0; }, 10));
+    HoldAttack(witch);
+    const float lost = HpLost();
+    const auto flying = [] {
+        std::vector<Missile*> missiles = FindObjectsOfType<Missile>();
+        std::erase_if(missiles, [](const Missile* missile) { return !missile->Shooted() || missile->Despawned(); });
+        return missiles;
+    };
+    ASSERT_THAT(flying(), SizeIs(1));
+    Missile& hex = *flying()[0];
+    const Vec3 touched = hex.GetTransform().Position();
+
+    StepSeconds(0.5);
+    EXPECT_FALSE(hex.Despawned());
+    EXPECT_NEAR(Distance(hex.GetTransform().Position(), touched), 0.6f, 0.15f);
+    // Each of the hero's colliders that it touches holds it back a little longer.
+    EXPECT_TRUE(StepUntil([&] { return hex.Despawned(); }, 1));
+    EXPECT_EQ(HpLost(), lost);
 }
 
 TEST_F(EnemySkillTest, ANomadLeapsAwayOnlyFromAPlayerWhoIsNear) {
