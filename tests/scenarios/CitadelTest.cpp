@@ -55,13 +55,31 @@ TEST_F(CitadelTest, ItsDoorsOpenInTurnAndTheSunsetGateKeepsTheHeroAtTheEnd) {
     FinishTasksBefore("Leave");
     Step(60);
     EXPECT_FALSE(Mission().IsCompleted()) << "the mission ends before the hero leaves by the gate";
-    FinishTasks();
+    // Walked in as a player would: from where the gate is offered, and with no warp on the way.
     const auto& gate = Only<WarpGateInteractable>();
-    EXPECT_LT(Distance(Hero().Position(), gate.InnerPosition()), 1.5f);
+    const Transform& doorway = gate.GetTransform();
+    Hero().Warp(doorway.Position() - doorway.Forward() * 1.5f);
+    Step(10);
+    Testing::SaveScreenshot("citadel_before_the_gate");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
+            return Mission().IsCompleted();
+        },
+        5))
+        << "the hero never got into the gate";
+    Step(30);
+    Testing::SaveScreenshot("citadel_through_the_gate");
+    EXPECT_LT(Distance(Hero().Position(), gate.InnerPosition()), 0.5f);
+    // He must have gone through the veil, which hangs just behind the gate's line, and be clear of the doorway, which
+    // is closed again: otherwise he stays drawn inside the gate.
+    constexpr float VeilDepth = 0.45f;
+    EXPECT_GT(Dot(Hero().Position() - doorway.Position(), doorway.Forward()), VeilDepth + Hero().Radius());
+    EXPECT_TRUE(NavMesh::SamplePosition(Hero().Position(), 0.1f)) << "the closed doorway stands on the hero";
 }
 
-/// A new hero in the gear that he starts with, played by the autoplayer's test player. Oswin is left out: his charged
-/// staff heals him as it strikes, and with it the test player comes through even in his first gear, after one revive.
+/// A new hero in the gear that he starts with, played by the autoplayer's test player. Oswin's charged staff heals him
+/// as it strikes a crowd, so he is the one that the barracks' empowered few must wear down.
 class CitadelUnreadyTest : public CitadelTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CitadelUnreadyTest, AHeroInStarterGearLosesIt) {
@@ -96,6 +114,6 @@ TEST_P(CitadelUnreadyTest, AHeroInStarterGearLosesIt) {
     EXPECT_TRUE(isGivenUp) << (Mission().IsCompleted() ? "won" : "neither won nor lost");
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, CitadelUnreadyTest, testing::Values("Veza", "Korrun"));
+INSTANTIATE_TEST_SUITE_P(Classes, CitadelUnreadyTest, testing::Values("Veza", "Korrun", "Oswin"));
 
 } // namespace
