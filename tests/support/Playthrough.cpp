@@ -55,7 +55,8 @@ void Playthrough::FinishTasks(int until) {
     Await("the last task of " + Scenes::Active().Name(), [this, until] {
         if (Mission().IsCompleted() || (until >= 0 && Mission().CurrentTask().Index() >= until)) return true;
         const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints();
-        if (!goals.empty()) Hero().Warp(goals.front());
+        // One whom the game is walking, into a gate say, is left to arrive.
+        if (!goals.empty() && !Hero().IsAutoMoving()) Hero().Warp(goals.front());
         sandbox.Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
         SlayEnemies();
         return false;
