@@ -1,7 +1,6 @@
 #include "engine/Input/Input.h"
 #include "engine/Input/InputAction.h"
 #include "game/CutScenes/CutScene.h"
-#include "game/GamePlay/Interactables/InteractableManager.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -22,10 +21,7 @@ protected:
         ASSERT_TRUE(StepUntil(
             [&] {
                 if (IsCutScenePlaying()) return true;
-                if (const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints(); !goals.empty())
-                    Hero().Warp(goals.front());
-                Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
-                SlayEnemies();
+                ForceCurrentTask();
                 return false;
             },
             120));

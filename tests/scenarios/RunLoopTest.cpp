@@ -7,7 +7,6 @@
 #include "game/CutScenes/CutScene.h"
 #include "game/Data/CharacterClassManager.h"
 #include "game/Data/SettingsData.h"
-#include "game/GamePlay/Interactables/InteractableManager.h"
 #include "game/GamePlay/Interactables/Locks.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Rewards/RewardData.h"
@@ -120,10 +119,7 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
                 bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), isBoss);
                 return false;
             }
-            if (const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints(); !goals.empty())
-                Hero().Warp(goals.front());
-            Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
-            SlayEnemies();
+            ForceCurrentTask();
             return false;
         },
         120));

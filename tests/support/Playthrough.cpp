@@ -54,13 +54,17 @@ void Playthrough::WaitUntilPlaying() {
 void Playthrough::FinishTasks(int until) {
     Await("the last task of " + Scenes::Active().Name(), [this, until] {
         if (Mission().IsCompleted() || (until >= 0 && Mission().CurrentTask().Index() >= until)) return true;
-        const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints();
-        // One whom the game is walking, into a gate say, is left to arrive.
-        if (!goals.empty() && !Hero().IsAutoMoving()) Hero().Warp(goals.front());
-        sandbox.Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
-        SlayEnemies();
+        ForceCurrentTask();
         return false;
     });
+}
+
+void Playthrough::ForceCurrentTask() {
+    const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints();
+    // One whom the game is walking, into a gate say, is left to arrive.
+    if (!goals.empty() && !Hero().IsAutoMoving()) Hero().Warp(goals.front());
+    sandbox.Get<InteractableManager>("heroes/controls/interactables").TriggerLatest();
+    SlayEnemies();
 }
 
 void Playthrough::LeaveVictorious() {

@@ -37,6 +37,8 @@ public:
     /// when the mission has been completed, which is a second before the victory screen, or when the task of index
     /// `until` has begun.
     void FinishTasks(int until = -1);
+    /// One frame's worth of that.
+    void ForceCurrentTask();
 
     /// Leaves the mission as the victory screen does, and waits for the home base.
     void LeaveVictorious();
