@@ -1,6 +1,7 @@
 #include "tools/autoplay/Outfitter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/Canvas/Scrolling/RecyclingList.h"
@@ -19,6 +20,15 @@ constexpr int MostScrolls = 40;
 constexpr int MostSockets = 4;
 constexpr int MostDraws = 10;
 constexpr float DrawSeconds = 3;
+constexpr int MostPurchases = 6;
+constexpr float EmptySlotGain = 1000;
+
+/// The tab of the bag for each kind of slot, and the term that names the kind on an item.
+struct Kind {
+    std::string_view tab;
+    std::string_view term;
+};
+constexpr std::array Kinds{Kind{"Melee", "DefaultWeapon"}, Kind{"Ranged", "RangeWeapon"}, Kind{"Armor", "Armor"}};
 
 bool IsShown(std::string_view path) {
     try {
@@ -58,6 +68,7 @@ void Outfitter::Strengthen() {
     BackHome();
     DrawTreasure();
     WearTheBest();
+    Trade();
     SetGems();
     LearnTalents();
 }
@@ -81,7 +92,7 @@ void Outfitter::DrawTreasure() {
 
 void Outfitter::WearTheBest() {
     if (!Press("Menu/Inventory")) return;
-    for (const std::string_view kind : {"Melee", "Ranged", "Armor"}) WearTheBest(kind);
+    for (const Kind& kind : Kinds) WearTheBest(kind.tab);
     BackHome();
 }
 
@@ -97,18 +108,63 @@ void Outfitter::WearTheBest(std::string_view kind) {
         const std::optional<float> value = WearableValue();
         if (value && (!best || *value > *best)) {
             best = value;
-            choice = {cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index(),
-                      PlaceInRow(cell.GetTransform())};
+            choice = PlaceOf(cell);
         }
         return false;
     });
-    if (choice)
-        ForEachCell(list, [&](RectTransform& cell) {
-            const int row = cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index();
-            if (row != choice->first || PlaceInRow(cell.GetTransform()) != choice->second) return false;
-            return Show(cell) && WearableValue() && Press("Actions/Equip");
-        });
+    const bool isWorn = !choice || ForEachCell(list, [&](RectTransform& cell) {
+        return IsAt(cell, *choice) && Show(cell) && WearableValue() && Press("Actions/Equip");
+    });
+    if (isWorn && best) {
+        worn[kind] = *best;
+    } else {
+        worn.erase(kind);
+    }
     session.Screenshot(fmt::format("inventory_{}", kind));
+}
+
+void Outfitter::Trade() {
+    if (!Press("Menu/Shop")) return;
+    int bought = 0;
+    while (bought < MostPurchases && BuyTheBestOffer()) ++bought;
+    session.Screenshot("trader");
+    BackHome();
+    if (bought > 0) WearTheBest();
+}
+
+bool Outfitter::BuyTheBestOffer() {
+    auto& stock = *Testing::FindWidget("Stock/View").GetComponent<RecyclingView>();
+    const float souls = NumberIn(Testing::TextOf("Window/Wallet/Souls/Amount")).value_or(0);
+    struct Offer {
+        std::pair<int, int> place;
+        std::string_view kind;
+        float value = 0;
+        float gain = 0; ///< How many times stronger than what is worn.
+    };
+    std::optional<Offer> best;
+    ForEachCell(stock, [&](RectTransform& cell) {
+        const std::optional<Offer> offer = [&]() -> std::optional<Offer> {
+            // An artifact shows no main number.
+            if (!Press(cell) || !Testing::CanTouch("Detail/Buy") || !IsShown("Main/Value")) return {};
+            const std::optional<float> value = NumberIn(Testing::TextOf("Main/Value"));
+            const std::optional<float> price = NumberIn(Testing::TextOf("Detail/Buy/Price"));
+            const std::string shownKind = Testing::TextOf("Kinds/Slot");
+            const auto kind = std::ranges::find_if(
+                Kinds, [&](const Kind& each) { return Localization::Translate(each.term) == shownKind; });
+            if (!value || !price || *price > souls || kind == Kinds.end()) return {};
+            const auto wornValue = worn.find(kind->tab);
+            // An empty slot is beaten by anything.
+            const float gain = wornValue == worn.end() ? EmptySlotGain : *value / std::max(wornValue->second, 1.0f);
+            return Offer{PlaceOf(cell), kind->tab, *value, gain};
+        }();
+        if (offer && offer->gain > 1 && (!best || offer->gain > best->gain)) best = offer;
+        return false;
+    });
+    if (!best) return false;
+    const bool isBought = ForEachCell(
+        stock, [&](RectTransform& cell) { return IsAt(cell, best->place) && Press(cell) && Press("Detail/Buy"); });
+    if (isBought) worn[best->kind] = best->value;
+    return isBought;
 }
 
 bool Outfitter::Show(const RectTransform& item) {
@@ -120,6 +176,14 @@ bool Outfitter::ShowWorn(std::string_view kind) {
     // An empty slot would leave the panel as it was.
     const std::string worn = fmt::format("Slots/{}/Cell", kind);
     return IsShown(worn + "/Item") && Show(Testing::FindWidget(worn));
+}
+
+std::pair<int, int> Outfitter::PlaceOf(const RectTransform& cell) {
+    return {cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index(), PlaceInRow(cell.GetTransform())};
+}
+
+bool Outfitter::IsAt(const RectTransform& cell, std::pair<int, int> place) {
+    return PlaceOf(cell) == place;
 }
 
 std::optional<float> Outfitter::WearableValue() {
@@ -174,8 +238,8 @@ void Outfitter::ScrollBy(RecyclingView& list, float pixels) {
 
 void Outfitter::SetGems() {
     if (!Press("Menu/Inventory")) return;
-    for (const std::string_view kind : {"Melee", "Ranged", "Armor"}) {
-        if (!ShowWorn(kind)) continue;
+    for (const Kind& kind : Kinds) {
+        if (!ShowWorn(kind.tab)) continue;
         // The sockets open the gem screen at the item shown.
         if (!IsShown("Sockets/Socket1") || !Press("Shown/Sockets")) continue;
         for (int socket = 0; socket < MostSockets; ++socket) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -13,8 +14,8 @@ class RecyclingView;
 namespace Autoplay {
 
 /// Makes the hero stronger between missions, through the screens of the home base and by what they show: it draws
-/// from its class's treasure, wears the best gear that it carries, sets its gems, and learns the talents that its
-/// levels have opened.
+/// from its class's treasure, wears the best gear that it carries, buys from the trader what beats it, sets its gems,
+/// and learns the talents that its levels have opened.
 class Outfitter {
 public:
     explicit Outfitter(Session& sitting) : session(sitting) {}
@@ -27,6 +28,10 @@ private:
     void DrawTreasure();
     void WearTheBest();
     void WearTheBest(std::string_view kind);
+    /// Buys, with its souls, the offers of the trader that beat most what is worn in their slot.
+    void Trade();
+    /// The trader's offer that would strengthen the hero most and that the souls pay for; false when there is none.
+    bool BuyTheBestOffer();
     /// Fills the empty sockets of the gear worn with the first gems of the bag.
     void SetGems();
     bool PickAGem();
@@ -36,6 +41,9 @@ private:
     bool Show(const Engine::RectTransform& item);
     /// The same for what is worn in that slot; false for an empty slot.
     bool ShowWorn(std::string_view kind);
+    /// Where a cell of a list is: its row, and its place in the row.
+    static std::pair<int, int> PlaceOf(const Engine::RectTransform& cell);
+    static bool IsAt(const Engine::RectTransform& cell, std::pair<int, int> place);
     /// The main number of the item shown in the detail panel, when the hero could wear it with no penalty.
     std::optional<float> WearableValue();
     /// The main number of the item in the detail panel.
@@ -52,6 +60,8 @@ private:
     void BackHome();
 
     Session& session;
+    /// The main number of what is worn, by kind of slot, as the bag showed it; none for an empty slot.
+    std::map<std::string_view, float> worn;
 };
 
 } // namespace Autoplay
