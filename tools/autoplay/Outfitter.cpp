@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <ranges>
 
 #include "engine/Canvas/Scrolling/RecyclingList.h"
 #include "engine/Text/Localization.h"
@@ -21,6 +22,7 @@ constexpr int MostSockets = 4;
 constexpr int MostDraws = 10;
 constexpr float DrawSeconds = 3;
 constexpr int MostPurchases = 6;
+constexpr int ArtifactSlots = 3;
 constexpr float EmptySlotGain = 1000;
 
 /// The tab of the bag for each kind of slot, and the term that names the kind on an item.
@@ -45,6 +47,18 @@ std::optional<float> NumberIn(const std::string& text) {
     float value = 0;
     std::from_chars(text.data() + start, text.data() + text.size(), value);
     return value;
+}
+
+/// Every whole number of a label such as "Inventory (30/60)".
+std::vector<int> NumbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    for (auto start = text.find_first_of("0123456789"); start != std::string::npos;) {
+        int value = 0;
+        const auto end = std::from_chars(text.data() + start, text.data() + text.size(), value).ptr;
+        numbers.push_back(value);
+        start = text.find_first_of("0123456789", static_cast<std::size_t>(end - text.data()));
+    }
+    return numbers;
 }
 
 int PlaceInRow(const Transform& cell) {
@@ -92,8 +106,65 @@ void Outfitter::DrawTreasure() {
 
 void Outfitter::WearTheBest() {
     if (!Press("Menu/Inventory")) return;
+    SellWhatItCannotWear();
     for (const Kind& kind : Kinds) WearTheBest(kind.tab);
+    WearArtifacts();
     BackHome();
+}
+
+void Outfitter::SellWhatItCannotWear() {
+    // Like a player whose bag fills up, it makes room by selling what is meant for another class.
+    const std::vector<int> count = NumbersIn(Testing::TextOf("Carried/Count"));
+    if (count.size() < 2 || 2 * count[0] <= count[1]) return;
+    Press("Kinds/All");
+    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
+    std::vector<std::pair<int, int>> unwanted;
+    ForEachCell(list, [&](RectTransform& cell) {
+        if (Show(cell) && IsForAnotherClass()) unwanted.push_back(PlaceOf(cell));
+        return false;
+    });
+    // From the last, so that the places of the others do not move.
+    for (const auto& place : std::views::reverse(unwanted)) {
+        ForEachCell(list, [&](RectTransform& cell) {
+            return IsAt(cell, place) && Show(cell) && IsForAnotherClass() && Press("Actions/Sell") &&
+                   Press("Buttons/Sell");
+        });
+    }
+    session.Screenshot("sold");
+}
+
+bool Outfitter::IsForAnotherClass() {
+    // The equip button is hidden for such an item, and for a bow while both hands hold the weapon.
+    return !IsShown("Actions/Equip") && !IsShown("HandsFull");
+}
+
+void Outfitter::WearArtifacts() {
+    Press("Kinds/Artifacts");
+    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
+    for (int slot = 0; slot < ArtifactSlots && HasAnEmptyArtifactSlot(); ++slot) {
+        std::optional<float> best;
+        std::optional<std::pair<int, int>> choice;
+        ForEachCell(list, [&](RectTransform& cell) {
+            const std::optional<float> level = Show(cell) && CanEquip() ? ShownLevel() : std::nullopt;
+            if (level && (!best || *level > *best)) {
+                best = level;
+                choice = PlaceOf(cell);
+            }
+            return false;
+        });
+        const bool isWorn = choice && ForEachCell(list, [&](RectTransform& cell) {
+                                return IsAt(cell, *choice) && Show(cell) && CanEquip() && Press("Actions/Equip");
+                            });
+        if (!isWorn) break;
+    }
+    session.Screenshot("inventory_artifacts");
+}
+
+bool Outfitter::HasAnEmptyArtifactSlot() {
+    for (int slot = 1; slot <= ArtifactSlots; ++slot) {
+        if (!IsShown(fmt::format("Slots/Artifact{}/Cell/Item", slot))) return true;
+    }
+    return false;
 }
 
 void Outfitter::WearTheBest(std::string_view kind) {
@@ -169,7 +240,7 @@ bool Outfitter::BuyTheBestOffer() {
 
 bool Outfitter::Show(const RectTransform& item) {
     // A tap on the item that is shown already closes the panel.
-    return Press(item) && (ShownValue() || Press(item)) && ShownValue();
+    return Press(item) && (IsShown("Shown/Heading") || Press(item)) && IsShown("Shown/Heading");
 }
 
 bool Outfitter::ShowWorn(std::string_view kind) {
@@ -186,11 +257,18 @@ bool Outfitter::IsAt(const RectTransform& cell, std::pair<int, int> place) {
     return PlaceOf(cell) == place;
 }
 
+bool Outfitter::CanEquip() {
+    return Testing::CanTouch("Actions/Equip") && Testing::TextOf("Actions/Equip") == Localization::Translate("Equip");
+}
+
 std::optional<float> Outfitter::WearableValue() {
-    const bool canWear =
-        Testing::CanTouch("Actions/Equip") && Testing::TextOf("Actions/Equip") == Localization::Translate("Equip");
-    if (!canWear || IsShown("Summary/Stat/Down")) return {};
+    if (!CanEquip() || IsShown("Summary/Stat/Down")) return {};
     return ShownValue();
+}
+
+std::optional<float> Outfitter::ShownLevel() {
+    constexpr std::string_view Level = "Shown/Heading/Level";
+    return IsShown(Level) ? NumberIn(Testing::TextOf(Level)) : std::nullopt;
 }
 
 std::optional<float> Outfitter::ShownValue() {

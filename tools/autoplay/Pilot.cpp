@@ -1,5 +1,7 @@
 #include "tools/autoplay/Pilot.h"
 
+#include <array>
+
 #include "engine/Content/Content.h"
 #include "engine/Input/Input.h"
 #include "engine/Navigation/NavMesh.h"
@@ -112,7 +114,12 @@ void Pilot::Fight(Player& hero, const AIEnemy& enemy) {
         Mash("screen/attack_range");
     }
     if (gap > DodgeWithin) return;
-    if (hero.CheckArtifactCanUse(SlotIndex::Artifacts1)) Mash("screen/artifact1");
+    constexpr std::array Artifacts{std::pair{SlotIndex::Artifacts1, "screen/artifact1"},
+                                   std::pair{SlotIndex::Artifacts2, "screen/artifact2"},
+                                   std::pair{SlotIndex::Artifacts3, "screen/artifact3"}};
+    for (const auto& [slot, control] : Artifacts) {
+        if (hero.CheckArtifactCanUse(slot)) Mash(control);
+    }
 }
 
 void Pilot::Cast(Player& hero, const AIEnemy& enemy, const StaffChargeSkill& staff) {
