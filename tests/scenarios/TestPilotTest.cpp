@@ -1,4 +1,4 @@
-// The test player's hands in a fight, against a foe that its feet cannot reach.
+// The test player's hands in a fight: against a foe that its feet cannot reach, or one too close for its weapon.
 
 #include "tests/support/ArenaTest.h"
 #include "tools/autoplay/Pilot.h"
@@ -16,9 +16,7 @@ protected:
     void SetUp() override {
         ArenaTest::SetUp();
         Load(Fence);
-        SpawnHero(CharacterClass::VezaRozudora, {0, 0, 2});
         Spawn("fence");
-        Step(2);
     }
 
     /// Plays until the foe is dead or the time is up.
@@ -36,9 +34,17 @@ protected:
 };
 
 TEST_F(TestPilotTest, AFoeJustBeyondTheEndOfTheWalkableGroundIsStruckFromThere) {
+    SpawnHero(CharacterClass::VezaRozudora, {0, 0, 2});
     AIEnemy& raider = SpawnEnemy("enemies/raider/config", {.position = {0, 0, 9.2f}});
     EXPECT_TRUE(Beats(raider, 60));
     EXPECT_TRUE(Hero().Alive());
+}
+
+TEST_F(TestPilotTest, AHeroWithABeamStepsBackFromAFoeWhoHugsHim) {
+    SpawnHero(CharacterClass::Forester, {0, 0, -4});
+    Equip("items/weapons/autumn_crook");
+    AIEnemy& slime = SpawnEnemy("enemies/slime/config", {.position = {0, 0, -3}});
+    EXPECT_TRUE(Beats(slime, 60));
 }
 
 } // namespace

@@ -114,6 +114,8 @@ void Pilot::Fight(Player& hero, const AIEnemy& enemy) {
     const float gap = Distance(hero.Position(), enemy.Position()) - enemy.Radius();
     const Skill* blow = hero.GetNextWeaponSkill();
     if (const auto* staff = dynamic_cast<const StaffChargeSkill*>(blow)) return Cast(hero, enemy, *staff);
+    // A blow that reaches far, such as a beam, leaves the weapon's tip: a foe who stands closer is first left behind.
+    if (blow && blow->Range() > ShootBeyond && gap < Reach && StepBack(hero, enemy, ShootBeyond / 2)) return;
     // Where walking gets no nearer, it faces the foe and strikes or shoots from there.
     const bool isAsNearAsItGets = !WalkTo(hero, enemy.Position()) && gap > Reach;
     if (isAsNearAsItGets) Steer(hero, enemy.Position() - hero.Position());
@@ -143,12 +145,7 @@ void Pilot::Cast(Player& hero, const AIEnemy& enemy, const StaffChargeSkill& sta
     }
     // The zone lands a few metres off, so one who is too close is first left behind.
     if (chargedFrames == 0 && gap < staff.MinRange() - KeepClear) {
-        const Vec3 away = Normalized(Flat(hero.Position() - enemy.Position()));
-        if (const auto room = NavMesh::SamplePosition(hero.Position() + away * staff.MinRange(), 1);
-            room && WalkingDistance(hero.Position(), *room).value_or(Anywhere) < 2 * staff.MinRange()) {
-            WalkTo(hero, *room);
-            return;
-        }
+        if (StepBack(hero, enemy, staff.MinRange())) return;
         // With a wall or the water at his back, the zone would land beyond the foe: the bow reaches him instead.
         if (hero.CanUseRangedWeapon()) return Mash("screen/attack_range");
     }
@@ -157,6 +154,14 @@ void Pilot::Cast(Player& hero, const AIEnemy& enemy, const StaffChargeSkill& sta
     if (chargedFrames >= full) return EndCharge();
     if (chargedFrames++ == 0) Input::SetControl("screen/attack", 1.0f);
     isCharging = true;
+}
+
+bool Pilot::StepBack(const Player& hero, const AIEnemy& enemy, float distance) {
+    const Vec3 away = Normalized(Flat(hero.Position() - enemy.Position()));
+    const auto room = NavMesh::SamplePosition(hero.Position() + away * distance, 1);
+    if (!room || WalkingDistance(hero.Position(), *room).value_or(Anywhere) >= 2 * distance) return false;
+    WalkTo(hero, *room);
+    return true;
 }
 
 bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
