@@ -509,6 +509,16 @@ TEST_F(GearTest, ABeamThatWasCutShortDoesNotHurtBeforeItsNextShot) {
     EXPECT_TRUE(Hero().IsIdle());
 }
 
+TEST_F(GearTest, AnArtifactTappedDuringABeamEndsTheBeamAndLeavesTheHeroFreeToMove) {
+    Stage(AsForester, "weapons/autumn_crook", 5);
+    Equip("items/artifacts/mending_totem", SlotIndex::Artifacts1);
+    Tap("attack");
+    StepSeconds(0.3);
+    Tap("artifact1");
+    StepSeconds(2);
+    EXPECT_TRUE(Hero().IsIdle());
+}
+
 TEST_F(GearTest, BattleRhythmDoublesASwingOnlyNowAndThenAndHastensTheArtifactsOnce) {
     Stage(AsHuntress, "weapons/wayfarer_sword", 1.5f);
     AddStat("BattleRhythm", 5);

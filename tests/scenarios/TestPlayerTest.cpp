@@ -1,5 +1,8 @@
 // The test player's choices between missions, made through the real screens.
 
+#include "framework/Times/TimeUtils.h"
+#include "game/Data/InGameShopDataVariable.h"
+#include "game/Utils/EquipmentUtils.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Touch.h"
@@ -17,6 +20,21 @@ protected:
         const Ref<EquipmentData> item = Testing::MakeItem("items/weapons/" + name, {.rank = rank, .level = level});
         PlayerProfile().ReceiveNewEquipments({item}, true);
         return item;
+    }
+
+    Ref<EquipmentData> GiveArtifact(const std::string& name, int level) {
+        const Ref<EquipmentData> item = Testing::MakeItem("items/artifacts/" + name, {.level = level});
+        PlayerProfile().ReceiveNewEquipments({item}, true);
+        return item;
+    }
+
+    /// Today's stock of the trader, in place of the one drawn at random.
+    void Stock(const EquipmentList& items) {
+        InGameShopData& shop = *PlayerProfile().CurrentCharacterClass()->GetInGameShopDataVariable().Value();
+        shop.lastDayReset = TimeUtils::CurrentDays();
+        shop.lastTotalGear = std::ssize(items);
+        shop.items = ItemsManager::StoreAll<SecuredEquipmentSavableData>(items);
+        shop.specialOffers = nullptr;
     }
 
     void RaiseHeroTo(int level) {
@@ -51,6 +69,60 @@ TEST_F(TestPlayerTest, WearsTheStrongestItemThatItsHeroCanUseWithoutPenalty) {
     EXPECT_EQ(Worn(SlotIndex::DefaultWeapon), best.Get());
     EXPECT_EQ(Worn(SlotIndex::RangeWeapon), wornBow);
     EXPECT_TRUE(Testing::CanTouch("Menu/Inventory")) << "it ends at home";
+}
+
+TEST_F(TestPlayerTest, BuysFromTheTraderWithItsSoulsOnlyWhatBeatsItsGear) {
+    const Ref<EquipmentData> weaker = Testing::MakeItem("items/weapons/wayfarer_sword", {.level = 1});
+    const Ref<EquipmentData> stronger =
+        Testing::MakeItem("items/weapons/duelist_sabre", {.rank = EquipmentRank::Epic, .level = 4});
+    const Ref<EquipmentData> dearest =
+        Testing::MakeItem("items/armors/ranger_jerkin", {.rank = EquipmentRank::Unique, .level = 4});
+    Stock({weaker, stronger, dearest});
+    const int price = EquipmentUtils::GetEquipmentShopPriceValue(*stronger);
+    ASSERT_LT(price, EquipmentUtils::GetEquipmentShopPriceValue(*dearest));
+    PlayerProfile().AddCurrency(CurrencyType::SoulFragment, price - PlayerProfile().SoulFragment(), "", true);
+
+    EXPECT_EQ(Strengthen(), 0);
+    const EquipmentData* sword = Worn(SlotIndex::DefaultWeapon);
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->Id(), stronger->Id());
+    EXPECT_EQ(sword->Level(), 4);
+    EXPECT_EQ(PlayerProfile().SoulFragment(), 0)
+        << "the unique jerkin is beyond its purse, the plain sword not worth it";
+    EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
+}
+
+TEST_F(TestPlayerTest, FillsItsEmptyArtifactSlotsWithTheHighestThatItsClassCanUse) {
+    const Ref<EquipmentData> low = GiveArtifact("mending_totem", 1);
+    const Ref<EquipmentData> high = GiveArtifact("steel_amulet", 3);
+    const Ref<EquipmentData> higher = GiveArtifact("wolf_horn", 4);
+    const Ref<EquipmentData> foreign = GiveArtifact("wild_hive", 9); // the forester's
+    EXPECT_EQ(Strengthen(), 0);
+    std::vector<const EquipmentData*> worn;
+    for (const SlotIndex slot : {SlotIndex::Artifacts1, SlotIndex::Artifacts2, SlotIndex::Artifacts3})
+        worn.push_back(Worn(slot));
+    EXPECT_THAT(worn, testing::ElementsAre(higher.Get(), high.Get(), low.Get()));
+    EXPECT_FALSE(foreign->IsEquipped());
+}
+
+TEST_F(TestPlayerTest, SellsWhatIsForAnotherClassOnceItsBagIsMoreThanHalfFull) {
+    const int carried = PlayerProfile().UsedSlot();
+    const int room = PlayerProfile().RemainSlot() + carried;
+    const auto give = [&](int count) {
+        for (int item = 0; item < count; ++item) Give("woodsman_axe", EquipmentRank::Common, 1);
+    };
+    give(room / 2 - carried);
+    EXPECT_EQ(Strengthen(), 0);
+    EXPECT_EQ(PlayerProfile().UsedSlot(), room / 2) << "a bag half full is kept as it is";
+
+    const Ref<EquipmentData> own = Give("wayfarer_sword", EquipmentRank::Common, 1);
+    give(1);
+    const int souls = PlayerProfile().SoulFragment();
+    EXPECT_EQ(Strengthen(), 0);
+    EXPECT_EQ(PlayerProfile().UsedSlot(), carried + 1);
+    EXPECT_TRUE(PlayerProfile().CheckContainItem(own.Get()));
+    EXPECT_GT(PlayerProfile().SoulFragment(), souls);
+    EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
 }
 
 TEST_F(TestPlayerTest, SetsTheGemsOfItsBagInTheEmptySocketsOfWhatItWears) {

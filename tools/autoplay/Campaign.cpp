@@ -173,6 +173,10 @@ Result Campaign::PlayToTheEnd(Report& report) {
             return Result::Lost;
     }
     fmt::print(stderr, "No progress at ({:.1f}, {:.1f}).\n", hero->Position().x, hero->Position().z);
+    for (const AIEnemy* enemy : LivingEnemies()) {
+        fmt::print(stderr, "  {} at ({:.1f}, {:.1f}){}\n", enemy->GetSceneObject().Name(), enemy->Position().x,
+                   enemy->Position().z, enemy->CanBeTarget() ? "" : ", untouchable");
+    }
     return Result::Stuck;
 }
 

@@ -1,7 +1,9 @@
 #include "tools/autoplay/Outfitter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <ranges>
 
 #include "engine/Canvas/Scrolling/RecyclingList.h"
 #include "engine/Text/Localization.h"
@@ -19,6 +21,16 @@ constexpr int MostScrolls = 40;
 constexpr int MostSockets = 4;
 constexpr int MostDraws = 10;
 constexpr float DrawSeconds = 3;
+constexpr int MostPurchases = 6;
+constexpr int ArtifactSlots = 3;
+constexpr float EmptySlotGain = 1000;
+
+/// The tab of the bag for each kind of slot, and the term that names the kind on an item.
+struct Kind {
+    std::string_view tab;
+    std::string_view term;
+};
+constexpr std::array Kinds{Kind{"Melee", "DefaultWeapon"}, Kind{"Ranged", "RangeWeapon"}, Kind{"Armor", "Armor"}};
 
 bool IsShown(std::string_view path) {
     try {
@@ -35,6 +47,18 @@ std::optional<float> NumberIn(const std::string& text) {
     float value = 0;
     std::from_chars(text.data() + start, text.data() + text.size(), value);
     return value;
+}
+
+/// Every whole number of a label such as "Inventory (30/60)".
+std::vector<int> NumbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    for (auto start = text.find_first_of("0123456789"); start != std::string::npos;) {
+        int value = 0;
+        const auto end = std::from_chars(text.data() + start, text.data() + text.size(), value).ptr;
+        numbers.push_back(value);
+        start = text.find_first_of("0123456789", static_cast<std::size_t>(end - text.data()));
+    }
+    return numbers;
 }
 
 int PlaceInRow(const Transform& cell) {
@@ -58,6 +82,7 @@ void Outfitter::Strengthen() {
     BackHome();
     DrawTreasure();
     WearTheBest();
+    Trade();
     SetGems();
     LearnTalents();
 }
@@ -81,8 +106,65 @@ void Outfitter::DrawTreasure() {
 
 void Outfitter::WearTheBest() {
     if (!Press("Menu/Inventory")) return;
-    for (const std::string_view kind : {"Melee", "Ranged", "Armor"}) WearTheBest(kind);
+    SellWhatItCannotWear();
+    for (const Kind& kind : Kinds) WearTheBest(kind.tab);
+    WearArtifacts();
     BackHome();
+}
+
+void Outfitter::SellWhatItCannotWear() {
+    // Like a player whose bag fills up, it makes room by selling what is meant for another class.
+    const std::vector<int> count = NumbersIn(Testing::TextOf("Carried/Count"));
+    if (count.size() < 2 || 2 * count[0] <= count[1]) return;
+    Press("Kinds/All");
+    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
+    std::vector<std::pair<int, int>> unwanted;
+    ForEachCell(list, [&](RectTransform& cell) {
+        if (Show(cell) && IsForAnotherClass()) unwanted.push_back(PlaceOf(cell));
+        return false;
+    });
+    // From the last, so that the places of the others do not move.
+    for (const auto& place : std::views::reverse(unwanted)) {
+        ForEachCell(list, [&](RectTransform& cell) {
+            return IsAt(cell, place) && Show(cell) && IsForAnotherClass() && Press("Actions/Sell") &&
+                   Press("Buttons/Sell");
+        });
+    }
+    session.Screenshot("sold");
+}
+
+bool Outfitter::IsForAnotherClass() {
+    // The equip button is hidden for such an item, and for a bow while both hands hold the weapon.
+    return !IsShown("Actions/Equip") && !IsShown("HandsFull");
+}
+
+void Outfitter::WearArtifacts() {
+    Press("Kinds/Artifacts");
+    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
+    for (int slot = 0; slot < ArtifactSlots && HasAnEmptyArtifactSlot(); ++slot) {
+        std::optional<float> best;
+        std::optional<std::pair<int, int>> choice;
+        ForEachCell(list, [&](RectTransform& cell) {
+            const std::optional<float> level = Show(cell) && CanEquip() ? ShownLevel() : std::nullopt;
+            if (level && (!best || *level > *best)) {
+                best = level;
+                choice = PlaceOf(cell);
+            }
+            return false;
+        });
+        const bool isWorn = choice && ForEachCell(list, [&](RectTransform& cell) {
+                                return IsAt(cell, *choice) && Show(cell) && CanEquip() && Press("Actions/Equip");
+                            });
+        if (!isWorn) break;
+    }
+    session.Screenshot("inventory_artifacts");
+}
+
+bool Outfitter::HasAnEmptyArtifactSlot() {
+    for (int slot = 1; slot <= ArtifactSlots; ++slot) {
+        if (!IsShown(fmt::format("Slots/Artifact{}/Cell/Item", slot))) return true;
+    }
+    return false;
 }
 
 void Outfitter::WearTheBest(std::string_view kind) {
@@ -97,23 +179,68 @@ void Outfitter::WearTheBest(std::string_view kind) {
         const std::optional<float> value = WearableValue();
         if (value && (!best || *value > *best)) {
             best = value;
-            choice = {cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index(),
-                      PlaceInRow(cell.GetTransform())};
+            choice = PlaceOf(cell);
         }
         return false;
     });
-    if (choice)
-        ForEachCell(list, [&](RectTransform& cell) {
-            const int row = cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index();
-            if (row != choice->first || PlaceInRow(cell.GetTransform()) != choice->second) return false;
-            return Show(cell) && WearableValue() && Press("Actions/Equip");
-        });
+    const bool isWorn = !choice || ForEachCell(list, [&](RectTransform& cell) {
+        return IsAt(cell, *choice) && Show(cell) && WearableValue() && Press("Actions/Equip");
+    });
+    if (isWorn && best) {
+        worn[kind] = *best;
+    } else {
+        worn.erase(kind);
+    }
     session.Screenshot(fmt::format("inventory_{}", kind));
+}
+
+void Outfitter::Trade() {
+    if (!Press("Menu/Shop")) return;
+    int bought = 0;
+    while (bought < MostPurchases && BuyTheBestOffer()) ++bought;
+    session.Screenshot("trader");
+    BackHome();
+    if (bought > 0) WearTheBest();
+}
+
+bool Outfitter::BuyTheBestOffer() {
+    auto& stock = *Testing::FindWidget("Stock/View").GetComponent<RecyclingView>();
+    const float souls = NumberIn(Testing::TextOf("Window/Wallet/Souls/Amount")).value_or(0);
+    struct Offer {
+        std::pair<int, int> place;
+        std::string_view kind;
+        float value = 0;
+        float gain = 0; ///< How many times stronger than what is worn.
+    };
+    std::optional<Offer> best;
+    ForEachCell(stock, [&](RectTransform& cell) {
+        const std::optional<Offer> offer = [&]() -> std::optional<Offer> {
+            // An artifact shows no main number.
+            if (!Press(cell) || !Testing::CanTouch("Detail/Buy") || !IsShown("Main/Value")) return {};
+            const std::optional<float> value = NumberIn(Testing::TextOf("Main/Value"));
+            const std::optional<float> price = NumberIn(Testing::TextOf("Detail/Buy/Price"));
+            const std::string shownKind = Testing::TextOf("Kinds/Slot");
+            const auto kind = std::ranges::find_if(
+                Kinds, [&](const Kind& each) { return Localization::Translate(each.term) == shownKind; });
+            if (!value || !price || *price > souls || kind == Kinds.end()) return {};
+            const auto wornValue = worn.find(kind->tab);
+            // An empty slot is beaten by anything.
+            const float gain = wornValue == worn.end() ? EmptySlotGain : *value / std::max(wornValue->second, 1.0f);
+            return Offer{PlaceOf(cell), kind->tab, *value, gain};
+        }();
+        if (offer && offer->gain > 1 && (!best || offer->gain > best->gain)) best = offer;
+        return false;
+    });
+    if (!best) return false;
+    const bool isBought = ForEachCell(
+        stock, [&](RectTransform& cell) { return IsAt(cell, best->place) && Press(cell) && Press("Detail/Buy"); });
+    if (isBought) worn[best->kind] = best->value;
+    return isBought;
 }
 
 bool Outfitter::Show(const RectTransform& item) {
     // A tap on the item that is shown already closes the panel.
-    return Press(item) && (ShownValue() || Press(item)) && ShownValue();
+    return Press(item) && (IsShown("Shown/Heading") || Press(item)) && IsShown("Shown/Heading");
 }
 
 bool Outfitter::ShowWorn(std::string_view kind) {
@@ -122,11 +249,26 @@ bool Outfitter::ShowWorn(std::string_view kind) {
     return IsShown(worn + "/Item") && Show(Testing::FindWidget(worn));
 }
 
+std::pair<int, int> Outfitter::PlaceOf(const RectTransform& cell) {
+    return {cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index(), PlaceInRow(cell.GetTransform())};
+}
+
+bool Outfitter::IsAt(const RectTransform& cell, std::pair<int, int> place) {
+    return PlaceOf(cell) == place;
+}
+
+bool Outfitter::CanEquip() {
+    return Testing::CanTouch("Actions/Equip") && Testing::TextOf("Actions/Equip") == Localization::Translate("Equip");
+}
+
 std::optional<float> Outfitter::WearableValue() {
-    const bool canWear =
-        Testing::CanTouch("Actions/Equip") && Testing::TextOf("Actions/Equip") == Localization::Translate("Equip");
-    if (!canWear || IsShown("Summary/Stat/Down")) return {};
+    if (!CanEquip() || IsShown("Summary/Stat/Down")) return {};
     return ShownValue();
+}
+
+std::optional<float> Outfitter::ShownLevel() {
+    constexpr std::string_view Level = "Shown/Heading/Level";
+    return IsShown(Level) ? NumberIn(Testing::TextOf(Level)) : std::nullopt;
 }
 
 std::optional<float> Outfitter::ShownValue() {
@@ -174,8 +316,8 @@ void Outfitter::ScrollBy(RecyclingView& list, float pixels) {
 
 void Outfitter::SetGems() {
     if (!Press("Menu/Inventory")) return;
-    for (const std::string_view kind : {"Melee", "Ranged", "Armor"}) {
-        if (!ShowWorn(kind)) continue;
+    for (const Kind& kind : Kinds) {
+        if (!ShowWorn(kind.tab)) continue;
         // The sockets open the gem screen at the item shown.
         if (!IsShown("Sockets/Socket1") || !Press("Shown/Sockets")) continue;
         for (int socket = 0; socket < MostSockets; ++socket) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -13,8 +14,8 @@ class RecyclingView;
 namespace Autoplay {
 
 /// Makes the hero stronger between missions, through the screens of the home base and by what they show: it draws
-/// from its class's treasure, wears the best gear that it carries, sets its gems, and learns the talents that its
-/// levels have opened.
+/// from its class's treasure, wears the best gear that it carries, buys from the trader what beats it, sets its gems,
+/// and learns the talents that its levels have opened.
 class Outfitter {
 public:
     explicit Outfitter(Session& sitting) : session(sitting) {}
@@ -27,15 +28,30 @@ private:
     void DrawTreasure();
     void WearTheBest();
     void WearTheBest(std::string_view kind);
+    void SellWhatItCannotWear();
+    /// Fills the empty artifact slots with the artifacts of the highest level that the hero can use.
+    void WearArtifacts();
+    static bool HasAnEmptyArtifactSlot();
+    /// Buys, with its souls, the offers of the trader that beat most what is worn in their slot.
+    void Trade();
+    /// The trader's offer that would strengthen the hero most and that the souls pay for; false when there is none.
+    bool BuyTheBestOffer();
     /// Fills the empty sockets of the gear worn with the first gems of the bag.
     void SetGems();
     bool PickAGem();
     void LearnTalents();
 
-    /// Taps an item until the detail panel shows it; false for one that shows no main number.
+    /// Taps an item until the detail panel shows it.
     bool Show(const Engine::RectTransform& item);
     /// The same for what is worn in that slot; false for an empty slot.
     bool ShowWorn(std::string_view kind);
+    /// Where a cell of a list is: its row, and its place in the row.
+    static std::pair<int, int> PlaceOf(const Engine::RectTransform& cell);
+    static bool IsAt(const Engine::RectTransform& cell, std::pair<int, int> place);
+    /// Whether the item in the detail panel is for this hero, is not worn, and has room to be worn.
+    static bool CanEquip();
+    static bool IsForAnotherClass();
+    static std::optional<float> ShownLevel();
     /// The main number of the item shown in the detail panel, when the hero could wear it with no penalty.
     std::optional<float> WearableValue();
     /// The main number of the item in the detail panel.
@@ -52,6 +68,8 @@ private:
     void BackHome();
 
     Session& session;
+    /// The main number of what is worn, by kind of slot, as the bag showed it; none for an empty slot.
+    std::map<std::string_view, float> worn;
 };
 
 } // namespace Autoplay

@@ -1,5 +1,7 @@
 #include "tools/autoplay/Pilot.h"
 
+#include <array>
+
 #include "engine/Content/Content.h"
 #include "engine/Input/Input.h"
 #include "engine/Navigation/NavMesh.h"
@@ -20,6 +22,7 @@ constexpr float Reach = 1.6f;
 constexpr float FightWithin = 11;
 constexpr float DetourForChest = 22;
 constexpr float ShootBeyond = 6;
+constexpr float ShootFrom = 10;
 constexpr float DodgeWithin = 3.5f;
 constexpr float KeepClear = 1;
 constexpr float Anywhere = 1000;
@@ -27,24 +30,26 @@ constexpr float Anywhere = 1000;
 constexpr float HealBelow = 0.45f;
 constexpr int FramesBetweenPresses = 10;
 
-/// None where walking does not get there.
-std::optional<float> WalkingDistance(const Vec3& from, const Vec3& to) {
+/// None where walking does not get there, or no nearer than `shortBy`; what is left over then counts too.
+std::optional<float> WalkingDistance(const Vec3& from, const Vec3& to, float shortBy = 0) {
     const NavMeshPath path = NavMesh::CalculatePath(from, to);
-    if (path.status != NavMeshPathStatus::Complete) return {};
-    float length = 0;
+    if (path.status == NavMeshPathStatus::Invalid || path.corners.empty()) return {};
+    const float left = path.status == NavMeshPathStatus::Complete ? 0 : Length(Flat(to - path.corners.back()));
+    if (left > shortBy) return {};
+    float length = left;
     for (std::size_t corner = 1; corner < path.corners.size(); ++corner)
         length += Distance(path.corners[corner - 1], path.corners[corner]);
     return length;
 }
 
-/// Null when none is within a walk of `limit`.
+/// Null when none is within a walk of `limit`, or of `shortBy` from where walking ends.
 template <class T>
-const T* NearestOnFoot(const Vec3& from, const std::vector<T*>& things, float limit) {
+const T* NearestOnFoot(const Vec3& from, const std::vector<T*>& things, float limit, float shortBy = 0) {
     const T* nearest = nullptr;
     for (const T* thing : things) {
         const Vec3 place = thing->GetTransform().Position();
         if (Distance(from, place) >= limit) continue;
-        if (const float walk = WalkingDistance(from, place).value_or(limit); walk < limit) {
+        if (const float walk = WalkingDistance(from, place, shortBy).value_or(limit); walk < limit) {
             limit = walk;
             nearest = thing;
         }
@@ -77,12 +82,16 @@ void Pilot::Decide(Player& hero, const std::vector<AIEnemy*>& enemies, const std
     if (Dodge(hero, enemies)) return;
 
     const Vec3 here = hero.Position();
-    if (const AIEnemy* enemy = NearestOnFoot(here, enemies, FightWithin)) return Fight(hero, *enemy);
-    if (const auto* chest = NearestOnFoot(here, ShutChests(), DetourForChest))
-        return WalkTo(hero, chest->GetTransform().Position());
+    // A foe who stands beyond the end of the walkable ground, at an edge or over a rail, is fought from that end.
+    const float shortBy = hero.CanUseRangedWeapon() ? ShootFrom : Reach + KeepClear;
+    if (const AIEnemy* enemy = NearestOnFoot(here, enemies, FightWithin, shortBy)) return Fight(hero, *enemy);
+    if (const auto* chest = NearestOnFoot(here, ShutChests(), DetourForChest)) {
+        WalkTo(hero, chest->GetTransform().Position());
+        return;
+    }
 
     const bool hasArrived = goals.empty() || Distance(here, goals.front()) < Reach;
-    if (const AIEnemy* straggler = hasArrived ? NearestOnFoot(here, enemies, Anywhere) : nullptr)
+    if (const AIEnemy* straggler = hasArrived ? NearestOnFoot(here, enemies, Anywhere, shortBy) : nullptr)
         return Fight(hero, *straggler);
     if (!goals.empty()) WalkTo(hero, goals.front());
 }
@@ -105,25 +114,38 @@ void Pilot::Fight(Player& hero, const AIEnemy& enemy) {
     const float gap = Distance(hero.Position(), enemy.Position()) - enemy.Radius();
     const Skill* blow = hero.GetNextWeaponSkill();
     if (const auto* staff = dynamic_cast<const StaffChargeSkill*>(blow)) return Cast(hero, enemy, *staff);
-    WalkTo(hero, enemy.Position());
+    // A blow that reaches far, such as a beam, leaves the weapon's tip: a foe who stands closer is first left behind.
+    if (blow && blow->Range() > ShootBeyond && gap < Reach && StepBack(hero, enemy, ShootBeyond / 2)) return;
+    // Where walking gets no nearer, it faces the foe and strikes or shoots from there.
+    const bool isAsNearAsItGets = !WalkTo(hero, enemy.Position()) && gap > Reach;
+    if (isAsNearAsItGets) Steer(hero, enemy.Position() - hero.Position());
     if (gap <= (blow && blow->Range() > ShootBeyond ? ShootBeyond : Reach)) {
         Mash("screen/attack");
-    } else if (gap > ShootBeyond && hero.CanUseRangedWeapon()) {
+    } else if ((gap > ShootBeyond || isAsNearAsItGets) && hero.CanUseRangedWeapon()) {
         Mash("screen/attack_range");
+    } else if (isAsNearAsItGets) {
+        Mash("screen/attack");
     }
     if (gap > DodgeWithin) return;
-    if (hero.CheckArtifactCanUse(SlotIndex::Artifacts1)) Mash("screen/artifact1");
+    constexpr std::array Artifacts{std::pair{SlotIndex::Artifacts1, "screen/artifact1"},
+                                   std::pair{SlotIndex::Artifacts2, "screen/artifact2"},
+                                   std::pair{SlotIndex::Artifacts3, "screen/artifact3"}};
+    for (const auto& [slot, control] : Artifacts) {
+        if (hero.CheckArtifactCanUse(slot)) Mash(control);
+    }
 }
 
 void Pilot::Cast(Player& hero, const AIEnemy& enemy, const StaffChargeSkill& staff) {
     const float gap = Distance(hero.Position(), enemy.Position()) - enemy.Radius();
-    if (chargedFrames == 0 && gap > staff.Skill::Range() - 1) return WalkTo(hero, enemy.Position());
+    if (chargedFrames == 0 && gap > staff.Skill::Range() - 1) {
+        if (WalkTo(hero, enemy.Position())) return;
+        // As near as walking gets: the bow reaches further than the zone, which is cast towards the foe otherwise.
+        Steer(hero, enemy.Position() - hero.Position());
+        if (hero.CanUseRangedWeapon()) return Mash("screen/attack_range");
+    }
     // The zone lands a few metres off, so one who is too close is first left behind.
     if (chargedFrames == 0 && gap < staff.MinRange() - KeepClear) {
-        const Vec3 away = Normalized(Flat(hero.Position() - enemy.Position()));
-        if (const auto room = NavMesh::SamplePosition(hero.Position() + away * staff.MinRange(), 1);
-            room && WalkingDistance(hero.Position(), *room).value_or(Anywhere) < 2 * staff.MinRange())
-            return WalkTo(hero, *room);
+        if (StepBack(hero, enemy, staff.MinRange())) return;
         // With a wall or the water at his back, the zone would land beyond the foe: the bow reaches him instead.
         if (hero.CanUseRangedWeapon()) return Mash("screen/attack_range");
     }
@@ -132,6 +154,14 @@ void Pilot::Cast(Player& hero, const AIEnemy& enemy, const StaffChargeSkill& sta
     if (chargedFrames >= full) return EndCharge();
     if (chargedFrames++ == 0) Input::SetControl("screen/attack", 1.0f);
     isCharging = true;
+}
+
+bool Pilot::StepBack(const Player& hero, const AIEnemy& enemy, float distance) {
+    const Vec3 away = Normalized(Flat(hero.Position() - enemy.Position()));
+    const auto room = NavMesh::SamplePosition(hero.Position() + away * distance, 1);
+    if (!room || WalkingDistance(hero.Position(), *room).value_or(Anywhere) >= 2 * distance) return false;
+    WalkTo(hero, *room);
+    return true;
 }
 
 bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
@@ -146,9 +176,10 @@ bool Pilot::Dodge(const Player& hero, const std::vector<AIEnemy*>& enemies) {
     return false;
 }
 
-void Pilot::WalkTo(const Player& hero, const Vec3& goal) {
-    if (const std::optional<Vec3> corner = NextCorner(hero.Position(), goal))
-        Steer(hero, (*corner - hero.Position()) * Vec3(1, 0, 1));
+bool Pilot::WalkTo(const Player& hero, const Vec3& goal) {
+    const std::optional<Vec3> corner = NextCorner(hero.Position(), goal);
+    if (corner) Steer(hero, (*corner - hero.Position()) * Vec3(1, 0, 1));
+    return corner.has_value();
 }
 
 std::optional<Vec3> Pilot::NextCorner(const Vec3& here, const Vec3& goal) {

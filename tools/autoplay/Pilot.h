@@ -28,8 +28,11 @@ private:
     void Fight(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy);
     /// Holds the attack until the staff's zone is fully charged, then lets go.
     void Cast(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy, const Quorvane2::StaffChargeSkill& staff);
+    /// Walks `distance` away from the foe; false where a wall or the water stands in the way.
+    bool StepBack(const Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy, float distance);
     bool Dodge(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies);
-    void WalkTo(const Quorvane2::Player& hero, const Engine::Vec3& goal);
+    /// False where walking gets no nearer to the goal.
+    bool WalkTo(const Quorvane2::Player& hero, const Engine::Vec3& goal);
     void Steer(const Quorvane2::Player& hero, const Engine::Vec3& direction);
 
     /// Called in every frame, it presses the button a few times a second.

@@ -59,11 +59,11 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     program.add_option("--level", options.save.level, "Starts at this level, with gear to match and all missions open")
         ->check(CLI::Range(1, 80));
     program.add_option("--repeat", options.repeat, "Plays the list this often (1)")->check(CLI::PositiveNumber);
-    auto* campaign =
-        program.add_flag("--campaign", options.campaign,
-                         "Plays the campaign to its last mission, from a new save unless --data-dir holds one: the "
-                         "lessons, better gear, gems and talents between missions, and a replay when one is lost; "
-                         "it gives up after 30 runs");
+    auto* campaign = program.add_flag(
+        "--campaign", options.campaign,
+        "Plays the campaign to its last mission, from a new save unless --data-dir holds one: the lessons, better "
+        "gear from the bag and the trader, gems and talents between missions, and a replay when one is lost; it "
+        "gives up after 30 runs");
     auto* monkey =
         program
             .add_option(

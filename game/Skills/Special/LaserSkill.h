@@ -20,6 +20,8 @@ public:
     void OnPrepareShoot(int index) override;
     void OnShoot(int index) override;
     void OnEndAttack() override;
+    /// A roll or an artifact that cuts in takes the clip away before it ends the attack, so the beam ends here.
+    void OnRollCancel() override { OnEndAttack(); }
 
 protected:
     void PrepareSkill() override;
