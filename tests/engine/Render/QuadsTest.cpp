@@ -142,6 +142,35 @@ TEST_F(QuadsTest, AnUnseenDrawingIsDroppedFromTheDeviceAndPaintedAgainWhenShown)
     }
 }
 
+// The scene's programs are used in every frame and stay; the overlay's textured one goes once unused for a while.
+TEST_F(QuadsTest, AProgramUnusedForAWhileIsDeletedAndLinkedAgainWhenNeeded) {
+    SetStage();
+    Place(Tile(Red), {}, 5);
+    const Ref<Texture> white = New<Texture>(Picture({1, 1}, Color::White()));
+    bool shown = true;
+    Graphics::OnOverlay().Add(white.Get(), [&](DrawQueue& queue) {
+        if (!shown) return;
+        const std::span<QuadVertex> quad = queue.AddQuads({.texture = white.Get()}, 1);
+        const Vec2 corners[] = {{0, 0}, {0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}};
+        for (int at = 0; at < 4; ++at) quad[at] = {{corners[at] * float{Side}, 0}, corners[at], Color32(0, 255, 0)};
+    });
+    Screenshot();
+    const int linked = Graphics::Statistics().programs;
+
+    shown = false;
+    for (int frame = 1; frame < Shader::UnusedFrames; ++frame) Screenshot();
+    EXPECT_EQ(Graphics::Statistics().programs, linked);
+    Screenshot();
+    EXPECT_EQ(Graphics::Statistics().programs, linked - 1);
+
+    shown = true;
+    const Picture picture = Screenshot();
+    EXPECT_THAT(picture.At(25, 25), IsGreen());
+    EXPECT_THAT(picture.At(75, 75), IsRed());
+    EXPECT_EQ(Graphics::Statistics().programs, linked);
+    Graphics::OnOverlay().RemoveAll(white.Get());
+}
+
 TEST_F(QuadsTest, ARenderTextureShowsItsOwnCamerasLayersOnAClearGround) {
     SetStage();
     Camera& preview = Spawn<Camera>("camera");
