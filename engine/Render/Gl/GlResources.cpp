@@ -1,5 +1,6 @@
 #include "engine/Render/Gl/GlResources.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Core/Log.h"
@@ -31,10 +32,29 @@ void UploadPixels(GLuint name, Picture picture) {
                  picture.pixels.data());
 }
 
+/// One byte a pixel, which the device hands out as white of that alpha, premultiplied.
+void UploadAlpha(GLuint name, const Picture& picture) {
+    std::vector<std::uint8_t> alpha(picture.pixels.size());
+    std::ranges::transform(picture.pixels, alpha.begin(), &Color32::a);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.size.x, picture.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
 void UploadTexture(GLuint name, const Texture& texture) {
     Picture picture;
     Guarded(&texture, [&] { picture = texture.PixelsForDevice(); });
-    UploadPixels(name, picture.pixels.empty() ? Picture({1, 1}) : std::move(picture));
+    if (picture.pixels.empty()) {
+        UploadPixels(name, Picture({1, 1}));
+    } else if (texture.Channels() == TextureChannels::Alpha) {
+        UploadAlpha(name, picture);
+    } else {
+        UploadPixels(name, std::move(picture));
+    }
 
     const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
     const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;

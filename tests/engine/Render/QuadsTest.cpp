@@ -142,6 +142,19 @@ TEST_F(QuadsTest, AnUnseenDrawingIsDroppedFromTheDeviceAndPaintedAgainWhenShown)
     }
 }
 
+TEST_F(QuadsTest, ATextureThatKeepsOnlyItsAlphaShowsWhiteOfThatAlpha) {
+    SetStage();
+    camera->SetEnabled(false);
+    const Picture halfRed({2, 2}, Color32(255, 0, 0, 128));
+    for (const auto& [channels, seen] : {std::pair(TextureChannels::Rgba, Color32(128, 0, 0)),
+                                         std::pair(TextureChannels::Alpha, Color32(128, 128, 128))}) {
+        const Ref<Texture> texture = New<Texture>(halfRed, TextureFilter::Mipmapped, channels);
+        Overlay({.texture = texture.Get()});
+        EXPECT_EQ(Screenshot().At(50, 50), seen);
+        Graphics::OnOverlay().RemoveAll(nullptr);
+    }
+}
+
 // The scene's programs are used in every frame and stay; the overlay's textured one goes once unused for a while.
 TEST_F(QuadsTest, AProgramUnusedForAWhileIsDeletedAndLinkedAgainWhenNeeded) {
     SetStage();
