@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Core/Device.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Compute.h"
 #include "engine/Render/Mesh.h"
@@ -127,21 +128,23 @@ void GlResources::Copy(const GpuBuffer& source, std::size_t length, const GpuBuf
 
 void GlResources::DropAbandoned() {
     ++frame;
-    DropUnseen();
     meshes.DropAbandoned();
-    textures.DropAbandoned();
-    targets.DropAbandoned();
     buffers.DropAbandoned();
+    // A picture is megabytes, which the allocator would otherwise keep for whatever is asked for next.
+    if (DropUnseen() + textures.DropAbandoned() + targets.DropAbandoned() > 0) Device::ReturnFreedMemory();
 }
 
-void GlResources::DropUnseen() {
+std::size_t GlResources::DropUnseen() {
+    std::size_t dropped = 0;
     std::erase_if(released, [&](const auto& each) {
         const Seen& seen = each.second;
         if (seen.ticket.expired()) return true;
         if (frame - seen.frame < Texture::UnseenFrames) return false;
         textures.Drop(each.first);
+        ++dropped;
         return true;
     });
+    return dropped;
 }
 
 } // namespace Engine
