@@ -1,5 +1,6 @@
 #include "engine/Core/Device.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,12 @@ double ResidentMegabytes() {
     long resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return PagesToMegabytes(resident);
+}
+
+void ReturnFreedMemory() {
+#ifdef M_TRIM_THRESHOLD
+    malloc_trim(0);
+#endif
 }
 
 void OpenUrl(const std::string& address) {

@@ -29,6 +29,10 @@ int MemoryMegabytes();
 /// What this process holds in memory now.
 double ResidentMegabytes();
 
+/// Gives the system back the memory that has been freed but is still held for what the program asks for next. Worth
+/// it after much has been freed at once, such as a scene.
+void ReturnFreedMemory();
+
 /// Opens a web or store address in the system's browser, never through a shell. Headless, it is only remembered.
 void OpenUrl(const std::string& address);
 const std::string& LastOpenedUrl();

@@ -32,6 +32,7 @@ struct IndirectDraw {
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0; ///< Without those of indirect draws.
+    int programs = 0;  ///< Linked shaders that the device holds after the frame.
 };
 
 /// Drawing as the game sees it. All of it works without a device, unless it says otherwise.

@@ -14,6 +14,10 @@ public:
     /// Its text, with each `#include "name"` replaced by that shader's, once. Throws when one is missing.
     const std::string& Source() const;
 
+    /// Frames without a draw or dispatch after which the device deletes a program made from a shader. It is linked
+    /// again when next needed, which costs a millisecond or so.
+    static constexpr int UnusedFrames = 120;
+
     void Validate(Validation& check) const override;
 
 private:

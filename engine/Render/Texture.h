@@ -12,14 +12,21 @@ enum class TextureFilter {
     Mipmapped ///< For a picture that is also shown at less than half its size.
 };
 
+/// What of a picture the device keeps.
+enum class TextureChannels {
+    Rgba,
+    Alpha ///< A quarter of the memory, for a picture of white whose alpha alone matters, such as letters.
+};
+
 /// A picture that shaders can read. They see it premultiplied by its alpha.
 /// Code makes one with `New<Texture>(picture)`; an asset that describes a picture derives from it, and gives its pixels
 /// in `Paint`.
 class Texture : public Asset {
 public:
     Texture() = default;
-    explicit Texture(Picture source, TextureFilter textureFilter = TextureFilter::Linear)
-        : filter(textureFilter), picture(std::move(source)), painted(true), edited(true) {}
+    explicit Texture(Picture source, TextureFilter textureFilter = TextureFilter::Linear,
+                     TextureChannels kept = TextureChannels::Rgba)
+        : filter(textureFilter), picture(std::move(source)), channels(kept), painted(true), edited(true) {}
 
     /// The size it is shown at when nothing stretches it: its pixels, or for a sprite its drawing's units.
     virtual Vec2Int Size() const { return Pixels().size; }
@@ -33,6 +40,8 @@ public:
     Picture PixelsForDevice() const;
 
     TextureFilter Filter() const { return filter; }
+    /// With `Alpha`, shaders read white of the picture's alpha, whatever its colours.
+    TextureChannels Channels() const { return channels; }
     bool Repeats() const { return repeats; }
     /// Frames without being drawn after which a texture that does not keep its device copy loses it.
     static constexpr int UnseenFrames = 30;
@@ -57,6 +66,7 @@ private:
 
     bool repeats = false;
     mutable Picture picture;
+    TextureChannels channels = TextureChannels::Rgba;
     mutable bool painted = false;
     bool edited = false;
 };

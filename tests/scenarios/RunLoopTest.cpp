@@ -59,7 +59,10 @@ TEST_F(RunLoopTest, ANewPlayerTapsFromTheOpeningMissionThroughHomeIntoTheNext) {
 TEST_F(RunLoopTest, TheIntroIsShownOnceEvenIfTheGameIsClosedDuringIt) {
     for (const char* scene : {"cutscenes/intro", "missions/opening"}) {
         LoadScene("scenes/first");
-        ASSERT_TRUE(StepUntil([] { return !Scenes::Active().Name().starts_with("scenes/"); }));
+        ASSERT_TRUE(StepUntil([] {
+            const std::string& name = Scenes::Active().Name();
+            return !name.starts_with("scenes/") && name != "Temp empty scene"; // the curtain's, between two
+        }));
         EXPECT_EQ(Scenes::Active().Name(), scene);
         Restart();
     }

@@ -6,6 +6,7 @@
 # enemies; a player who has won the opening (a save made by the test player) goes from the camp into the next mission
 # and fights there. The frame rate is the graphics driver's own count, a second at a time. A mission's load is timed from
 # when it is asked for to when the player can act, so it includes the curtain and any cutscene that opens the mission.
+# With MEMORY_TRACE=FILE it also writes the resident memory every 50 ms, and each click, to FILE.
 set -euo pipefail
 bin=$(readlink -f "$1")
 size=${2:-1280x720}
@@ -40,10 +41,22 @@ start() { # name, save folder
     started=$(now)
     GALLIUM_HUD_DUMP_DIR=$work/$1.hud "$bin/quorvane" --offline --size "$size" --data-dir "$2" >"$log" 2>&1 &
     pid=$!
+    if [ -n "${MEMORY_TRACE:-}" ]; then trace_memory "$1" & fi
+}
+
+trace_memory() { # name
+    while kill -0 $pid 2>/dev/null; do
+        awk -v at="$(since $started)" -v name="$1" '/VmRSS/ {printf "%s %s %.0f MB\n", name, at, $2 / 1024}' \
+            /proc/$pid/status 2>/dev/null >>"$MEMORY_TRACE" || true
+        sleep 0.05
+    done
 }
 
 # At 1280 by 720 units, as the screens are laid out.
-click() { xdotool mousemove $((width * $1 / 1280)) $((height * $2 / 720)) click 1; }
+click() {
+    xdotool mousemove $((width * $1 / 1280)) $((height * $2 / 720)) click 1
+    if [ -n "${MEMORY_TRACE:-}" ]; then echo "click $(since $started) at $1 $2" >>"$MEMORY_TRACE"; fi
+}
 skip_intro() { click 1176 674; }
 
 fight() { # seconds, then the keys that lead to the enemies...

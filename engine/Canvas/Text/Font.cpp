@@ -163,7 +163,7 @@ Font::Glyph Font::Paint(char32_t letter) {
 Vec2Int Font::Reserve(Vec2Int size) {
     if (pen.x + size.x > PageSize) pen = {0, pen.y + std::exchange(shelfHeight, 0)};
     if (!page || pen.y + size.y > PageSize) {
-        page = New<Texture>(Picture(Vec2Int(PageSize)));
+        page = New<Texture>(Picture(Vec2Int(PageSize)), TextureFilter::Linear, TextureChannels::Alpha);
         pen = {0, 0};
     }
     shelfHeight = std::max(shelfHeight, size.y);

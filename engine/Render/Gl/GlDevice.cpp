@@ -46,6 +46,8 @@ void GlDevice::DrawFrame(GlTarget* output) {
     overlay.Begin(nullptr);
     Graphics::OnOverlay().InvokeGuarded(overlay);
     painter.PaintOverlay(overlay, size);
+    context.programs.DropUnused();
+    context.statistics.programs = context.programs.Count();
     ReportGlError("drawing a frame");
 }
 

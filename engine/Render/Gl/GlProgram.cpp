@@ -176,25 +176,46 @@ void GlProgram::BindTexture(ShaderProperty sampler, GLuint texture) const {
     }
 }
 
+template <class Key, class Link>
+const GlProgram* GlPrograms::Find(std::map<Key, Entry>& programs, const Key& key, Link&& link) {
+    const auto [entry, isNew] = programs.try_emplace(key);
+    entry->second.lastUsed = frame;
+    if (isNew) link(entry->second.program);
+    return entry->second.program.get();
+}
+
 const GlProgram* GlPrograms::Get(const Shader& shader, ShaderOptions options) {
-    const auto [entry, isNew] = drawing.try_emplace({shader.Serial(), options});
-    if (isNew) Guarded(&shader, [&] { entry->second = std::make_unique<GlProgram>(DrawingStages(shader, options)); });
-    return entry->second.get();
+    return Find(drawing, std::pair(shader.Serial(), options), [&](std::unique_ptr<GlProgram>& program) {
+        Guarded(&shader, [&] { program = std::make_unique<GlProgram>(DrawingStages(shader, options)); });
+    });
 }
 
 const GlProgram* GlPrograms::Get(const ComputeProgram& compute) {
     const std::string entryPoint =
         fmt::format("layout(local_size_x = {}, local_size_y = {}) in;\nvoid main() {{ {}(); }}\n", compute.groupSize.x,
                     compute.groupSize.y, compute.kernel);
-    const auto [entry, isNew] = computing.try_emplace({compute.shader.Serial(), entryPoint});
-    if (isNew) {
+    return Find(computing, std::pair(compute.shader.Serial(), entryPoint), [&](std::unique_ptr<GlProgram>& program) {
         Guarded(&compute, [&] {
             const GlProgram::Stage stage{GL_COMPUTE_SHADER,
                                          std::string(Preamble) + compute.shader->Source() + entryPoint};
-            entry->second = std::make_unique<GlProgram>(std::vector{stage});
+            program = std::make_unique<GlProgram>(std::vector{stage});
         });
-    }
-    return entry->second.get();
+    });
+}
+
+void GlPrograms::DropUnused() {
+    ++frame;
+    // One that failed stays, so that it is not logged again.
+    const auto unused = [&](const auto& each) {
+        return each.second.program && frame - each.second.lastUsed > Shader::UnusedFrames;
+    };
+    std::erase_if(drawing, unused);
+    std::erase_if(computing, unused);
+}
+
+int GlPrograms::Count() const {
+    const auto linked = [](const auto& each) { return each.second.program != nullptr; };
+    return static_cast<int>(std::ranges::count_if(drawing, linked) + std::ranges::count_if(computing, linked));
 }
 
 } // namespace Engine

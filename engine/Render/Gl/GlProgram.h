@@ -85,15 +85,32 @@ private:
     std::vector<Input> inputs;
 };
 
-/// Every program made so far. One that fails is logged once, and is null from then on.
+/// The programs in use. One that fails is logged once, and is null from then on. A software device keeps a megabyte
+/// or so for each program, and more for each state it has drawn with, so one that has gone unused for a while is
+/// deleted, and linked again when next asked for.
 class GlPrograms {
 public:
     const GlProgram* Get(const Shader& shader, ShaderOptions options);
     const GlProgram* Get(const ComputeProgram& compute);
 
+    /// Ends a frame: deletes the programs that have gone unused for `Shader::UnusedFrames`.
+    void DropUnused();
+
+    /// The programs that are linked.
+    int Count() const;
+
 private:
-    std::map<std::pair<std::uint64_t, ShaderOptions>, std::unique_ptr<GlProgram>> drawing;
-    std::map<std::pair<std::uint64_t, std::string>, std::unique_ptr<GlProgram>> computing;
+    struct Entry {
+        std::unique_ptr<GlProgram> program;
+        int lastUsed = 0;
+    };
+
+    template <class Key, class Link>
+    const GlProgram* Find(std::map<Key, Entry>& programs, const Key& key, Link&& link);
+
+    std::map<std::pair<std::uint64_t, ShaderOptions>, Entry> drawing;
+    std::map<std::pair<std::uint64_t, std::string>, Entry> computing;
+    int frame = 0;
 };
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #include "engine/Render/Gl/GlResources.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "engine/Core/Device.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Compute.h"
 #include "engine/Render/Mesh.h"
@@ -31,10 +33,29 @@ void UploadPixels(GLuint name, Picture picture) {
                  picture.pixels.data());
 }
 
+/// One byte a pixel, which the device hands out as white of that alpha, premultiplied.
+void UploadAlpha(GLuint name, const Picture& picture) {
+    std::vector<std::uint8_t> alpha(picture.pixels.size());
+    std::ranges::transform(picture.pixels, alpha.begin(), &Color32::a);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.size.x, picture.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
 void UploadTexture(GLuint name, const Texture& texture) {
     Picture picture;
     Guarded(&texture, [&] { picture = texture.PixelsForDevice(); });
-    UploadPixels(name, picture.pixels.empty() ? Picture({1, 1}) : std::move(picture));
+    if (picture.pixels.empty()) {
+        UploadPixels(name, Picture({1, 1}));
+    } else if (texture.Channels() == TextureChannels::Alpha) {
+        UploadAlpha(name, picture);
+    } else {
+        UploadPixels(name, std::move(picture));
+    }
 
     const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
     const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
@@ -107,21 +128,23 @@ void GlResources::Copy(const GpuBuffer& source, std::size_t length, const GpuBuf
 
 void GlResources::DropAbandoned() {
     ++frame;
-    DropUnseen();
     meshes.DropAbandoned();
-    textures.DropAbandoned();
-    targets.DropAbandoned();
     buffers.DropAbandoned();
+    // A picture is megabytes, which the allocator would otherwise keep for whatever is asked for next.
+    if (DropUnseen() + textures.DropAbandoned() + targets.DropAbandoned() > 0) Device::ReturnFreedMemory();
 }
 
-void GlResources::DropUnseen() {
+std::size_t GlResources::DropUnseen() {
+    std::size_t dropped = 0;
     std::erase_if(released, [&](const auto& each) {
         const Seen& seen = each.second;
         if (seen.ticket.expired()) return true;
         if (frame - seen.frame < Texture::UnseenFrames) return false;
         textures.Drop(each.first);
+        ++dropped;
         return true;
     });
+    return dropped;
 }
 
 } // namespace Engine

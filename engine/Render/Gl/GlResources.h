@@ -30,8 +30,9 @@ public:
         return *entry.copy;
     }
 
-    void DropAbandoned() {
-        std::erase_if(entries, [](const auto& each) { return each.second.ticket.expired(); });
+    /// Gives how many it dropped.
+    std::size_t DropAbandoned() {
+        return std::erase_if(entries, [](const auto& each) { return each.second.ticket.expired(); });
     }
 
     void Drop(const std::uint32_t* ticket) { entries.erase(ticket); }
@@ -74,7 +75,8 @@ private:
         int frame = 0;
     };
 
-    void DropUnseen();
+    /// Gives how many it dropped.
+    std::size_t DropUnseen();
 
     struct MeshCopy {
         GlVertexArrayName layout;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Core/Device.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Core/Ticker.h"
@@ -49,14 +50,11 @@ Routine FadingScreen::LoadSceneRoutine(AssetRef<SceneAsset> scene, float minLoad
     co_await Fade(0, 1).WaitForCompletion();
     screenFadedEvent->Raise();
 
-    if (heldScene && heldScene->Name() == scene.Name()) co_await IEUnloadHeldScene();
+    co_await IELeaveScenes();
 
     // A load that fails also completes; the engine has then logged the scene's name.
     const auto completed = std::make_shared<bool>(false);
-    Scenes::LoadAsync(scene, SceneMode::Single, {this, [this, completed](Scene* loaded) {
-                                                     heldScene = loaded;
-                                                     *completed = true;
-                                                 }});
+    Scenes::LoadAsync(scene, SceneMode::Single, {this, [completed](Scene*) { *completed = true; }});
     for (float elapsed = 0; elapsed < minLoadTime || !*completed;) {
         elapsed += Time::UnscaledDeltaTime();
         co_await NextFrame();
@@ -64,10 +62,18 @@ Routine FadingScreen::LoadSceneRoutine(AssetRef<SceneAsset> scene, float minLoad
     Time::SetScale(timeScale);
 }
 
-Routine FadingScreen::IEUnloadHeldScene() {
+Routine FadingScreen::IELeaveScenes() {
+    // What the scenes left behind hold is freed before the next is built, so that the two never take memory at once:
+    // their objects go at the end of this frame, and the device lets go of their meshes and drawings in the next.
+    std::vector<Ref<Scene>> leaving;
+    for (Scene* loaded : Scenes::All()) {
+        if (loaded != &Scenes::Persistent()) leaving.emplace_back(*loaded);
+    }
     Scenes::CreateEmpty("Temp empty scene");
-    Scenes::UnloadAsync(*heldScene);
-    co_await WaitUntil([this] { return !heldScene; });
+    for (const Ref<Scene>& scene : leaving) Scenes::Unload(*scene);
+    co_await NextFrame();
+    co_await NextFrame();
+    Device::ReturnFreedMemory(); // or the next scene's sounds, made on threads of their own, could not use it
 }
 
 void FadingScreen::OnLoadingFinished() {

@@ -31,7 +31,7 @@ private:
     DESCRIBED(FadingScreen);
 
     Routine LoadSceneRoutine(AssetRef<SceneAsset> scene, float minLoadTime, bool fadingScreen);
-    Routine IEUnloadHeldScene();
+    Routine IELeaveScenes();
     Tween Fade(float from, float to);
 
     Ref<SceneObject> canvas;
@@ -43,7 +43,6 @@ private:
     float timeScale = 1; ///< From the end of the load until the curtain starts to go.
 
     bool isLoading = false;
-    Ref<Scene> heldScene; ///< The last one that it loaded.
 };
 
 } // namespace Velmora::inline UI

@@ -142,6 +142,48 @@ TEST_F(QuadsTest, AnUnseenDrawingIsDroppedFromTheDeviceAndPaintedAgainWhenShown)
     }
 }
 
+TEST_F(QuadsTest, ATextureThatKeepsOnlyItsAlphaShowsWhiteOfThatAlpha) {
+    SetStage();
+    camera->SetEnabled(false);
+    const Picture halfRed({2, 2}, Color32(255, 0, 0, 128));
+    for (const auto& [channels, seen] : {std::pair(TextureChannels::Rgba, Color32(128, 0, 0)),
+                                         std::pair(TextureChannels::Alpha, Color32(128, 128, 128))}) {
+        const Ref<Texture> texture = New<Texture>(halfRed, TextureFilter::Mipmapped, channels);
+        Overlay({.texture = texture.Get()});
+        EXPECT_EQ(Screenshot().At(50, 50), seen);
+        Graphics::OnOverlay().RemoveAll(nullptr);
+    }
+}
+
+// The scene's programs are used in every frame and stay; the overlay's textured one goes once unused for a while.
+TEST_F(QuadsTest, AProgramUnusedForAWhileIsDeletedAndLinkedAgainWhenNeeded) {
+    SetStage();
+    Place(Tile(Red), {}, 5);
+    const Ref<Texture> white = New<Texture>(Picture({1, 1}, Color::White()));
+    bool shown = true;
+    Graphics::OnOverlay().Add(white.Get(), [&](DrawQueue& queue) {
+        if (!shown) return;
+        const std::span<QuadVertex> quad = queue.AddQuads({.texture = white.Get()}, 1);
+        const Vec2 corners[] = {{0, 0}, {0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}};
+        for (int at = 0; at < 4; ++at) quad[at] = {{corners[at] * float{Side}, 0}, corners[at], Color32(0, 255, 0)};
+    });
+    Screenshot();
+    const int linked = Graphics::Statistics().programs;
+
+    shown = false;
+    for (int frame = 1; frame < Shader::UnusedFrames; ++frame) Screenshot();
+    EXPECT_EQ(Graphics::Statistics().programs, linked);
+    Screenshot();
+    EXPECT_EQ(Graphics::Statistics().programs, linked - 1);
+
+    shown = true;
+    const Picture picture = Screenshot();
+    EXPECT_THAT(picture.At(25, 25), IsGreen());
+    EXPECT_THAT(picture.At(75, 75), IsRed());
+    EXPECT_EQ(Graphics::Statistics().programs, linked);
+    Graphics::OnOverlay().RemoveAll(white.Get());
+}
+
 TEST_F(QuadsTest, ARenderTextureShowsItsOwnCamerasLayersOnAClearGround) {
     SetStage();
     Camera& preview = Spawn<Camera>("camera");

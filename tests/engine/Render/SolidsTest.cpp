@@ -200,6 +200,12 @@ TEST_F(SolidsTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     Place(Tile(Red), {});
     Screenshot();
     EXPECT_THAT(Over(Screenshot(), 0, 0), IsRed());
+
+    // Unused programs are deleted; one that failed is not tried again.
+    broken.SetEnabled(false);
+    for (int frame = 0; frame <= Shader::UnusedFrames; ++frame) Screenshot();
+    broken.SetEnabled(true);
+    Screenshot();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("0:1(")));
 }
 

@@ -65,6 +65,25 @@ TEST_F(LoadingScreensTest, TheCurtainHidesTheChangeAndStaysUntilItIsDismissed) {
     EXPECT_EQ(Scenes::All().size(), 2u);
 }
 
+// So that the memory of the two is never held at once.
+TEST_F(LoadingScreensTest, TheSceneThatIsLeftIsGoneBeforeTheNextIsBuilt) {
+    Initialized<FadingScreen>("curtain");
+    Request("one");
+    StepSeconds(0.7);
+    Get<Event>("ui/events/hide_fading_screen").Raise();
+    StepSeconds(0.6);
+    const Ref<Scene> one(Scenes::Active());
+    TakeJournal();
+
+    Request("two");
+    EXPECT_TRUE(StepUntil([] { return Scenes::Active().Name() == "Temp empty scene"; }, 1));
+    EXPECT_FALSE(one);
+    EXPECT_EQ(TakeJournal(), "One.disable");
+    Step(3);
+    EXPECT_EQ(TakeJournal(), "Two.enable");
+    EXPECT_EQ(Scenes::Active().Name(), "test/two");
+}
+
 TEST_F(LoadingScreensTest, ASceneThatFailsToLoadIsNamed) {
     Initialized<FadingScreen>("curtain");
     Request("missing");
