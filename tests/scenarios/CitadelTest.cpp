@@ -5,6 +5,7 @@
 #include "game/GamePlay/Interactables/InteractableManager.h"
 #include "game/GamePlay/Interactables/WarpGateInteractable.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/Touch.h"
 #include "tools/autoplay/Pilot.h"
 

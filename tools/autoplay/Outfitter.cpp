@@ -66,6 +66,10 @@ int PlaceInRow(const Transform& cell) {
     return static_cast<int>(std::ranges::find(row, &cell) - row.begin());
 }
 
+RecyclingView& CarriedList() {
+    return *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
+}
+
 Rect ViewOf(const RecyclingView& list) {
     return list.Viewport().ScreenRect();
 }
@@ -117,17 +121,16 @@ void Outfitter::SellWhatItCannotWear() {
     const std::vector<int> count = NumbersIn(Testing::TextOf("Carried/Count"));
     if (count.size() < 2 || 2 * count[0] <= count[1]) return;
     Press("Kinds/All");
-    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
-    std::vector<std::pair<int, int>> unwanted;
+    auto& list = CarriedList();
+    std::vector<Place> unwanted;
     ForEachCell(list, [&](RectTransform& cell) {
         if (Show(cell) && IsForAnotherClass()) unwanted.push_back(PlaceOf(cell));
         return false;
     });
     // From the last, so that the places of the others do not move.
-    for (const auto& place : std::views::reverse(unwanted)) {
-        ForEachCell(list, [&](RectTransform& cell) {
-            return IsAt(cell, place) && Show(cell) && IsForAnotherClass() && Press("Actions/Sell") &&
-                   Press("Buttons/Sell");
+    for (const Place& place : std::views::reverse(unwanted)) {
+        ActAt(list, place, [&](RectTransform& cell) {
+            return Show(cell) && IsForAnotherClass() && Press("Actions/Sell") && Press("Buttons/Sell");
         });
     }
     session.Screenshot("sold");
@@ -140,20 +143,13 @@ bool Outfitter::IsForAnotherClass() {
 
 void Outfitter::WearArtifacts() {
     Press("Kinds/Artifacts");
-    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
+    auto& list = CarriedList();
     for (int slot = 0; slot < ArtifactSlots && HasAnEmptyArtifactSlot(); ++slot) {
         std::optional<float> best;
-        std::optional<std::pair<int, int>> choice;
-        ForEachCell(list, [&](RectTransform& cell) {
-            const std::optional<float> level = Show(cell) && CanEquip() ? ShownLevel() : std::nullopt;
-            if (level && (!best || *level > *best)) {
-                best = level;
-                choice = PlaceOf(cell);
-            }
-            return false;
-        });
-        const bool isWorn = choice && ForEachCell(list, [&](RectTransform& cell) {
-                                return IsAt(cell, *choice) && Show(cell) && CanEquip() && Press("Actions/Equip");
+        const std::optional<Place> choice = BestCell(
+            list, [&](RectTransform& cell) { return Show(cell) && CanEquip() ? ShownLevel() : std::nullopt; }, best);
+        const bool isWorn = choice && ActAt(list, *choice, [&](RectTransform& cell) {
+                                return Show(cell) && CanEquip() && Press("Actions/Equip");
                             });
         if (!isWorn) break;
     }
@@ -172,19 +168,11 @@ void Outfitter::WearTheBest(std::string_view kind) {
     std::optional<float> best;
     if (ShowWorn(kind)) best = ShownValue();
 
-    auto& list = *Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>();
-    std::optional<std::pair<int, int>> choice; // the better item's row, and its cell in the row
-    ForEachCell(list, [&](RectTransform& cell) {
-        if (!Show(cell)) return false;
-        const std::optional<float> value = WearableValue();
-        if (value && (!best || *value > *best)) {
-            best = value;
-            choice = PlaceOf(cell);
-        }
-        return false;
-    });
-    const bool isWorn = !choice || ForEachCell(list, [&](RectTransform& cell) {
-        return IsAt(cell, *choice) && Show(cell) && WearableValue() && Press("Actions/Equip");
+    auto& list = CarriedList();
+    const std::optional<Place> choice =
+        BestCell(list, [&](RectTransform& cell) { return Show(cell) ? WearableValue() : std::nullopt; }, best);
+    const bool isWorn = !choice || ActAt(list, *choice, [&](RectTransform& cell) {
+        return Show(cell) && WearableValue() && Press("Actions/Equip");
     });
     if (isWorn && best) {
         worn[kind] = *best;
@@ -207,7 +195,7 @@ bool Outfitter::BuyTheBestOffer() {
     auto& stock = *Testing::FindWidget("Stock/View").GetComponent<RecyclingView>();
     const float souls = NumberIn(Testing::TextOf("Window/Wallet/Souls/Amount")).value_or(0);
     struct Offer {
-        std::pair<int, int> place;
+        Place place;
         std::string_view kind;
         float value = 0;
         float gain = 0; ///< How many times stronger than what is worn.
@@ -232,8 +220,8 @@ bool Outfitter::BuyTheBestOffer() {
         return false;
     });
     if (!best) return false;
-    const bool isBought = ForEachCell(
-        stock, [&](RectTransform& cell) { return IsAt(cell, best->place) && Press(cell) && Press("Detail/Buy"); });
+    const bool isBought =
+        ActAt(stock, best->place, [&](RectTransform& cell) { return Press(cell) && Press("Detail/Buy"); });
     if (isBought) worn[best->kind] = best->value;
     return isBought;
 }
@@ -249,12 +237,8 @@ bool Outfitter::ShowWorn(std::string_view kind) {
     return IsShown(worn + "/Item") && Show(Testing::FindWidget(worn));
 }
 
-std::pair<int, int> Outfitter::PlaceOf(const RectTransform& cell) {
+Outfitter::Place Outfitter::PlaceOf(const RectTransform& cell) {
     return {cell.GetSceneObject().GetComponentInParent<RecycledCell>()->Index(), PlaceInRow(cell.GetTransform())};
-}
-
-bool Outfitter::IsAt(const RectTransform& cell, std::pair<int, int> place) {
-    return PlaceOf(cell) == place;
 }
 
 bool Outfitter::CanEquip() {
@@ -276,7 +260,7 @@ std::optional<float> Outfitter::ShownValue() {
     return IsShown(Value) ? NumberIn(Testing::TextOf(Value)) : std::nullopt;
 }
 
-bool Outfitter::ForEachCell(RecyclingView& list, const std::function<bool(RectTransform&)>& visit) {
+bool Outfitter::ForEachCell(RecyclingView& list, const CellVisit& visit) {
     // A list of one kind holds its items first, and the empty cells of the bag after them.
     for (int row = 0, scrolls = 0; row < list.ItemCount() && scrolls < MostScrolls;) {
         const RecycledCell* shown = list.CellAt(row);
@@ -294,6 +278,24 @@ bool Outfitter::ForEachCell(RecyclingView& list, const std::function<bool(RectTr
         ++row;
     }
     return false;
+}
+
+std::optional<Outfitter::Place> Outfitter::BestCell(RecyclingView& list, const CellValue& valueOf,
+                                                    std::optional<float>& best) {
+    std::optional<Place> choice;
+    ForEachCell(list, [&](RectTransform& cell) {
+        const std::optional<float> value = valueOf(cell);
+        if (value && (!best || *value > *best)) {
+            best = value;
+            choice = PlaceOf(cell);
+        }
+        return false;
+    });
+    return choice;
+}
+
+bool Outfitter::ActAt(RecyclingView& list, Place place, const CellVisit& act) {
+    return ForEachCell(list, [&](RectTransform& cell) { return PlaceOf(cell) == place && act(cell); });
 }
 
 float Outfitter::DistanceToView(const RecyclingView& list, int row) {

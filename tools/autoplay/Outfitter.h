@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "tools/autoplay/Session.h"
 
@@ -24,6 +25,13 @@ public:
     void Strengthen();
 
 private:
+    /// Where a cell of a list is: its row, and its place in the row.
+    using Place = std::pair<int, int>;
+    /// Stops a walk through a list when it returns true.
+    using CellVisit = std::function<bool(Engine::RectTransform&)>;
+    /// What a cell is worth; none for one that does not count.
+    using CellValue = std::function<std::optional<float>(Engine::RectTransform&)>;
+
     /// Spends its tickets on the treasure of the hero's class.
     void DrawTreasure();
     void WearTheBest();
@@ -45,9 +53,7 @@ private:
     bool Show(const Engine::RectTransform& item);
     /// The same for what is worn in that slot; false for an empty slot.
     bool ShowWorn(std::string_view kind);
-    /// Where a cell of a list is: its row, and its place in the row.
-    static std::pair<int, int> PlaceOf(const Engine::RectTransform& cell);
-    static bool IsAt(const Engine::RectTransform& cell, std::pair<int, int> place);
+    static Place PlaceOf(const Engine::RectTransform& cell);
     /// Whether the item in the detail panel is for this hero, is not worn, and has room to be worn.
     static bool CanEquip();
     static bool IsForAnotherClass();
@@ -58,7 +64,11 @@ private:
     static std::optional<float> ShownValue();
     /// Calls `visit` for every cell of the list with an item in it, scrolling as a finger would; it stops early when
     /// `visit` returns true, with that cell in view.
-    bool ForEachCell(Engine::RecyclingView& list, const std::function<bool(Engine::RectTransform&)>& visit);
+    bool ForEachCell(Engine::RecyclingView& list, const CellVisit& visit);
+    /// The place of the cell worth most, when it is worth more than `best`, which is raised to it.
+    std::optional<Place> BestCell(Engine::RecyclingView& list, const CellValue& valueOf, std::optional<float>& best);
+    /// Calls `act` on the cell at that place, in view; false when it is gone or `act` fails.
+    bool ActAt(Engine::RecyclingView& list, Place place, const CellVisit& act);
     void ScrollBy(Engine::RecyclingView& list, float pixels);
     /// How far a finger should move the list to bring that row to the middle of its view.
     static float DistanceToView(const Engine::RecyclingView& list, int row);

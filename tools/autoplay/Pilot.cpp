@@ -119,14 +119,17 @@ void Pilot::Fight(Player& hero, const AIEnemy& enemy) {
     // Where walking gets no nearer, it faces the foe and strikes or shoots from there.
     const bool isAsNearAsItGets = !WalkTo(hero, enemy.Position()) && gap > Reach;
     if (isAsNearAsItGets) Steer(hero, enemy.Position() - hero.Position());
-    if (gap <= (blow && blow->Range() > ShootBeyond ? ShootBeyond : Reach)) {
-        Mash("screen/attack");
-    } else if ((gap > ShootBeyond || isAsNearAsItGets) && hero.CanUseRangedWeapon()) {
+    const bool isInReach = gap <= (blow && blow->Range() > ShootBeyond ? ShootBeyond : Reach);
+    const bool isToShoot = !isInReach && (gap > ShootBeyond || isAsNearAsItGets) && hero.CanUseRangedWeapon();
+    if (isToShoot) {
         Mash("screen/attack_range");
-    } else if (isAsNearAsItGets) {
+    } else if (isInReach || isAsNearAsItGets) {
         Mash("screen/attack");
     }
-    if (gap > DodgeWithin) return;
+    if (gap <= DodgeWithin) UseArtifacts(hero);
+}
+
+void Pilot::UseArtifacts(const Player& hero) {
     constexpr std::array Artifacts{std::pair{SlotIndex::Artifacts1, "screen/artifact1"},
                                    std::pair{SlotIndex::Artifacts2, "screen/artifact2"},
                                    std::pair{SlotIndex::Artifacts3, "screen/artifact3"}};

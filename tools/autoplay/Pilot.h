@@ -28,6 +28,8 @@ private:
     void Fight(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy);
     /// Holds the attack until the staff's zone is fully charged, then lets go.
     void Cast(Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy, const Quorvane2::StaffChargeSkill& staff);
+    /// Uses every artifact worn that is ready.
+    void UseArtifacts(const Quorvane2::Player& hero);
     /// Walks `distance` away from the foe; false where a wall or the water stands in the way.
     bool StepBack(const Quorvane2::Player& hero, const Quorvane2::AIEnemy& enemy, float distance);
     bool Dodge(const Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies);

@@ -1,5 +1,6 @@
 #include "engine/Render/Gl/GlProgram.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Core/Log.h"
