@@ -29,6 +29,8 @@ protected:
     int FirstClearCrystals() {
         return ToInt(PlayerProfile().GetMissionConfigManager().FirstTimeReward()->Rewards().front().Value());
     }
+
+    static bool IsBoss(const AIEnemy* enemy) { return enemy->Type() == ActorType::Boss; }
 };
 
 TEST_F(RunLoopTest, ANewPlayerTapsFromTheOpeningMissionThroughHomeIntoTheNext) {
@@ -110,7 +112,6 @@ TEST_F(RunLoopTest, TheFirstMissionsArenaCannotBeReachedBeforeItsTask) {
 TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
     BootToHome();
     StartMission(FirstMission);
-    const auto isBoss = [](const AIEnemy* enemy) { return enemy->Type() == ActorType::Boss; };
     const auto isBaronsTurn = [&] { return Mission().CurrentTask().GetSceneObject().Name() == "Baron"; };
     bool sawEntrance = false;
     bool bossDuringEntrance = false;
@@ -119,7 +120,7 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
             if (isBaronsTurn()) return true;
             if (Mission().CurrentTask().GetSceneObject().Name() == "Stones" && !FindObjectsOfType<CutScene>().empty()) {
                 if (!std::exchange(sawEntrance, true)) WarpHeroTo("C"); // as if off to the ruins' chest
-                bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), isBoss);
+                bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), IsBoss);
                 return false;
             }
             ForceCurrentTask();
@@ -131,7 +132,7 @@ TEST_F(RunLoopTest, TheFirstMissionEndsInTheBaronAfterHisEntrance) {
     EXPECT_LT(Distance(Hero().Position(), CurrentRoom().GetTransform().Find("Challenger")->Position()), 1)
         << "the stones shut with the hero outside";
 
-    ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), isBoss); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), IsBoss); }, 5));
     EXPECT_TRUE(CurrentRoom().GetTransform().Find("StonesBarrier")->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(Mission().IsCompleted());
     FinishTasks();
@@ -169,7 +170,6 @@ TEST_F(RunLoopTest, TheGlassmeresCourtShutsWithMirabelAndTheHeroInside) {
     StartMission("missions/mission_6/config");
     constexpr int Mere = 8;
     FinishTasks(Mere);
-    const auto isBoss = [](const AIEnemy* enemy) { return enemy->Type() == ActorType::Boss; };
     bool sawEntrance = false;
     bool bossDuringEntrance = false;
     ASSERT_TRUE(StepUntil(
@@ -177,7 +177,7 @@ TEST_F(RunLoopTest, TheGlassmeresCourtShutsWithMirabelAndTheHeroInside) {
             if (Mission().CurrentTask().GetSceneObject().Name() == "Illusion") return true;
             if (!FindObjectsOfType<CutScene>().empty()) {
                 sawEntrance = true;
-                bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), isBoss);
+                bossDuringEntrance |= std::ranges::any_of(LivingEnemies(), IsBoss);
                 return false;
             }
             if (const std::vector<Vec3> goals = Mission().CurrentTask().GetFocusPoints(); !goals.empty())
@@ -188,12 +188,12 @@ TEST_F(RunLoopTest, TheGlassmeresCourtShutsWithMirabelAndTheHeroInside) {
         60));
     EXPECT_TRUE(sawEntrance);
     EXPECT_FALSE(bossDuringEntrance);
-    ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), isBoss); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::any_of(LivingEnemies(), IsBoss); }, 5));
     const Transform& barrier = *CurrentRoom().GetTransform().Find("CourtBarrier");
     EXPECT_TRUE(barrier.GetSceneObject().ActiveSelf());
     EXPECT_GT(Hero().Position().z, barrier.Position().z) << "the court shut with the hero outside";
     const std::vector<AIEnemy*> living = LivingEnemies();
-    EXPECT_EQ(NavMesh::CalculatePath(Hero().Position(), (*std::ranges::find_if(living, isBoss))->Position()).status,
+    EXPECT_EQ(NavMesh::CalculatePath(Hero().Position(), (*std::ranges::find_if(living, IsBoss))->Position()).status,
               NavMeshPathStatus::Complete);
 }
 

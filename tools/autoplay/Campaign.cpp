@@ -44,6 +44,15 @@ std::vector<AIEnemy*> LivingEnemies() {
     return enemies;
 }
 
+/// Where the hero and the foes left stand, for whoever looks into a run that went nowhere.
+void TellWhereItIsStuck(const Player& hero) {
+    fmt::print(stderr, "No progress at ({:.1f}, {:.1f}).\n", hero.Position().x, hero.Position().z);
+    for (const AIEnemy* enemy : LivingEnemies()) {
+        fmt::print(stderr, "  {} at ({:.1f}, {:.1f}){}\n", enemy->GetSceneObject().Name(), enemy->Position().x,
+                   enemy->Position().z, enemy->CanBeTarget() ? "" : ", untouchable");
+    }
+}
+
 bool IsShade() {
     const SceneObject* blocker = FindObjectOfType<Blocker>() ? &FindObjectOfType<Blocker>()->GetSceneObject() : nullptr;
     const Transform* shade = blocker ? blocker->GetTransform().Find("Shade") : nullptr;
@@ -172,11 +181,7 @@ Result Campaign::PlayToTheEnd(Report& report) {
         if (!hero->Alive() && !session.TryTap("Buttons/Revive") && Testing::CanTouch("Buttons/GiveUp"))
             return Result::Lost;
     }
-    fmt::print(stderr, "No progress at ({:.1f}, {:.1f}).\n", hero->Position().x, hero->Position().z);
-    for (const AIEnemy* enemy : LivingEnemies()) {
-        fmt::print(stderr, "  {} at ({:.1f}, {:.1f}){}\n", enemy->GetSceneObject().Name(), enemy->Position().x,
-                   enemy->Position().z, enemy->CanBeTarget() ? "" : ", untouchable");
-    }
+    TellWhereItIsStuck(*hero);
     return Result::Stuck;
 }
 

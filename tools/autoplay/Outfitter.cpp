@@ -194,28 +194,9 @@ void Outfitter::Trade() {
 bool Outfitter::BuyTheBestOffer() {
     auto& stock = *Testing::FindWidget("Stock/View").GetComponent<RecyclingView>();
     const float souls = NumberIn(Testing::TextOf("Window/Wallet/Souls/Amount")).value_or(0);
-    struct Offer {
-        Place place;
-        std::string_view kind;
-        float value = 0;
-        float gain = 0; ///< How many times stronger than what is worn.
-    };
     std::optional<Offer> best;
     ForEachCell(stock, [&](RectTransform& cell) {
-        const std::optional<Offer> offer = [&]() -> std::optional<Offer> {
-            // An artifact shows no main number.
-            if (!Press(cell) || !Testing::CanTouch("Detail/Buy") || !IsShown("Main/Value")) return {};
-            const std::optional<float> value = NumberIn(Testing::TextOf("Main/Value"));
-            const std::optional<float> price = NumberIn(Testing::TextOf("Detail/Buy/Price"));
-            const std::string shownKind = Testing::TextOf("Kinds/Slot");
-            const auto kind = std::ranges::find_if(
-                Kinds, [&](const Kind& each) { return Localization::Translate(each.term) == shownKind; });
-            if (!value || !price || *price > souls || kind == Kinds.end()) return {};
-            const auto wornValue = worn.find(kind->tab);
-            // An empty slot is beaten by anything.
-            const float gain = wornValue == worn.end() ? EmptySlotGain : *value / std::max(wornValue->second, 1.0f);
-            return Offer{PlaceOf(cell), kind->tab, *value, gain};
-        }();
+        const std::optional<Offer> offer = OfferOf(cell, souls);
         if (offer && offer->gain > 1 && (!best || offer->gain > best->gain)) best = offer;
         return false;
     });
@@ -224,6 +205,21 @@ bool Outfitter::BuyTheBestOffer() {
         ActAt(stock, best->place, [&](RectTransform& cell) { return Press(cell) && Press("Detail/Buy"); });
     if (isBought) worn[best->kind] = best->value;
     return isBought;
+}
+
+std::optional<Outfitter::Offer> Outfitter::OfferOf(const RectTransform& cell, float souls) {
+    // An artifact shows no main number.
+    if (!Press(cell) || !Testing::CanTouch("Detail/Buy") || !IsShown("Main/Value")) return {};
+    const std::optional<float> value = NumberIn(Testing::TextOf("Main/Value"));
+    const std::optional<float> price = NumberIn(Testing::TextOf("Detail/Buy/Price"));
+    const std::string shownKind = Testing::TextOf("Kinds/Slot");
+    const auto kind =
+        std::ranges::find_if(Kinds, [&](const Kind& each) { return Localization::Translate(each.term) == shownKind; });
+    if (!value || !price || *price > souls || kind == Kinds.end()) return {};
+    const auto wornValue = worn.find(kind->tab);
+    // An empty slot is beaten by anything.
+    const float gain = wornValue == worn.end() ? EmptySlotGain : *value / std::max(wornValue->second, 1.0f);
+    return Offer{PlaceOf(cell), kind->tab, *value, gain};
 }
 
 bool Outfitter::Show(const RectTransform& item) {

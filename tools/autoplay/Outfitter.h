@@ -42,8 +42,16 @@ private:
     static bool HasAnEmptyArtifactSlot();
     /// Buys, with its souls, the offers of the trader that beat most what is worn in their slot.
     void Trade();
-    /// The trader's offer that would strengthen the hero most and that the souls pay for; false when there is none.
+    /// Buys the trader's offer that strengthens the hero most and that the souls pay for; false when there is none.
     bool BuyTheBestOffer();
+    struct Offer {
+        Place place;
+        std::string_view kind;
+        float value = 0;
+        float gain = 0; ///< How many times stronger than what is worn.
+    };
+    /// Taps an offer of the trader to see it; none when the souls do not pay for it or it has no main number.
+    std::optional<Offer> OfferOf(const Engine::RectTransform& cell, float souls);
     /// Fills the empty sockets of the gear worn with the first gems of the bag.
     void SetGems();
     bool PickAGem();
