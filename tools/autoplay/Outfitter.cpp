@@ -15,14 +15,21 @@ using namespace Engine;
 
 namespace {
 
+// For a screen to settle after a tap, and for a draw from the treasure to play out.
 constexpr float AnimationSeconds = 0.5f;
+constexpr float DrawSeconds = 3;
+
+// A finger's scroll of a list, and how many a walk through one may take before it gives up.
 constexpr int ScrollFrames = 20;
 constexpr int MostScrolls = 40;
+
+// What one visit does at most, so that a screen that never says no cannot hold it for ever.
 constexpr int MostSockets = 4;
 constexpr int MostDraws = 10;
-constexpr float DrawSeconds = 3;
 constexpr int MostPurchases = 6;
+
 constexpr int ArtifactSlots = 3;
+/// How many times better than nothing any item is, so that an empty slot is filled before others are bettered.
 constexpr float EmptySlotGain = 1000;
 
 /// The tab of the bag for each kind of slot, and the term that names the kind on an item.
