@@ -30,6 +30,9 @@ set_tests_properties(autoplay-campaign PROPERTIES TIMEOUT 900 ENVIRONMENT "${HEA
 add_test(NAME monkey-opening COMMAND quorvane-autoplay --monkey 6000 --seed 7)
 add_test(NAME monkey-home COMMAND quorvane-autoplay --monkey 12000 --seed 8 --level 3)
 set_tests_properties(monkey-opening monkey-home PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
+# A mission drawn by the picture tool, which plays it as the game does and must log no error on the way.
+add_test(NAME view-mission COMMAND quorvane-view missions/mission_7 -o ${CMAKE_BINARY_DIR}/view-mission.png)
+set_tests_properties(view-mission PROPERTIES TIMEOUT 120 FAIL_REGULAR_EXPRESSION "error" ENVIRONMENT "${HEADLESS}")
 add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:quorvane>)
 add_test(NAME window-play COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window_play.sh $<TARGET_FILE:quorvane>)
 set_tests_properties(window-play PROPERTIES TIMEOUT 600)

@@ -8,6 +8,9 @@
 
 namespace Viewer {
 
+/// One frame of the game's, which runs 60 to a second.
+constexpr double FrameSeconds = 1.0 / 60;
+
 /// How to look at what is on the stage. What is not given is chosen so that all of it is in view.
 struct Framing {
     std::optional<Engine::Vec3> camera;

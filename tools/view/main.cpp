@@ -12,13 +12,12 @@
 #include "engine/Render/Graphics.h"
 #include "engine/Render/Screen.h"
 #include "framework/Variables/Variables.h"
+#include "tools/view/Room.h"
 #include "tools/view/Stage.h"
 
 using namespace Engine;
 
 namespace {
-
-constexpr double FrameSeconds = 1.0 / 60;
 
 struct ViewOptions {
     std::vector<std::string> names;
@@ -61,7 +60,7 @@ void DeclareOptions(CLI::App& program, ViewOptions& options) {
 }
 
 void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) Frame::Run(FrameSeconds);
+    for (int frame = 0; frame < count; ++frame) Frame::Run(Viewer::FrameSeconds);
 }
 
 Picture TakeShots(const ViewOptions& options) {
@@ -91,8 +90,10 @@ void View(const ViewOptions& options) {
     // What the game switches with its chosen level follows as well.
     if (auto* chosen = Content::Find<Velmora::IntegerVariable>("settings/graphics/level"))
         chosen->SetValue(options.quality);
+    Viewer::PrepareGame();
 
     Viewer::SetStage(options.names);
+    Viewer::PlayMission(options.names);
     Viewer::FrameStage(options.framing);
     RunFrames(options.frames);
     TakeShots(options).SavePng(options.output);
