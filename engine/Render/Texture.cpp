@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/Reflection/Describe.h"
 
 namespace Engine {
@@ -40,6 +42,28 @@ Picture Texture::PixelsForDevice() const {
     Pixels();
     painted = false;
     return std::move(picture);
+}
+
+void Texture::Repainted() {
+    ticket.Invalidate();
+    painted = false;
+    picture = {};
+}
+
+AlphaTexture::AlphaTexture(Vec2Int pictureSize, TextureFilter textureFilter)
+    : Texture(textureFilter, TextureChannels::Alpha),
+      size(pictureSize),
+      alpha(static_cast<std::size_t>(pictureSize.x) * pictureSize.y) {}
+
+std::span<std::uint8_t> AlphaTexture::EditAlpha() {
+    Repainted();
+    return alpha;
+}
+
+Picture AlphaTexture::Paint() const {
+    Picture white(size);
+    std::ranges::transform(alpha, white.pixels.begin(), [](std::uint8_t a) { return Color32(255, 255, 255, a); });
+    return white;
 }
 
 void RenderTexture::Validate(Validation& check) const {

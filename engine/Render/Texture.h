@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/Content/Asset.h"
 #include "engine/Render/GpuTicket.h"
 #include "engine/Render/Picture.h"
@@ -39,6 +43,9 @@ public:
     /// The pixels, for the device to keep. A texture that can paint them again keeps no copy of its own.
     Picture PixelsForDevice() const;
 
+    /// One byte a pixel, which the device takes in place of `PixelsForDevice`; empty for a texture that keeps colours.
+    virtual std::span<const std::uint8_t> AlphaForDevice() const { return {}; }
+
     TextureFilter Filter() const { return filter; }
     /// With `Alpha`, shaders read white of the picture's alpha, whatever its colours.
     TextureChannels Channels() const { return channels; }
@@ -51,6 +58,11 @@ public:
     const GpuTicket& Ticket() const { return ticket; }
 
 protected:
+    Texture(TextureFilter textureFilter, TextureChannels kept) : filter(textureFilter), channels(kept) {}
+
+    /// For a texture whose `Paint` would now give other pixels: they are painted again when next asked for.
+    void Repainted();
+
     /// Runs once, when the pixels are first needed.
     virtual Picture Paint() const { return {}; }
 
@@ -69,6 +81,29 @@ private:
     TextureChannels channels = TextureChannels::Rgba;
     mutable bool painted = false;
     bool edited = false;
+};
+
+/// A picture of white whose alpha alone matters, such as a page of letters, kept as one byte a pixel here as on the
+/// device. It is changed through `EditAlpha`; `Pixels` gives a copy.
+class AlphaTexture : public Texture {
+public:
+    explicit AlphaTexture(Vec2Int pictureSize, TextureFilter textureFilter = TextureFilter::Linear);
+
+    Vec2Int Size() const override { return size; }
+
+    /// Row 0 at the bottom. All of it goes to the device again when next drawn.
+    std::span<std::uint8_t> EditAlpha();
+
+    std::span<const std::uint8_t> AlphaForDevice() const override { return alpha; }
+
+protected:
+    /// White of each alpha, for code that reads the pixels back.
+    Picture Paint() const override;
+    bool Repaints() const override { return true; }
+
+private:
+    Vec2Int size;
+    std::vector<std::uint8_t> alpha;
 };
 
 enum class ColorFormat { Rgba8, Rgb565, Rgb10A2 };

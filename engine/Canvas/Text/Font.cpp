@@ -145,25 +145,26 @@ Font::Glyph Font::Paint(char32_t letter) {
     const std::vector<float> distances = SignedDistances(tracing.coverage, tracing.size.x);
     const Vec2Int size = tracing.size / TracedPerTexel;
     const Vec2Int place = Reserve(size);
-    Picture& picture = page->EditPixels();
+    const std::span<std::uint8_t> alpha = page->EditAlpha();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const float* lower = &distances[std::size_t(y * tracing.size.x + x) * TracedPerTexel];
             const float* upper = lower + tracing.size.x;
             const float ems = (lower[0] + lower[1] + upper[0] + upper[1]) / 4 / TracedEm;
-            picture.At(place.x + x, place.y + y) = Color::White().WithAlpha(0.5f + ems / FieldReach / 2);
+            const Color32 field = Color::White().WithAlpha(0.5f + ems / FieldReach / 2);
+            alpha[std::size_t(place.y + y) * PageSize + place.x + x] = field.a;
         }
     }
     const auto scaled = [](Vec2 corner, Vec2 extent, float unit) {
         return Rect::FromCorners(corner / unit, (corner + extent) / unit);
     };
-    return {page, scaled(tracing.corner, tracing.size, TracedEm), scaled(place, size, PageSize)};
+    return {page.Get(), scaled(tracing.corner, tracing.size, TracedEm), scaled(place, size, PageSize)};
 }
 
 Vec2Int Font::Reserve(Vec2Int size) {
     if (pen.x + size.x > PageSize) pen = {0, pen.y + std::exchange(shelfHeight, 0)};
     if (!page || pen.y + size.y > PageSize) {
-        page = New<Texture>(Picture(Vec2Int(PageSize)), TextureFilter::Linear, TextureChannels::Alpha);
+        page = New<AlphaTexture>(Vec2Int(PageSize));
         pen = {0, 0};
     }
     shelfHeight = std::max(shelfHeight, size.y);

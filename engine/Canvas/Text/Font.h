@@ -51,7 +51,7 @@ private:
     std::unique_ptr<Face> face;
     std::unordered_map<std::uint64_t, float> advances;
     std::unordered_map<char32_t, Glyph> glyphs;
-    Ref<Texture> page;
+    Ref<AlphaTexture> page;
     Vec2Int pen;
     int shelfHeight = 0;
 };

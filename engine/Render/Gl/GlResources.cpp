@@ -34,22 +34,29 @@ void UploadPixels(GLuint name, Picture picture) {
 }
 
 /// One byte a pixel, which the device hands out as white of that alpha, premultiplied.
-void UploadAlpha(GLuint name, const Picture& picture) {
-    std::vector<std::uint8_t> alpha(picture.pixels.size());
-    std::ranges::transform(picture.pixels, alpha.begin(), &Color32::a);
+void UploadAlpha(GLuint name, Vec2Int size, std::span<const std::uint8_t> alpha) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.size.x, picture.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
 }
 
+void UploadAlpha(GLuint name, const Picture& picture) {
+    std::vector<std::uint8_t> alpha(picture.pixels.size());
+    std::ranges::transform(picture.pixels, alpha.begin(), &Color32::a);
+    UploadAlpha(name, picture.size, alpha);
+}
+
 void UploadTexture(GLuint name, const Texture& texture) {
+    const std::span<const std::uint8_t> alpha = texture.AlphaForDevice();
     Picture picture;
-    Guarded(&texture, [&] { picture = texture.PixelsForDevice(); });
-    if (picture.pixels.empty()) {
+    if (alpha.empty()) Guarded(&texture, [&] { picture = texture.PixelsForDevice(); });
+    if (!alpha.empty()) {
+        UploadAlpha(name, texture.Size(), alpha);
+    } else if (picture.pixels.empty()) {
         UploadPixels(name, Picture({1, 1}));
     } else if (texture.Channels() == TextureChannels::Alpha) {
         UploadAlpha(name, picture);

@@ -155,6 +155,20 @@ TEST_F(QuadsTest, ATextureThatKeepsOnlyItsAlphaShowsWhiteOfThatAlpha) {
     }
 }
 
+// A page of one byte a pixel reaches the device as it is, and again after each edit; reading it back sees the edit.
+TEST_F(QuadsTest, AnAlphaTextureShowsWhiteOfItsBytesAndEachEdit) {
+    SetStage();
+    camera->SetEnabled(false);
+    const Ref<AlphaTexture> page = New<AlphaTexture>(Vec2Int(2, 2));
+    Overlay({.texture = page.Get()});
+    for (const std::uint8_t alpha : {std::uint8_t{128}, std::uint8_t{255}}) {
+        std::ranges::fill(page->EditAlpha(), alpha);
+        EXPECT_EQ(Screenshot().At(50, 50), Color32(alpha, alpha, alpha));
+        EXPECT_EQ(page->Pixels().At(1, 1), Color32(255, 255, 255, alpha));
+    }
+    Graphics::OnOverlay().RemoveAll(nullptr);
+}
+
 // The scene's programs are used in every frame and stay; the overlay's textured one goes once unused for a while.
 TEST_F(QuadsTest, AProgramUnusedForAWhileIsDeletedAndLinkedAgainWhenNeeded) {
     SetStage();
