@@ -186,6 +186,8 @@ void ContentDatabase::Fill(std::vector<Unfilled> unfilled) {
 
 void ContentDatabase::FinishLoading() {
     inPlaceCount = 0;
+    // What was worked out is only a cache, and is rarely asked for again once the objects are made.
+    workedOut.clear();
     for (const Unfilled& each : std::exchange(filled, {})) {
         Attempt(each.fields->place, [&] { each.object->OnAssetLoaded(); });
         if (!checking) continue;

@@ -159,6 +159,21 @@ key: {type: DoorKey, notches: [{base: cut}, {base: cut, with: {deep: 5}}, {base:
                             testing::Field(&Notch::depth, 7)));
 }
 
+// Bases are worked out again for each load, and give the same to an entry loaded long after another.
+TEST_F(ContentTest, EntriesLoadedOneAfterAnotherInheritTheSameBases) {
+    Load(R"(
+plain: {type: DoorKey, abstract: true, weight: 9}
+heavy: {base: plain, abstract: true, with: {deep: 6}, notches: [$deep]}
+first: {base: heavy}
+second: {base: heavy, with: {deep: 8}}
+)");
+    for (const auto& [name, depth] : {std::pair("first", 6), std::pair("second", 8), std::pair("first", 6)}) {
+        const DoorKey& key = Get<DoorKey>(name);
+        EXPECT_EQ(key.weight, 9) << name;
+        EXPECT_THAT(key.notches, ElementsAre(testing::Field(&Notch::depth, depth))) << name;
+    }
+}
+
 TEST_F(ContentTest, ACopyHasItsOwnRecordsSharesAssetsAndStartsFresh) {
     DoorKey& key = Get<DoorKey>("small");
     key.uses = 5;
