@@ -24,11 +24,11 @@ protected:
 
     /// The barriers that are up and have finished burning in.
     static std::vector<std::string> RaisedBarriers() {
-        static const ShaderProperty Fade{"_SourceGlowDissolveFade"};
+        static const ShaderProperty fadeId{"_SourceGlowDissolveFade"};
         std::vector<std::string> raised;
         for (const ZoneBlockerVisual* barrier : FindObjectsOfType<ZoneBlockerVisual>(Inactive::Include)) {
             const Renderer* glow = barrier->GetComponentInChildren<Renderer>();
-            if (barrier->GetSceneObject().ActiveInHierarchy() && glow && glow->Values().GetFloat(Fade) > 0.9f)
+            if (barrier->GetSceneObject().ActiveInHierarchy() && glow && glow->Values().GetFloat(fadeId) > 0.9f)
                 raised.push_back(barrier->GetSceneObject().Name());
         }
         return raised;
