@@ -552,6 +552,27 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     EXPECT_TRUE(Lesson("first_equip").IsCompleted()) << "saved";
 }
 
+// The heal lesson wounds the hero only as its shade rises: a potion drunk while the lesson was on its way used to
+// leave the lesson waiting out the potion's cooldown.
+TEST_F(LessonsTest, TheHealLessonWoundsTheHeroOnlyAsItPointsAtThePotion) {
+    Boot();
+    WarpHeroTo("A");
+    ASSERT_TRUE(ReachStep("first_steps", 1));
+    ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
+    Slay(*LivingEnemies().front());
+    for (const auto& [control, step] : {std::pair("Actions/Shoot", 3), {"Actions/Roll", 4}}) {
+        ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 5)) << control;
+        finger.Tap(control);
+        ASSERT_TRUE(ReachStep("first_steps", step)) << control;
+    }
+    const float full = Hero().MaxHp();
+    Step(2);
+    EXPECT_FALSE(HintShown("Actions/Heal")) << "the lesson pauses before it points";
+    EXPECT_EQ(Hero().Hp(), full) << "no wound while nothing points at the potion";
+    ASSERT_TRUE(StepUntil([&] { return HintShown("Actions/Heal"); }, 3));
+    EXPECT_LT(Hero().Hp(), full);
+}
+
 // The bag may hold only gear for another hero: its page has no Equip button, so there is no equipping lesson, then or
 // later on the hero's own gear.
 TEST_F(LessonsTest, GearOfAnotherClassLeavesOutTheEquippingLesson) {
