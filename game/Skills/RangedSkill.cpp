@@ -285,6 +285,7 @@ void RangedSkill::FireBonusShots(int index, IDamageTaker* target) {
         shot.direction = Normalized(next->LockPosition() - actor->LockPosition());
         shot.target = next;
         shot.targetPos = next->LockPosition();
+        shot.shootTimeSpread = 1;
         shot.snapDirectionToTarget = true;
         SkillHelper::OnShoot(*pools, std::move(shot));
     }

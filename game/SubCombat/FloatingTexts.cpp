@@ -47,20 +47,8 @@ void FloatingText::Despawn() {
 }
 
 void DamageText::Set(float damage, const Vec3& pos, const Vec3& hitDir) {
-    text->SetText(Shown(damage));
+    text->SetText(Format(format, RoundToInt(damage)));
     Fly(pos, hitDir);
-}
-
-Vec2 DamageText::Extent(float damage) const {
-    return text->Extent(Shown(damage));
-}
-
-Vec2 DamageText::Extent() const {
-    return text->Extent(text->Text()) * Vec2(GetTransform().LossyScale());
-}
-
-std::string DamageText::Shown(float damage) const {
-    return Format(format, RoundToInt(damage));
 }
 
 void DamageText::Fly(const Vec3& pos, const Vec3& hitDir) {

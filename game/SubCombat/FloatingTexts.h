@@ -36,13 +36,7 @@ class DamageText : public FloatingText {
 public:
     void Set(float damage, const Vec3& pos, const Vec3& hitDir);
 
-    /// The metres that it takes up when it shows that damage, before it shrinks; and as it is now.
-    Vec2 Extent(float damage) const;
-    Vec2 Extent() const;
-
 private:
-    std::string Shown(float damage) const;
-
     void Fly(const Vec3& pos, const Vec3& hitDir);
 };
 

@@ -1,12 +1,7 @@
 #include "game/SubCombat/TextSpawner.h"
 
-#include <ranges>
-
-#include "engine/Canvas/Placement.h"
-#include "engine/Canvas/WorldCanvas.h"
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
-#include "engine/Render/Camera.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "game/SubCombat/FloatingTexts.h"
 
@@ -60,32 +55,7 @@ void TextSpawner::SpawnCriticalText(float value, const Vec3& pos, const Vec3& hi
 }
 
 void TextSpawner::SpawnText(const Ref<DamageText>& textTemplate, float value, const Vec3& pos, const Vec3& hitDir) {
-    if (!textTemplate) return;
-    DamageText& spawned = pools->Spawn(textTemplate);
-    spawned.Set(value, ClearSpot(spawned, value, pos), hitDir);
-}
-
-Vec3 TextSpawner::ClearSpot(DamageText& text, float value, const Vec3& pos) {
-    constexpr float Memory = 0.6f;    // seconds: by then a number has shrunk out of the way
-    constexpr float MostLines = 4;    // higher than this, a number would leave its fighter behind
-    constexpr float Breathing = 1.1f; // of a line
-
-    std::erase_if(_recentNumbers, [&](const RecentNumber& number) {
-        const float age = Time::Now() - number.time;
-        return age > Memory || age < 0 || !number.text || number.text.Get() == &text ||
-               !number.text->GetSceneObject().ActiveInHierarchy();
-    });
-    _recentNumbers.push_back({&text, Time::Now()});
-    const Camera* camera = Camera::Main();
-    if (!camera || camera->WorldToScreenPoint(pos).z <= 0) return pos;
-
-    std::vector<Rect> taken;
-    for (const RecentNumber& number : _recentNumbers | std::views::take(_recentNumbers.size() - 1)) {
-        const Vec2 size = number.text->Extent() * Breathing;
-        taken.push_back(ScreenFootprint(*camera, number.text->GetTransform().Position(), size));
-    }
-    const Rect area = ScreenFootprint(*camera, pos, text.Extent(value) * Breathing);
-    return pos + ScreenLift(*camera, pos, LiftClear(area, taken, MostLines * area.height));
+    if (textTemplate) pools->Spawn(textTemplate).Set(value, pos, hitDir);
 }
 
 void TextSpawner::SpawnStatusText(const std::string& text, const Vec3& pos) {

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/Math/Vectors.h"
 #include "framework/Core/BaseSO.h"
@@ -49,16 +48,6 @@ private:
         float lastRelease = 0;
     };
 
-    /// A number of the last moments.
-    struct RecentNumber {
-        Ref<DamageText> text;
-        float time = 0;
-    };
-
-    /// Raises a new number above those of the last moments that it would cover, so that a crowd's numbers stack up
-    /// legibly rather than in a heap.
-    Vec3 ClearSpot(DamageText& text, float value, const Vec3& pos);
-
     void Enqueue(TextQueue& queue, const Ref<StatusText>& textTemplate, const std::string& text, const Vec3& pos);
     static void ReleaseNext(TextQueue& queue);
 
@@ -75,7 +64,6 @@ private:
     Ref<StatusText> skillTextTemplate;
     Ref<StatusText> expTextTemplate;
 
-    std::vector<RecentNumber> _recentNumbers;
     TextQueue _statusTextQueue;
     TextQueue _expTextQueue;
 };

@@ -15,6 +15,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::IsNear;
 
+/// Notes what a channel says in a log that others share, so that the order between them shows.
+class Noting : public Object, public Velmora::IEventListener<bool> {
+public:
+    Noting(BooleanEvent& channel, std::string name, std::vector<std::string>& log) : name(std::move(name)), log(&log) {
+        channel.AddListener(this);
+    }
+    void OnEventRaised(const bool& on) override { log->push_back(name + (on ? " on" : " off")); }
+
+private:
+    std::string name;
+    std::vector<std::string>* log;
+};
+
 class LevelObjectsTest : public Testing::YardTest {
 protected:
     static constexpr auto PairOfGates = R"(
@@ -60,10 +73,12 @@ cellar:
 
 TEST_F(LevelObjectsTest, PairedGatesLeadThereAndBack) {
     Play({.objects = PairOfGates, .band = '~'});
-    const auto hud = Overhear("run/events/toggle_hud");
+    std::vector<std::string> told;
+    const auto hud = New<Noting>(Get<BooleanEvent>("run/events/toggle_hud"), "hud", told);
+    const auto camera = New<Noting>(Get<BooleanEvent>("run/events/camera_follow"), "camera", told);
     PassThroughFrom({4, 0, -6});
     EXPECT_THAT(Hero().Position(), IsNear(Vec3(-4, 0, 3.8f), 0.3f));
-    EXPECT_THAT(hud->heard, ElementsAre(false, true));
+    EXPECT_THAT(told, ElementsAre("camera off", "hud off", "hud on", "camera on"));
     EXPECT_FALSE(IsOffered());
     EXPECT_FALSE(NavMesh::SamplePosition({-4, 0, 6.5f}, 0.3f)) << "the doorway is shut to others again";
 

@@ -102,16 +102,16 @@ TEST_F(LootTest, WhatIsPickedUpIsAnnouncedAndReachesTheSave) {
     EXPECT_EQ(PlayerProfile().GemsBag()[0]->Stack(), 1);
 }
 
-TEST_F(LootTest, OnlyAHeroWithABowFindsArrows) {
+TEST_F(LootTest, ArrowsDropWhetherOrNotTheHeroHoldsABow) {
     Play({});
-    const std::vector<RewardConfig> lines{{RewardType::ArrowBundle, 1}, {RewardType::Apple, 1}};
-    ASSERT_NE(PlayerProfile().GetEquippedEquipment(SlotIndex::RangeWeapon), nullptr);
-    EXPECT_THAT(Drop(lines), SizeIs(2));
-
-    PlayerProfile().UnEquipEquipment(PlayerProfile().GetEquippedEquipment(SlotIndex::RangeWeapon), false);
-    const auto found = Drop(lines);
-    ASSERT_THAT(found, SizeIs(1)) << "the apple still drops";
-    EXPECT_EQ(found[0]->Type(), RewardType::Apple);
+    for (const bool armed : {true, false}) {
+        if (!armed)
+            PlayerProfile().UnEquipEquipment(PlayerProfile().GetEquippedEquipment(SlotIndex::RangeWeapon), false);
+        ASSERT_EQ(PlayerProfile().GetEquippedEquipment(SlotIndex::RangeWeapon) != nullptr, armed);
+        const auto found = Drop({{RewardType::ArrowBundle, 1}});
+        ASSERT_THAT(found, SizeIs(1)) << armed;
+        EXPECT_EQ(found[0]->Type(), RewardType::ArrowBundle);
+    }
 }
 
 TEST_F(LootTest, AFullInventoryLeavesEquipmentLyingUntilTheRoomIsCleared) {

@@ -98,8 +98,10 @@ Player& WarpGateInteractable::Hero() const {
 }
 
 void WarpGateInteractable::ToggleView(bool shown) const {
-    if (camFollowEvent) camFollowEvent->Raise(shown);
+    // The camera lets go before the controls hide, and the controls are back before it follows again.
+    if (camFollowEvent && !shown) camFollowEvent->Raise(false);
     if (toggleUIEvent) toggleUIEvent->Raise(shown);
+    if (camFollowEvent && shown) camFollowEvent->Raise(true);
 }
 
 void WarpGateInteractable::ClearScreen() {

@@ -102,7 +102,6 @@ DropConfigCommon::Pickups DropConfigCommon::DropLine(const RewardConfig& line, S
     case RewardType::Apple: return Spawn(appleTemplate, WideScatter, amount, drop.count, drop);
     case RewardType::StrengthPotion: return Spawn(strengthPotionTemplate, NarrowScatter, amount, drop.count, drop);
     case RewardType::ArrowBundle:
-        if (!HeroHasBow()) return {};
         return WithToast(Spawn(arrowBundleTemplate, NarrowScatter, amount, drop.count, drop),
                          Localization::Translate("Ammo Bundle"), shown, iconArrowBundle);
     case RewardType::PremiumCurrency:
@@ -110,10 +109,6 @@ DropConfigCommon::Pickups DropConfigCommon::DropLine(const RewardConfig& line, S
                          Localization::Translate("Blood Gem"), shown, iconBloodGem);
     default: return {};
     }
-}
-
-bool DropConfigCommon::HeroHasBow() const {
-    return playSO->GetEquippedEquipment(SlotIndex::RangeWeapon) != nullptr;
 }
 
 DropConfigCommon::Pickups DropConfigCommon::DropEquipment(const RewardConfig& line, Scattering& drop) {

@@ -72,8 +72,6 @@ private:
 
     /// Counts the drop against the mission's limits; false when one of them withholds it.
     bool PassesSourceLimits(RewardType type, DropSource source) const;
-    /// Arrows are only of use to a hero who has a ranged weapon equipped, so only such a hero finds them.
-    bool HeroHasBow() const;
     void CountIfForOtherClass(const EquipmentData& item) const;
 
     Ref<RunData> runData;

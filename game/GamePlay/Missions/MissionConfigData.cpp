@@ -96,7 +96,9 @@ bool MissionConfigData::IsThreatPlayed(int threatIndex) const {
 }
 
 void MissionConfigData::SetThreatPlayed(int threatIndex) {
-    threatIndex = std::clamp(threatIndex, 0, ThreatPerDiff - 1);
+    // A list that a damaged save has cut short still grows to hold every threat.
+    const int lastFlag = std::max(static_cast<int>(Value()->firstPlaySelectedThreat.size()), ThreatPerDiff) - 1;
+    threatIndex = std::clamp(threatIndex, 0, lastFlag);
     if (IsThreatPlayed(threatIndex)) return;
     SetFlag(Value()->firstPlaySelectedThreat, threatIndex);
     Save(true);

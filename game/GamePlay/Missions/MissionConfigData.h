@@ -57,7 +57,7 @@ public:
 
     bool IsThreatPlayed(int threatIndex) const;
 
-    /// Marks the threat, or the nearest there is, as played; saves if it was not.
+    /// Marks the threat, or the nearest that the saved list has, as played; saves if it was not.
     void SetThreatPlayed(int threatIndex);
 
     /// The threat last selected, kept within the seven.

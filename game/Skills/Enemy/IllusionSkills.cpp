@@ -1,5 +1,7 @@
 #include "game/Skills/Enemy/IllusionSkills.h"
 
+#include <limits>
+
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
@@ -20,6 +22,11 @@ constexpr float CloneRingRadius = 2;
 /// The last of `count` places round a circle lies straight ahead.
 Vec3 RingDirection(int place, int count) {
     return SimpleMath::DirectionFromAngle(360.0f / static_cast<float>(count) * static_cast<float>(place + 1));
+}
+
+/// Whether the level has a navigation mesh anywhere that the search reaches from there.
+bool HasNavMesh(const Vec3& near) {
+    return NavMesh::SamplePosition(near, std::numeric_limits<float>::infinity(), NavMesh::Walkable).has_value();
 }
 
 } // namespace
@@ -89,8 +96,9 @@ Routine AIIllusionSummonSkill::IEPerform() {
 
 Vec3 AIIllusionSummonSkill::CloneSpot(const Vec3& wanted, float reach, const Vec3& illusion) {
     const std::optional<Vec3> spot = NavMesh::SamplePosition(wanted, reach, NavMesh::Walkable);
+    if (!spot) return HasNavMesh(wanted) ? illusion : wanted;
     // Floor beyond a wall or a raised barrier is no place to swap to: the hero could not follow her there.
-    if (!spot || NavMesh::CalculatePath(illusion, *spot).status != NavMeshPathStatus::Complete) return illusion;
+    if (!NavHelper::CanWalk(illusion, *spot)) return illusion;
     return *spot;
 }
 

@@ -28,6 +28,7 @@ public:
 
     /// Where a clone that is wanted at `wanted` stands: on the floor within `reach` metres of it that she can walk to,
     /// or else where the illusion stands, since she may swap places with it and must stay within the hero's reach.
+    /// Where there is no navigation mesh at all, it stands where it is wanted.
     static Vec3 CloneSpot(const Vec3& wanted, float reach, const Vec3& illusion);
 
 protected:

@@ -29,6 +29,19 @@ TEST_F(CombatTextTest, EachKindRoundsInItsOwnWayAndAllGoBackToThePools) {
     EXPECT_THAT(FloatingTexts(), testing::IsEmpty());
 }
 
+TEST_F(CombatTextTest, NumbersHopFromWhereTheirHitsLandedHoweverManyShareTheSpot) {
+    SpawnDummy();
+    const Vec3 hit(0, 1, 2);
+    for (const float damage : {10, 200, 3000}) Texts().SpawnCriticalText(damage, hit, Axis::Right);
+    StepSeconds(0.5);
+    const auto numbers = FindObjectsOfType<DamageText>();
+    ASSERT_THAT(numbers, testing::SizeIs(3));
+    for (const DamageText* number : numbers) {
+        EXPECT_THAT(number->GetTransform().Position(), Testing::IsNear(numbers[0]->GetTransform().Position(), 1e-4f));
+    }
+    EXPECT_GT(numbers[0]->GetTransform().Position().x, hit.x);
+}
+
 TEST_F(CombatTextTest, WordsAreReleasedOneAtATimeHoweverManyActorsTick) {
     for (float x : {0, 2, 4}) SpawnDummy({x, 0, 0});
     for (int count = 0; count < 10; ++count) Texts().SpawnStatusText("Miss", {});

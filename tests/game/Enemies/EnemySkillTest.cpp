@@ -1,3 +1,4 @@
+#include "engine/Level/Terrain.h"
 #include "engine/Reflection/Describe.h"
 #include "game/Actor/Enemy/Specifics/AIHighGuard.h"
 #include "game/Actor/Enemy/Specifics/AIIllusion.h"
@@ -229,7 +230,7 @@ TEST_F(IllusionTest, SheHidesAmongClonesThatFireWithHerAndDieWithHer) {
     EXPECT_EQ(EnemyCount(), 0);
 }
 
-TEST_F(IllusionTest, AClonePastTheEdgeOfTheFloorOrBeyondAWallStandsWhereSheDoes) {
+TEST_F(IllusionTest, AClonePastTheEdgeOfTheFloorOrBeyondAWallStandsWhereSheDoesUnlessThereIsNoFloor) {
     Stage({}, "wall: {position: [0, 0, 6], NavMeshObstacle: {size: [40, 2, 0.6]}}");
     const Vec3 illusion(2, 0, 3);
     // The arena's floor reaches some 15 m to either side of the origin, and 10 m ahead of it.
@@ -240,6 +241,9 @@ TEST_F(IllusionTest, AClonePastTheEdgeOfTheFloorOrBeyondAWallStandsWhereSheDoes)
     Spawn("wall");
     EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({0, 0, 8}, 3, illusion), IsNear(illusion, 0.01f));
     EXPECT_THAT(AIIllusionSummonSkill::CloneSpot({1, 0, 2}, 2, illusion), IsNear(Vec3(1, 0, 2), 0.1f));
+    // With no navigation mesh at all, nothing keeps her or the hero from anywhere.
+    FindObjectOfType<Terrain>()->GetSceneObject().SetActive(false);
+    EXPECT_EQ(AIIllusionSummonSkill::CloneSpot({0, 0, 30}, 3, illusion), Vec3(0, 0, 30));
 }
 
 class HighGuardTest : public EnemySkillTest {

@@ -137,6 +137,9 @@ TEST_F(MissionSettingsTest, ShortListsAndWildIndicesInTheSaveAreHarmless) {
     TheRun().selectedThreat = 99;
     EXPECT_EQ(WritesOf([&] { TheRun().SetFirstPlayMission(), TheRun().SetFirstPlayMission(); }), 1);
     EXPECT_TRUE(mission.IsThreatPlayed(6));
+    mission.Value()->firstPlaySelectedThreat.resize(10);
+    TheRun().SetFirstPlayMission();
+    EXPECT_TRUE(mission.IsThreatPlayed(9)) << "a longer list is marked at its own end";
     EXPECT_EQ(Missions().GetDropRange(), Vec2Int(3, 4));
 
     Missions().Value()->selectedMissionIndex = 99;
