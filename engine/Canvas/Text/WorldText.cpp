@@ -23,10 +23,6 @@ void WorldText::SetColor(const Color& value) {
     color = value;
 }
 
-Vec2 WorldText::Extent(std::string_view value) const {
-    return TextBlock(value, *style).Measure(size);
-}
-
 Bounds WorldText::WorldBounds() const {
     // Hardly a letter is wider than an em, so this needs no measuring.
     return BoundsWithin(size * (1 + static_cast<float>(text.size()) / 2));

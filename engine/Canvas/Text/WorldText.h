@@ -20,9 +20,6 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
-    /// The metres that `value` would take up in its style and size, before the object's scale.
-    Vec2 Extent(std::string_view value) const;
-
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;
 
