@@ -66,9 +66,12 @@ TEST_F(DisplaysTest, OnlyRealHitsOnTheHeroFlashAndThreeAtMost) {
     }
 }
 
-TEST_F(DisplaysTest, TheBannerNamesTheMissionForAWhileAndTheTaskStays) {
-    EXPECT_EQ(TextOf("Banner/Body/Ribbon"), Localization::Translate("MISSION_1"));
-    StepSeconds(4.1);
+TEST_F(DisplaysTest, TheBannerShowsTheMissionsLogoForAWhileAndTheTaskStays) {
+    EXPECT_EQ(FindWidget("Banner/Body/Logo").GetComponent<Image>()->ShownSprite(),
+              CurrentRun().MissionConfig()->Icon().Get());
+    StepSeconds(1);
+    SaveScreenshot("banner");
+    StepSeconds(3.1);
     EXPECT_THROW(FindWidget("Safe/Banner"), std::exception);
     EXPECT_EQ(TextOf("Safe/Task"), Localization::Translate(Mission().CurrentTask().Description()));
 }
