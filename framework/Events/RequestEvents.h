@@ -50,7 +50,6 @@ struct NotificationData : Object {
     std::string text2;
     Ref<Sprite> backGround;
     Ref<Sprite> icon;
-    int amount = 0; ///< Above 0, text2 says "x" and this, and a toast of the same thing that is still up adds it on.
 };
 
 /// A scene to load in place of the current ones.

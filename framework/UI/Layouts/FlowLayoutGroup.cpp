@@ -44,6 +44,8 @@ void FlowLayoutGroup::Flow() {
 
     float totalWidth = 0;
     float totalHeight = 0;
+    // Afresh on every pass, or the last row's height would open a gap under the first row on the next.
+    float lastMaxHeight = 0;
     for (int index = 0; index < count; ++index) {
         RectTransform& child = *children[index];
         PlaceChild(child, 0, start.x + totalWidth);

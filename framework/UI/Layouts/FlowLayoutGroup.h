@@ -32,8 +32,6 @@ private:
 
     Vec2 cellSize{100, 100}; ///< Only for measuring and aligning.
     Vec2 spacing{0, 0};
-
-    float lastMaxHeight = 0; ///< Carries over from the last row of one pass to the first row of the next.
 };
 
 } // namespace Velmora::inline UI

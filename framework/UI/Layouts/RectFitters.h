@@ -25,7 +25,7 @@ private:
     Vec2 refSize{0};
 };
 
-/// Covers the nearest canvas.
+/// Covers the nearest canvas above it, whether or not that canvas is switched on.
 class FitScreenRectTransform : public CoveringRectTransform {
 protected:
     const RectTransform* Target() const override;

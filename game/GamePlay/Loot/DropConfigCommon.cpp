@@ -160,7 +160,6 @@ DropConfigCommon::Pickups DropConfigCommon::Spawn(const Ref<PickupItem>& pickupT
 DropConfigCommon::Pickups DropConfigCommon::WithToast(Pickups pickups, const std::string& title, int amount,
                                                       const Ref<Sprite>& icon) const {
     const auto toast = New<NotificationData>(title, fmt::format("x{}", amount), nullptr, icon);
-    toast->amount = amount;
     for (const Ref<PickupItem>& pickup : pickups) pickup->SetNotiData(notificationEvent, toast);
     return pickups;
 }

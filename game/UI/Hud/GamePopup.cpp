@@ -3,7 +3,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/CanvasTweens.h"
-#include "engine/Canvas/Text/Label.h"
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Sprite.h"
@@ -42,7 +41,6 @@ ENGINE_TYPE(GamePopup, BasePopup) {
     FIELD(maxGetHit);
     FIELD(runData).Default("profile/run");
     FIELD(logoImage).Required();
-    FIELD(logoText).Required();
     METHOD(OnShowMissionName);
     METHOD(OnTakeDamage);
     METHOD(OnGetHit);
@@ -59,7 +57,6 @@ void GamePopup::OnShowMissionName(int /*missionNameIndex*/) {
     if (const MissionConfigData* mission = runData->MissionConfig()) {
         logoImage->SetSprite(mission->Icon().Get());
         logoImage->SetNativeSize();
-        logoText->SetTerm(mission->MissionName());
     }
     missionName->SetActive(true);
     animator->Play("logo_questanim");

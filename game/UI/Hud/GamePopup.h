@@ -8,7 +8,6 @@
 namespace Engine {
 class Animator;
 class Image;
-class Label;
 } // namespace Engine
 namespace Quorvane2 {
 inline namespace GamePlay {
@@ -55,7 +54,6 @@ private:
     int maxGetHit = 3; ///< Flashes at once.
     Ref<RunData> runData;
     Ref<Image> logoImage;
-    Ref<Label> logoText; ///< The lettering that goes with the logo.
 
     int _countGetHit = 0;
 };

@@ -18,14 +18,13 @@ namespace Quorvane2::inline UI {
 
 ENGINE_TYPE(MapIndicatorUI, BasePopup) {
     FIELD(mainMarkers);
+    FIELD(sideMarkers);
     FIELD(missionStartEvent).Default("run/events/task_begun");
     FIELD(mainCamVariable).Default("heroes/controls/main_camera");
     FIELD(mainCanvas).Required();
     FIELD(playerVariable).Default("variables/player");
     FIELD(container).Required();
     FIELD(ellipseExtents);
-    FIELD(markerSpacing);
-    FIELD(hideWithin);
     METHOD(Toggle);
 }
 
@@ -63,30 +62,9 @@ void MapIndicatorUI::ShowMarkers(std::size_t count) {
 void MapIndicatorUI::Tick() {
     if (!_missionManager) return;
     if (_missionManager->IsCompleted()) return ShowMarkers(0);
-    // Markers that would cover each other, as on a pack of enemies, give way to the one for the nearest. One on the
-    // hero's own spot would only hide the fight.
-    const std::vector<Vec3> points = NearestFirst();
-    const Ref<Player> hero = playerVariable->Value();
-    std::vector<Vec2> shown;
-    for (std::size_t index = 0; index < std::min(mainMarkers.size(), points.size()); ++index) {
-        RectTransform& marker = *mainMarkers[index];
-        PlaceMarker(marker, points[index]);
-        const Vec2 at = marker.AnchoredPosition();
-        const bool isCrowded =
-            std::ranges::any_of(shown, [&](const Vec2& other) { return Distance(at, other) < markerSpacing; });
-        const bool isHere = hero && Distance(Flat(hero->Position()), Flat(points[index])) < hideWithin;
-        marker.GetSceneObject().SetActive(!isCrowded && !isHere);
-        if (!isCrowded && !isHere) shown.push_back(at);
+    for (std::size_t index = 0; index < std::min(mainMarkers.size(), _currentFocusPoints.size()); ++index) {
+        PlaceMarker(*mainMarkers[index], _currentFocusPoints[index]);
     }
-}
-
-std::vector<Vec3> MapIndicatorUI::NearestFirst() const {
-    std::vector<Vec3> points = _currentFocusPoints;
-    const Ref<Player> hero = playerVariable->Value();
-    if (!hero) return points;
-    const Vec3 here = hero->Position();
-    std::ranges::stable_sort(points, {}, [&](const Vec3& point) { return SqrLength(point - here); });
-    return points;
 }
 
 void MapIndicatorUI::PlaceMarker(RectTransform& marker, const Vec3& point) const {

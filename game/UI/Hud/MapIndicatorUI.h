@@ -37,18 +37,17 @@ private:
 
     void ShowMarkers(std::size_t count);
     void PlaceMarker(RectTransform& marker, const Vec3& point) const;
-    std::vector<Vec3> NearestFirst() const;
 
-    /// Each has its arrow as its first child, and a label below it. Points beyond their number are not shown.
+    /// Marker i stands for place i. Each has its arrow as its first child, and a label below it. Places beyond their
+    /// number are not shown.
     std::vector<Ref<RectTransform>> mainMarkers;
+    std::vector<Ref<RectTransform>> sideMarkers; ///< Not moved: only the main markers follow places.
     Ref<MissionTaskBeginEvent> missionStartEvent;
     Ref<CameraVariable> mainCamVariable;
     Ref<RectTransform> mainCanvas;
     Ref<PlayerVariable> playerVariable;
     Ref<SceneObject> container;
-    Vec2 ellipseExtents;     ///< Half its width and height.
-    float markerSpacing = 0; ///< Pixels. A marker nearer than this to one for a place closer to the hero is hidden.
-    float hideWithin = 0;    ///< Metres. A place the hero is as near as this to needs no marker.
+    Vec2 ellipseExtents; ///< Half its width and height.
 
     std::vector<Vec3> _currentFocusPoints;
     Ref<MissionManager> _missionManager;

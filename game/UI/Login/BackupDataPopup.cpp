@@ -122,8 +122,7 @@ void BackupDataPopup::OnBackupClicked() {
     playFabPlayerData->UpdateCloudSave(&GameData::Contents(),
                                        {this,
                                         [this](const Ref<PersistentData>& uploaded) {
-                                            // Nothing went up, so neither the limit nor the copy shown changes.
-                                            if (!uploaded) return;
+                                            // Even an answer of no copy at all starts the hour, and is shown as such.
                                             SetLastTimeBackUp(TimeUtils::CurrentTicks());
                                             lastTimeBackup = TimeUtils::CurrentTicks();
                                             OnChanged(uploaded);

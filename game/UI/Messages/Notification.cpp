@@ -1,7 +1,5 @@
 #include "game/UI/Messages/Notification.h"
 
-#include <algorithm>
-
 #include "engine/Canvas/CanvasTweens.h"
 #include "engine/Canvas/Layout/Layout.h"
 #include "engine/Canvas/Text/Label.h"
@@ -28,12 +26,6 @@ void ShowToastPicture(Image& image, Sprite* sprite) {
     if (sprite) image.SetOverrideSprite(sprite);
 }
 
-Ref<NotificationData> Copy(const NotificationData& data) {
-    const auto copy = New<NotificationData>(data.text1, data.text2, data.backGround, data.icon);
-    copy->amount = data.amount;
-    return copy;
-}
-
 } // namespace
 
 ENGINE_TYPE(NotificationItem, BaseMono) {
@@ -53,7 +45,6 @@ ENGINE_TYPE(Notification, BaseMono) {
 }
 
 void NotificationItem::Setup(const NotificationData& data) {
-    _shown = Copy(data);
     ShowToastLine(*text1, data.text1);
     ShowToastLine(*text2, data.text2);
     ShowToastPicture(*background, data.backGround.Get());
@@ -63,63 +54,16 @@ void NotificationItem::Setup(const NotificationData& data) {
     Slide();
 }
 
-bool NotificationItem::IsSameThing(const NotificationData& other) const {
-    return _shown && _shown->amount > 0 && other.amount > 0 && _shown->text1 == other.text1 &&
-           _shown->icon == other.icon && _shown->backGround == other.backGround;
-}
-
-bool NotificationItem::TryAbsorb(const NotificationData& more) {
-    // One that has begun to leave is let go: a new toast is better than one that turns back.
-    if (!GetSceneObject().ActiveInHierarchy() || !IsSameThing(more) || Time::UnscaledNow() >= _leavesAt) return false;
-    _shown->amount += more.amount;
-    _shown->text2 = fmt::format("x{}", _shown->amount);
-    ShowToastLine(*text2, _shown->text2);
-    LeaveLater();
-    return true;
-}
-
 void NotificationItem::Slide() {
     Tweens::Kill(this);
     container->SetAnchoredPosition({ToastEntryX, 0});
-    LeaveLater();
-}
-
-void NotificationItem::LeaveLater() {
-    Tweens::Kill(this);
-    container->SetAnchoredPosition({container->AnchoredPosition().x, 0});
     bg->SetAnchoredPosition({0, 0});
-    const float arrival = container->AnchoredPosition().x / ToastEntryX * ToastSlideSeconds;
-    _leavesAt = Time::UnscaledNow() + arrival + delayTime;
-    const auto slide = [this](RectTransform& rect, float x, float seconds) {
-        return Tweens::AnchoredX(rect, x, seconds).SetUnscaled().SetTarget(this);
+    const auto slide = [this](RectTransform& rect, float x) {
+        return Tweens::AnchoredX(rect, x, ToastSlideSeconds).SetUnscaled().SetTarget(this);
     };
-    if (arrival > 0) slide(*container, 0, arrival);
-    slide(*container, ToastExitX, ToastSlideSeconds).SetDelay(arrival + delayTime);
-    slide(*bg, ToastExitX, ToastSlideSeconds).SetDelay(arrival + delayTime).OnComplete([this] {
-        pools->Despawn(GetSceneObject());
-    });
-}
-
-void Notification::Push(NotificationData* data) {
-    if (data && TryMerge(*data)) return;
-    queue.emplace_back(data);
-}
-
-bool Notification::TryMerge(const NotificationData& data) {
-    if (data.amount <= 0) return false;
-    for (Ref<NotificationData>& waiting : queue) {
-        if (!waiting || waiting->amount <= 0 || waiting->text1 != data.text1 || waiting->icon != data.icon ||
-            waiting->backGround != data.backGround)
-            continue;
-        // A copy, since one request may be shared by several pickups.
-        waiting = Copy(*waiting);
-        waiting->amount += data.amount;
-        waiting->text2 = fmt::format("x{}", waiting->amount);
-        return true;
-    }
-    std::erase_if(
-        shown, [](const Ref<NotificationItem>& item) { return !item || !item->GetSceneObject().ActiveInHierarchy(); });
-    return std::ranges::any_of(shown, [&](const Ref<NotificationItem>& item) { return item->TryAbsorb(data); });
+    slide(*container, 0);
+    slide(*container, ToastExitX).SetDelay(delayTime);
+    slide(*bg, ToastExitX).SetDelay(delayTime).OnComplete([this] { pools->Despawn(GetSceneObject()); });
 }
 
 void Notification::Tick() {
@@ -127,10 +71,7 @@ void Notification::Tick() {
     lastTimePush = Time::UnscaledNow();
     const Ref<NotificationData> request = queue.front();
     queue.pop_front();
-    if (!request) return;
-    NotificationItem& item = pools->Spawn(notificationItemTemplate, content.Get());
-    item.Setup(*request);
-    shown.emplace_back(&item);
+    if (request) pools->Spawn(notificationItemTemplate, content.Get()).Setup(*request);
 }
 
 } // namespace Quorvane2::inline UI

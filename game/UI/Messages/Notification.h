@@ -19,15 +19,10 @@ class NotificationItem : public BaseMono {
 public:
     void Setup(const NotificationData& data);
 
-    /// Adds a count of the same thing to this toast while it is up, and keeps it up a while longer.
-    bool TryAbsorb(const NotificationData& more);
-
 private:
     DESCRIBED(NotificationItem);
 
     void Slide();
-    void LeaveLater();
-    bool IsSameThing(const NotificationData& other) const;
 
     Ref<Label> text1;
     Ref<Label> text2;
@@ -36,9 +31,6 @@ private:
     Ref<RectTransform> bg;
     Ref<RectTransform> container;
     float delayTime = 2; ///< Seconds from its arrival until it starts to leave.
-
-    Ref<NotificationData> _shown;
-    float _leavesAt = 0;
 };
 
 /// Queues toasts, and lets a burst of them out one by one.
@@ -46,8 +38,8 @@ class Notification : public BaseMono {
 public:
     Notification() { tick = true; }
 
-    /// One of the same thing as a toast that is up or waiting is added to that one instead.
-    void Push(NotificationData* data);
+    /// Shows nothing yet: the toast waits its turn behind those that came before it.
+    void Push(NotificationData* data) { queue.emplace_back(data); }
 
     void Tick() override;
 
@@ -57,10 +49,7 @@ private:
     Ref<NotificationItem> notificationItemTemplate;
     Ref<RectTransform> content;
 
-    bool TryMerge(const NotificationData& data);
-
     std::deque<Ref<NotificationData>> queue;
-    std::vector<Ref<NotificationItem>> shown;
     float lastTimePush = 0;
 };
 

@@ -36,8 +36,8 @@ ENGINE_TYPE(DailyRewardPopup, BasePopup) {
     FIELD(tapFirstDay);
     FIELD(closeEvent);
     FIELD(claimFeedback);
-    METHOD(OnClickSlot);
-    METHOD(OnClickClaim);
+    METHOD(OnClickClaim, int);
+    METHOD(OnClickClaim, void);
 }
 
 void DailyRewardPopup::BeforeShow(const Any& data) {
@@ -72,7 +72,7 @@ void DailyRewardPopup::CheckClaim() {
     btnTxt->SetTerm(dailyRewardData->Claimable() ? "Claim" : "OK");
 }
 
-void DailyRewardPopup::OnClickSlot(int index) {
+void DailyRewardPopup::OnClickClaim(int index) {
     if (dailyRewardData->GetClaimState(index) != DailyReward::RewardClaimState::Claimable) return;
     OnClickClaim();
     if (index == 0 && tapFirstDay) tapFirstDay->Raise();

@@ -37,7 +37,7 @@ public:
     void CheckClaim();
 
     /// A day's press, and the button's. Neither grants a reward that still waits for the day's first kill.
-    void OnClickSlot(int index);
+    void OnClickClaim(int index);
     void OnClickClaim();
 
     void ListenEvents() override;

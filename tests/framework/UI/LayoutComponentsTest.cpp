@@ -20,6 +20,12 @@ TEST_F(LayoutComponentsTest, AFitCoversItsTargetAndKeepsItsShape) {
     EXPECT_EQ(FindWidget("Wide").Size(), Vec2(300, 100));
 }
 
+TEST_F(LayoutComponentsTest, AScreenFitCoversTheNearestCanvasEvenASwitchedOffOne) {
+    Show(R"(Panel: {RectTransform: {size: [200, 100]}, Canvas: {enabled: false},
+                    children: {Tall: {RectTransform: {}, FitScreenRectTransform: {refSize: [1, 2]}}}})");
+    EXPECT_EQ(FindWidget("Tall").Size(), Vec2(200, 400));
+}
+
 TEST_F(LayoutComponentsTest, TheSafeAreaFollowsTheScreen) {
     Show("Safe: {RectTransform: Fill, SafeArea: {initOnStart: true}}");
     EXPECT_THAT("Safe", Covers(0, 0, 1280, 720));
@@ -64,6 +70,13 @@ TEST_F(LayoutComponentsTest, AFlowWrapsAndTakesTheHeightOfItsRows) {
     EXPECT_THAT("Tag2", Covers(120, 680, 120, 40));
     EXPECT_THAT("Tag3", Covers(0, 640, 120, 40));
     EXPECT_EQ(FindWidget("Flow").Height(), 90);
+}
+
+TEST_F(LayoutComponentsTest, AFlowsSecondRowStaysUnderItsFirstFrameAfterFrame) {
+    Show(R"(Flow: {RectTransform: {anchor: TopLeft, size: [300, 500]}, FlowLayoutGroup: {},
+                   children: {Short: {RectTransform: {size: [120, 40]}, repeat: 2}, Tall: {RectTransform: {size: [120, 100]}}}})");
+    Step(3);
+    EXPECT_THAT("Tall", Covers(0, 580, 120, 100));
 }
 
 TEST_F(LayoutComponentsTest, AnEllipsesTrianglesCoverItsAreaOnce) {

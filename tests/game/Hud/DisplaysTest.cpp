@@ -66,9 +66,12 @@ TEST_F(DisplaysTest, OnlyRealHitsOnTheHeroFlashAndThreeAtMost) {
     }
 }
 
-TEST_F(DisplaysTest, TheBannerNamesTheMissionForAWhileAndTheTaskStays) {
-    EXPECT_EQ(TextOf("Banner/Body/Ribbon"), Localization::Translate("MISSION_1"));
-    StepSeconds(4.1);
+TEST_F(DisplaysTest, TheBannerShowsTheMissionsLogoForAWhileAndTheTaskStays) {
+    EXPECT_EQ(FindWidget("Banner/Body/Logo").GetComponent<Image>()->ShownSprite(),
+              CurrentRun().MissionConfig()->Icon().Get());
+    StepSeconds(1);
+    SaveScreenshot("banner");
+    StepSeconds(3.1);
     EXPECT_THROW(FindWidget("Safe/Banner"), std::exception);
     EXPECT_EQ(TextOf("Safe/Task"), Localization::Translate(Mission().CurrentTask().Description()));
 }
@@ -199,13 +202,14 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
     Step();
     EXPECT_EQ(ActiveChildren("Markers"), 3);
 
-    // Those that would cover each other show as one, which tells the distance to the nearest.
-    indicator.OnFocusPointsChange({hero + Vec3(5.3f, 0, 0), hero + Vec3(5, 0, 0), hero + Vec3(5, 0, 0.3f)});
+    // Each marker keeps to its own place, in the task's order, even one that covers another or the hero.
+    indicator.OnFocusPointsChange({hero + Vec3(8.3f, 0, 0), hero + Vec3(8, 0, 0.3f), hero + Vec3(1, 0, 1)});
     Step();
-    EXPECT_EQ(ActiveChildren("Markers"), 1);
-    EXPECT_EQ(TextOf("Marker1"), "5m");
-    indicator.OnFocusPointsChange({hero + Vec3(1, 0, 1)}); // where the hero stands already
-    EXPECT_EQ(ActiveChildren("Markers"), 0);
+    EXPECT_EQ(ActiveChildren("Markers"), 3);
+    for (const auto& [marker, shown] :
+         {std::pair{"Marker1", "8m"}, std::pair{"Marker2", "8m"}, std::pair{"Marker3", "1m"}}) {
+        EXPECT_EQ(TextOf(marker), shown) << marker;
+    }
     indicator.OnFocusPointsChange({});
     EXPECT_EQ(ActiveChildren("Markers"), 0);
 
@@ -223,9 +227,9 @@ TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
         Step();
     }
     StepSeconds(3);
-    // A pack far off is one marker on the rim, not a heap of them.
-    ASSERT_GT(Mission().CurrentTask().GetFocusPoints().size(), 2);
-    EXPECT_EQ(ActiveChildren("Markers"), 1);
+    ASSERT_GT(Mission().CurrentTask().GetFocusPoints().size(), 3);
+    EXPECT_EQ(ActiveChildren("Markers"), 3);
+    SaveScreenshot("markers_pack");
 
     while (Mission().CurrentTask().GetFocusPoints().size() > 1) Slay(*LivingEnemies().at(0));
     Step(2);

@@ -186,13 +186,14 @@ TEST_F(AccountScreensTest, ABackupWaitsAnHourOnTheTrustedClock) {
     AdvanceTo(madeAt, 3600.1);
     EXPECT_TRUE(CanTouch("Buttons/Backup"));
 
-    // Nothing going up keeps both the limit and the copy shown.
-    const std::int64_t limit = BackupDataPopup::LastTimeBackUp();
+    // An answer of no copy, here for want of a login, still starts the hour and says that there is none.
     Backend().ForgetAllCredentials();
     Tap("Buttons/Backup");
-    EXPECT_EQ(BackupDataPopup::LastTimeBackUp(), limit);
-    EXPECT_TRUE(CanTouch("Buttons/Backup"));
-    EXPECT_TRUE(Testing::FindWidget("Body/Some").GetSceneObject().ActiveInHierarchy());
+    EXPECT_NEAR(TimeUtils::TicksToSeconds(BackupDataPopup::LastTimeBackUp()), TimeUtils::CurrentSeconds(), 1);
+    EXPECT_THAT(TextOf("Body/None"), HasSubstr("no copy"));
+    EXPECT_TRUE(Testing::FindWidgets("Body/Some").empty());
+    StepSeconds(1.1); // until the popup next looks at the clock
+    EXPECT_FALSE(CanTouch("Buttons/Backup"));
 
     // A time of the last backup in the future is pulled back to now.
     BackupDataPopup::SetLastTimeBackUp(TimeUtils::CurrentTicks() + TimeUtils::SecondsToTicks(99999));

@@ -1,3 +1,4 @@
+#include "engine/Canvas/Text/Label.h"
 #include "engine/Render/Sprite.h"
 #include "framework/Core/ServiceLocator.h"
 #include "framework/Events/Events.h"
@@ -23,6 +24,7 @@ ENGINE_TYPE(NotedRewardData, RewardData) {}
 namespace {
 
 using Testing::CanTouch;
+using ::testing::ElementsAre;
 using Testing::TextOf;
 
 /// Starts the game as the player does, but into a scene of its own.
@@ -137,28 +139,23 @@ TEST_F(MessagesTest, ToastsComeOneByOneAndLeaveEvenWhileTimeIsFrozen) {
     EXPECT_THAT("Slider/Card", Testing::Covers(1005, 410, 260, 48));
 }
 
-TEST_F(MessagesTest, ToastsOfOneThingAddUpWhileTheFirstIsUp) {
+TEST_F(MessagesTest, ToastsOfOneThingStayApartAndKeepTheirOrder) {
     NotificationEvent& toasts = Get<NotificationEvent>("events/notification");
-    const auto souls = [&](int amount, const char* icon = "icons/bag") {
-        const auto toast = New<NotificationData>("Soul", fmt::format("x{}", amount), nullptr, Get<Sprite>(icon));
-        toast->amount = amount;
-        toasts.Raise(toast);
+    const auto shownAmounts = [] {
+        std::vector<std::string> amounts;
+        for (const NotificationItem* item : FindObjectsOfType<NotificationItem>()) {
+            amounts.push_back(item->GetTransform().Find("Slider/Card/Lines/Text2")->GetComponent<Label>()->Text());
+        }
+        return amounts;
     };
-    souls(3);
-    souls(5); // waiting yet
-    StepSeconds(0.5);
-    souls(2); // on show
+    for (const char* amount : {"x3", "x5", "x2"}) {
+        toasts.Raise(New<NotificationData>("Soul", amount, nullptr, Get<Sprite>("icons/bag")));
+    }
     Step();
-    EXPECT_EQ(TextOf("Text2"), "x10");
-    souls(4, "icons/bow");
+    EXPECT_THAT(shownAmounts(), ElementsAre("x3"));
     StepSeconds(0.5);
-    EXPECT_EQ(FindObjectsOfType<NotificationItem>().size(), 2u);
-
-    StepSeconds(3);
-    ASSERT_EQ(FindObjectsOfType<NotificationItem>().size(), 0u);
-    souls(1); // after it has gone, a toast of its own
-    StepSeconds(0.5);
-    EXPECT_EQ(TextOf("Text2"), "x1");
+    EXPECT_THAT(shownAmounts(), ElementsAre("x3", "x5", "x2"));
+    Testing::SaveScreenshot("toast_queue");
 }
 
 TEST_F(MessagesTest, AnOfferPaysForItsAdvertAndThenDims) {
