@@ -21,12 +21,23 @@ std::string_view Prefix(LogLevel level) {
     }
 }
 
+/// An object in trouble may not even be able to say its name.
+std::string NameOf(const Object& object) {
+    try {
+        return object.ToString();
+    } catch (const std::exception& nameless) {
+        return fmt::format("an object ({})", nameless.what());
+    }
+}
+
 } // namespace
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view line, const Object* context) {
     const std::scoped_lock lock(logMutex);
     if (logSink) {
-        logSink(level, line);
+        logSink(level, line, context);
+    } else if (context) {
+        std::fputs(fmt::format("{}{} [{}]\n", Prefix(level), line, NameOf(*context)).c_str(), stderr);
     } else {
         std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
     }
@@ -39,14 +50,7 @@ Log::Sink Log::SetSink(Sink sink) {
 
 void Log::Exception(const Object* source, const std::exception& error) {
     if (!source) return Write(LogLevel::Error, error.what());
-    // An object in trouble may not even be able to say its name.
-    std::string name = "an object";
-    try {
-        name = source->ToString();
-    } catch (const std::exception& nameless) {
-        name += fmt::format(" ({})", nameless.what());
-    }
-    Error("{}: {}", name, error.what());
+    Error("{}: {}", NameOf(*source), error.what());
 }
 
 } // namespace Engine

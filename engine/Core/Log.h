@@ -15,9 +15,10 @@ enum class LogLevel { Info, Warning, Error };
 /// The one log. Any thread may write to it. Tests and the autoplayer fail on an error they did not expect.
 namespace Log {
 
-using Sink = std::function<void(LogLevel, std::string_view)>;
+/// `context`, which may be null, is the object that the line is about. It comes beside the line, not in it.
+using Sink = std::function<void(LogLevel, std::string_view line, const Object* context)>;
 
-void Write(LogLevel level, std::string_view line);
+void Write(LogLevel level, std::string_view line, const Object* context = nullptr);
 
 /// Sends lines to `sink`, one at a time, or to standard error when it is empty. Returns the sink it replaces.
 Sink SetSink(Sink sink);

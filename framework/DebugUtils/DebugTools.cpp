@@ -99,8 +99,7 @@ std::string MemoryProfiler::Line(std::string_view label, std::int64_t bytes) {
     return std::string(label) + "\t" + std::to_string(bytes / BytesPerMebibyte);
 }
 
-void MemoryProfiler::Start() {
-    BaseMono::Start();
+void MemoryProfiler::OnCreate() {
     GetSceneObject().KeepAcrossScenes();
     for (const Ref<Label>& line : lines) {
         if (line) line->SetColor(color);

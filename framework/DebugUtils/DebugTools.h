@@ -30,6 +30,7 @@ private:
 };
 
 /// A read-out of the memory the game holds, in whole MiB, on its own box in the screen's top left corner.
+/// ui/debug/memory lays it out. It stays from one scene to the next.
 class MemoryProfiler : public BaseMono {
 public:
     MemoryProfiler();
@@ -40,7 +41,7 @@ public:
     void Tick() override;
 
 protected:
-    void Start() override;
+    void OnCreate() override;
 
 private:
     DESCRIBED(MemoryProfiler);

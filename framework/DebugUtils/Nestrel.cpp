@@ -11,8 +11,7 @@ void Nestrel::WriteJoined(LogLevel level, const SceneObject* context, std::span<
         if (!line.empty()) line += ", ";
         line += value.ToString();
     }
-    if (context) line += " (" + context->ToString() + ")";
-    Engine::Log::Write(level, GetMethod(level == LogLevel::Error) + line);
+    Engine::Log::Write(level, GetMethod(level == LogLevel::Error) + line, context);
 }
 
 void Nestrel::WriteFormatted(LogLevel level, std::string_view format, std::span<const Any> values) {

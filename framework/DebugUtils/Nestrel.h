@@ -18,7 +18,7 @@ namespace Velmora::inline DebugUtils {
 /// The one logger, for any thread. Its debug drawing is in NestrelDrawing.h.
 namespace Nestrel {
 
-/// Joins the values' texts with ", ". A `context`, which may be null, is named after them.
+/// Joins the values' texts with ", ". A `context`, which may be null, goes to the log beside the line.
 void WriteJoined(LogLevel level, const SceneObject* context, std::span<const Any> values);
 void WriteFormatted(LogLevel level, std::string_view format, std::span<const Any> values);
 

@@ -227,7 +227,10 @@ public:
     virtual bool CanGetHitAnim() const;
 
     /// Ends the running force, of whatever type.
-    virtual void ResetKnockBack() { damageForce = {}; }
+    virtual void ResetKnockBack() {
+        damageForce = {};
+        isPushSpent = false;
+    }
 
     /// For the reaction states.
     virtual void OnGetHitEnded() {}
@@ -534,6 +537,7 @@ protected:
     Ref<IDamageTaker> nearestTarget;
     CombinedDamageForceData damageForce;
     float _pullHp = MaxPullHp; ///< Spent by pulls that follow one another, which are refused once it is gone.
+    bool isPushSpent = false;  ///< A push lost the last of its speed in the frame before, and still moves the agent.
     bool isDying = false;
     bool raisedDieEvent = false;
 

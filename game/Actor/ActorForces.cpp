@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/Core/Time.h"
 #include "game/Actor/Actor.h"
@@ -89,6 +90,9 @@ void Actor::UpdateDamageForce() {
         RotateDirection(GetTransform().Forward(), config->rotateSpeed, false);
         ActorMovement().MoveDirection(damageForce.hitDirection, damageForce.force * sense);
         damageForce.force -= damageForce.force * config->knockBackDeceleration * deltaTime;
+        isPushSpent = damageForce.force <= 0;
+    } else if (std::exchange(isPushSpent, false)) {
+        StopMovement(); // an agent goes on at the velocity it was given until it is told otherwise
     }
 
     if (damageForce.IsRunning()) {

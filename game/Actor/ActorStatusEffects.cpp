@@ -40,6 +40,8 @@ void RefreshOrAdd(StatusEffects& running, StatusEffect& offered) {
     for (const Ref<StatusEffect>& effect : running) {
         if (effect->SourceId() != offered.SourceId()) continue;
         if (IsDamageOverTime(offered.Type())) effect->IncreaseStack(offered.Stack());
+        // A slow that has yet to tick is whole, and restarting it would spend it at that first tick.
+        if (offered.Type() == StatusEffectType::Slow && effect->RemainTick() == effect->TickCount()) return;
         effect->ResetCooldown();
         return;
     }
@@ -196,8 +198,8 @@ void Actor::TickEffects(StatusEffects& effects) {
 void Actor::UpdateStagger() {
     TickEffect(_stagger);
     if (!stunFx) return;
+    stunFx->GetTransform().SetPosition(HeadPosition() + Axis::Up * StunFxHeight);
     if (_stagger) {
-        stunFx->GetTransform().SetPosition(HeadPosition() + Axis::Up * StunFxHeight);
         PlayWhile(true, stunFx);
     } else if (!stunFx->IsStopped()) {
         stunFx->Stop();

@@ -60,6 +60,7 @@ void PlayPersistentDataSO::ReceiveNewEquipments(std::vector<Ref<EquipmentData>> 
 
 void PlayPersistentDataSO::SellItem(ItemData* itemData, bool isStashInventory) {
     isStashInventory ? RemoveItem(itemData) : Hero().RemoveItem(itemData);
+    // What is worn leaves the hero's gear as well, which the preview and the hero's power show.
     if (!isStashInventory) OnEquipmentChangedEvent.Invoke();
     OnInventoryChangedEvent.Invoke();
 }
@@ -176,7 +177,11 @@ void PlayPersistentDataSO::RemoveGem(GemData& gemData, int count, bool triggerCh
     if (!HoldsGemStack(&gemData)) return;
     gemData.SetStack(gemData.Stack() - count);
     if (gemData.Stack() <= 0) std::erase(gemsBag, &gemData);
-    CommitGems(triggerChanged, isSaved);
+    if (isSaved) {
+        StoreGems();
+        Save(true);
+    }
+    if (triggerChanged) OnGemBagChangedEvent.Invoke();
 }
 
 void PlayPersistentDataSO::RemoveGemById(const std::string& gemId, int count) {

@@ -361,6 +361,10 @@ TEST_F(GearTest, APetAddsUpItsOwnersBonusAndItsBuffsWhileTheyLast) {
     StepSeconds(5.5);
     EXPECT_EQ(lefty.WeaponDamage(), 27);
     EXPECT_FALSE(lefty.GetComponentInChildren<TomeBloomBuffFx>());
+
+    lefty.BuffTomeBloom({});
+    Step();
+    EXPECT_FALSE(lefty.GetComponentInChildren<TomeBloomBuffFx>(Inactive::Include)) << "a spent buff keeps no visual";
 }
 
 /// A forester with two wolves out, one beside her and one further off, and the tome in her third slot.

@@ -27,7 +27,7 @@ std::filesystem::path MakeTemporaryFolder() {
 } // namespace
 
 Sandbox::Sandbox() : ownFolder(MakeTemporaryFolder()), dataFolder(ownFolder) {
-    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+    previousSink = Log::SetSink([this](LogLevel level, std::string_view line, const Object*) {
         const std::scoped_lock lock(logMutex);
         lines.emplace_back(line);
         if (level == LogLevel::Error) errors.emplace_back(line);

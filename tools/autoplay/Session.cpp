@@ -33,12 +33,13 @@ Session::Session() {
 }
 
 void Session::ListenToTheLog() {
-    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+    previousSink = Log::SetSink([this](LogLevel level, std::string_view line, const Object* context) {
         if (level != LogLevel::Error) return;
         const bool isExpected = std::ranges::any_of(
             expectedTerms, [&](const std::string& term) { return Localization::Translate(term) == line; });
         ++(isExpected ? expectedErrors : errors);
-        fmt::print(stderr, "frame {}{}: {}\n", frames, isExpected ? ", as expected" : "", line);
+        const std::string about = context ? fmt::format(" [{}]", context->ToString()) : "";
+        fmt::print(stderr, "frame {}{}: {}{}\n", frames, isExpected ? ", as expected" : "", line, about);
     });
 }
 

@@ -31,6 +31,14 @@ void AgentLinkMover::OnEnable() {
     if (!watcher.IsRunning()) watcher = StartRoutine(IEWatch());
 }
 
+namespace {
+
+bool IsMoveMethod(OffMeshLinkMoveMethod method) {
+    return method >= OffMeshLinkMoveMethod::Teleport && method <= OffMeshLinkMoveMethod::Curve;
+}
+
+} // namespace
+
 OffMeshLinkMoveMethod AgentLinkMover::MethodFor(const OffMeshLinkData& link) const {
     for (const LinkTraversalConfiguration& entry : navMeshLinkTraversalTypes) {
         if (link.owner && entry.areaType == link.owner->Area()) return entry.moveMethod;
@@ -52,6 +60,8 @@ Routine AgentLinkMover::IEWatch() {
 
 Routine AgentLinkMover::IECross(OffMeshLinkData link) {
     const OffMeshLinkMoveMethod method = MethodFor(link);
+    // A method of no known kind is left to the agent's completion, as a link that leads away is.
+    if (!IsMoveMethod(method)) co_return;
     const Vec3 end = link.endPos + Axis::Up * agent->baseOffset;
 
     // An agent that has no speed would hang on the link for good, so it is put across at once.

@@ -139,7 +139,8 @@ void Pet::UpdateStatusEffect() {
 
 void Pet::UpdateBuff() {
     const float deltaTime = Time::DeltaTime();
-    if (_tomeBloomBuff.Tick(deltaTime)) _tomeBloomBuffFx.Despawn(*pools);
+    _tomeBloomBuff.Tick(deltaTime);
+    if (!_tomeBloomBuff.IsValid()) _tomeBloomBuffFx.Despawn(*pools);
     if (const float rate = _tomeBloomBuff.HealRateBonus(); rate > 0) Heal({.amount = MaxHp() * rate * deltaTime});
     _damageStaffBonusBuff.Tick(deltaTime);
 }

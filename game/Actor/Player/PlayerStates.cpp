@@ -130,6 +130,7 @@ void PlayerUseSkillState::OnStateEnter(State*, const Any&) {
 }
 
 void PlayerUseSkillState::OnStateUpdate() {
+    if (!player || !player->GetWeapon()) return;
     ProcessNextMoveIndex(false);
     if (TryUseQueuedMove()) return;
 

@@ -19,15 +19,19 @@ TEST_F(DebugToolsTest, WhatIsOnlyForDebuggingIsGoneOnceTheCanvasStarts) {
     EXPECT_EQ(debug.GetScene(), &Scenes::Persistent()) << "it outlives the scene";
 }
 
-TEST_F(DebugToolsTest, TheMemoryReadOutCountsWholeMebibytes) {
+TEST_F(DebugToolsTest, TheMemoryReadOutCountsWholeMebibytesInItsCornerFromOneSceneToTheNext) {
+    using Testing::Covers;
     EXPECT_EQ(MemoryProfiler::Line("Total:", 3'000'000), "Total:\t2");
     EXPECT_EQ(MemoryProfiler::Line("M.Heap:", 1'048'575), "M.Heap:\t0");
-    Show(R"(Memory: {RectTransform: {anchor: TopLeft, size: [200, 120]}, MemoryProfiler: {lines: [./A, ./B, ./C, ./D]},
-            children: {A: {base: ui/kit/small}, B: {base: ui/kit/small}, C: {base: ui/kit/small}, D: {base: ui/kit/small}}})");
+    const SceneObject& readOut = Spawn("ui/debug/memory");
+    EXPECT_EQ(readOut.GetScene(), &Scenes::Persistent()) << "kept from the moment it is made";
     Step();
-    EXPECT_THAT(Testing::TextOf("Memory/A"), testing::StartsWith("Total:\t"));
-    EXPECT_THAT(Testing::TextOf("Memory/D"), testing::StartsWith("M.Heap:\t"));
-    EXPECT_GT(std::stoi(Testing::TextOf("Memory/C").substr(8)), 0) << "the game holds some memory";
+    EXPECT_THAT("memory/Box", Covers(5, 595, 200, 120));
+    EXPECT_THAT("memory/Total", Covers(10, 680, 200, 30));
+    EXPECT_THAT("memory/Heap", Covers(10, 590, 200, 30));
+    EXPECT_THAT(Testing::TextOf("memory/Total"), testing::StartsWith("Total:\t"));
+    EXPECT_THAT(Testing::TextOf("memory/Heap"), testing::StartsWith("M.Heap:\t"));
+    EXPECT_GT(std::stoi(Testing::TextOf("memory/Used").substr(8)), 0) << "the game holds some memory";
 }
 
 TEST_F(DebugToolsTest, AWatchedPlaceholderAdvertReportsTheRewardBeforeTheClose) {

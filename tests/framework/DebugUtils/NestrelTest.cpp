@@ -8,6 +8,25 @@ namespace {
 
 using Testing::IsNear;
 
+/// Hears the object that each line is linked to, and passes the line on.
+class LinkListener {
+public:
+    LinkListener() {
+        passOn = Log::SetSink([this](LogLevel level, std::string_view line, const Object* context) {
+            linked.push_back(context ? context->ToString() : "");
+            passOn(level, line, context);
+        });
+    }
+    ~LinkListener() { Log::SetSink(std::move(passOn)); }
+    LinkListener(const LinkListener&) = delete;
+    LinkListener& operator=(const LinkListener&) = delete;
+
+    std::vector<std::string> linked;
+
+private:
+    Log::Sink passOn;
+};
+
 class NestrelTest : public Testing::EngineTest {
 protected:
     std::vector<DebugLine> Drawn(const std::function<void()>& draw) {
@@ -19,13 +38,16 @@ protected:
     }
 };
 
-TEST_F(NestrelTest, JoinsAndFormatsValues) {
+TEST_F(NestrelTest, JoinsAndFormatsValuesAndLinksTheObjectBesideTheText) {
+    const LinkListener listener;
     Nestrel::Log("", "x");
     Nestrel::Log("p", nullptr, 0.5f);
     Nestrel::LogFormat("", 5);
     Nestrel::LogFormat("{0}-{1}", "{1}", "b");
     Nestrel::LogError(SceneObject::Create("Gate"), "[Door]", "stuck");
-    EXPECT_THAT(LogLines(), testing::ElementsAre("x", "p, , 0.5", "5", "{1}-b", "[Door], stuck (Gate)"));
+    Nestrel::Log(SceneObject::Create("Lamp"), "lit");
+    EXPECT_THAT(LogLines(), testing::ElementsAre("x", "p, , 0.5", "5", "{1}-b", "[Door], stuck", "lit"));
+    EXPECT_THAT(listener.linked, testing::ElementsAre("", "", "", "", "Gate", "Lamp"));
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 

@@ -169,6 +169,15 @@ TEST_F(DuelTest, AKnockBackMovesTheActorAloneAndDiesDown) {
     EXPECT_TRUE(target.IsIdle());
 }
 
+TEST_F(DuelTest, APushSpentWithinAFrameMovesTheActorNoFurther) {
+    Get<ActorConfig>("arena/dummy_config").knockBackDeceleration = 30;
+    Push({.type = DamageForceType::KnockBack, .duration = 0.25f, .force = 8});
+    Step(8, 1.0 / 16);
+
+    // One frame at 8 m/s, after which the push is spent though its time is not.
+    EXPECT_THAT(target.Position(), IsNear(Vec3(0, 0, 0.5f), 0.01f));
+}
+
 TEST_F(DuelTest, AResistedKnockDownIsAKnockBack) {
     Push({.type = DamageForceType::Knockdown, .duration = 0.2f, .force = 1});
     EXPECT_TRUE(target.IsKnockingBack());

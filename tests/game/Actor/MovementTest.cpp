@@ -1,4 +1,5 @@
 #include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Reflection/TypeInfo.h"
 #include "game/Actor/Movement/ActorMovements.h"
 #include "game/Actor/Movement/AgentLinkMover.h"
 #include "tests/support/EngineTest.h"
@@ -105,6 +106,21 @@ TEST_F(ActorMovementTest, LinksAreCrossedByTheMethodOfTheirArea) {
         level.Destroy();
         Step();
     }
+}
+
+TEST_F(ActorMovementTest, ALinkOfNoKnownMethodIsCrossedWithoutItsEvents) {
+    Spawn("gap0");
+    auto& mover = Spawn<AgentLinkMover>("jumper");
+    for (const FieldInfo& field : TypeOf<AgentLinkMover>().fields) {
+        if (field.name == "defaultMoveMethod") WriteEnumValue(field.In(&mover), 7);
+    }
+    int events = 0;
+    mover.OnLinkStart.Add(&mover, [&](auto) { ++events; });
+    mover.OnLinkEnd.Add(&mover, [&](auto) { ++events; });
+    Step();
+    mover.GetComponent<NavMeshAgent>()->SetDestination({0, 0, 12});
+    EXPECT_TRUE(StepUntil([&] { return mover.GetTransform().Position().z > 11.5f; }));
+    EXPECT_EQ(events, 0);
 }
 
 } // namespace

@@ -142,6 +142,15 @@ TEST_F(PlayerControlsTest, ARollCutsShortOnlyASkillThatAllowsIt) {
     EXPECT_FALSE(Hero().Attacking());
 }
 
+TEST_F(PlayerControlsTest, WithoutAMeleeWeaponTheSkillStateHoldsStill) {
+    Tap("attack");
+    Hero().SetWeapon(nullptr);
+    Tap("roll");
+    EXPECT_EQ(Current(), "first");
+    StepSeconds(3);
+    EXPECT_TRUE(IsIn<PlayerUseSkillState>(Hero()));
+}
+
 TEST_F(PlayerControlsTest, AShotCostsAnArrowAndCoolsDownOnceTheButtonIsLetGo) {
     Equip("bow");
     auto& run = Get<RunData>("profile/run");

@@ -107,6 +107,20 @@ TEST_F(StatusEffectTest, TheStrongestSlowSlowsTheWalkButNotAReaction) {
     EXPECT_EQ(carrier.SlowFactor(), 1);
 }
 
+TEST_F(StatusEffectTest, ASlowThatLandsTwiceAtOnceLastsAsLongAsOne) {
+    for (int landings = 0; landings < 2; ++landings) Afflict({.type = Slow, .tickInterval = 1, .damageValue = 0.5f});
+    StepSeconds(0.9);
+    EXPECT_EQ(carrier.SlowFactor(), 0.5f);
+    StepSeconds(0.2);
+    EXPECT_FALSE(carrier.IsSlowing());
+}
+
+TEST_F(StatusEffectTest, TheStunMarkKeepsAboveTheHeadWhetherOrNotItShows) {
+    const Transform& mark = *carrier.GetTransform().Find("Fx/Stun");
+    Step();
+    EXPECT_THAT(mark.Position(), Testing::IsNear(carrier.HeadPosition() + Axis::Up * 0.5f));
+}
+
 TEST_F(StatusEffectTest, TheLongerStaggerStaysAndEndsInARise) {
     Afflict({.type = Stagger, .tickInterval = 1.5f});
     StepSeconds(0.3);

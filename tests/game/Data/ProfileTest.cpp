@@ -254,6 +254,10 @@ TEST_F(ProfileTest, GemsStackSplitAndAreSalvaged) {
     Relaunch();
     EXPECT_EQ(profile->RuneFragment(), 100);
     EXPECT_THAT(Stacks(), ElementsAre(99994));
+
+    profile->RemoveGem(*profile->GemsBag()[0], 4, true, false);
+    Relaunch();
+    EXPECT_THAT(Stacks(), ElementsAre(99994)) << "an unsaved removal is not even stored";
 }
 
 TEST_F(ProfileTest, TheWalletReportsEveryChangeAndNeverOverdraws) {
