@@ -163,6 +163,7 @@ TEST_F(AdsTest, AnSdkThatFailsToStartHoldsNothingUpAndIsTriedAgain) {
     EXPECT_TRUE(ads.IsRewardedAvailable());
     EXPECT_EQ(TakeJournal(), "");
     EXPECT_THAT(Logged("Delay"), testing::ElementsAre("DelayInitAds, 5", "DelayInitAds, 10", "DelayLoadBanner, 5"));
+    EXPECT_THAT(Logged("OnBanner"), testing::ElementsAre("OnBannerFailedToLoad, There are no placeholder banners"));
     EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
 }
 
