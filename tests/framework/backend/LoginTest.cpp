@@ -75,6 +75,11 @@ TEST_F(LoginTest, AGamesLoginIsRememberedWithEveryLinkedProvider) {
     EXPECT_EQ(Auth().LoginResultSuccessData().DisplayName, "Hero");
     EXPECT_TRUE(Auth().LoginResultSuccessData().DisplayNameChanged);
     EXPECT_EQ(watcher->blockers, 0);
+    // The log names a provider as the backend does.
+    EXPECT_THAT(LogLines(),
+                testing::IsSupersetOf(std::vector<std::string>{
+                    "[Authentication] Try login by GooglePlayGames...",
+                    "[Authentication] Login with GooglePlayGames Success! PlayerId: " + Player().PlayerId()}));
     TakeErrors(); // the new account's display name has no parts yet
 }
 
@@ -156,6 +161,9 @@ TEST_F(LoginTest, LinkingTheGamesAccountNamesTheAccountAndRemembersTheProvider) 
     Auth().Link(LoginProvider::GamesService, Count(done), false);
     Settle(20);
     EXPECT_EQ(done, 1) << "a failed name update still ends the link";
+    EXPECT_THAT(LogLines(),
+                testing::IsSupersetOf(std::vector<std::string>{"[Authentication] Try login by Custom...",
+                                                               "[Authentication] Try link with GooglePlayGames..."}));
     const Ref<ConfirmationData> failure = watcher->dialogs.front();
     EXPECT_THAT(TakeDialogs(), ElementsAre("ERROR_MESSAGE", "GAME_DATA_SAVED_TO_YOUR_0_ACCOUNT"));
     failure->onYesEvent(); // the retry of the name
