@@ -144,6 +144,18 @@ TEST_F(LoginTest, TheDeviceLoginTakesTheNameBeforeTheCountry) {
     EXPECT_EQ(success.DisplayName, "Bob");
     EXPECT_FALSE(success.DisplayNameChanged);
     TakeErrors();
+
+    // A name of any size, from the account's folder, leaves the log short.
+    const std::filesystem::path account = DataFolder() / "backend" / "accounts" / success.Result.PlayFabId;
+    std::string stored = Disk().Read(account);
+    stored.replace(stored.find("Bob|US|0"), 8, std::string(4 << 20, 'x') + "|ZZ|q");
+    Disk().Write(account, stored);
+    device.Login({nullptr, [&](const LoginSuccessData& data) { success = data; }}, {}, false);
+    Settle();
+    EXPECT_GT(success.DisplayName.size(), 4 << 20) << "only its line in the log is cut";
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("from name: xxx")));
+    for (const std::string& line : LogLines()) EXPECT_LE(line.size(), Engine::Log::LongestLine + 30);
 }
 
 TEST_F(LoginTest, LinkingTheGamesAccountNamesTheAccountAndRemembersTheProvider) {
