@@ -30,6 +30,8 @@ set_tests_properties(autoplay-campaign PROPERTIES TIMEOUT 900 ENVIRONMENT "${HEA
 add_test(NAME monkey-opening COMMAND quorvane-autoplay --monkey 6000 --seed 7)
 add_test(NAME monkey-home COMMAND quorvane-autoplay --monkey 12000 --seed 8 --level 3)
 set_tests_properties(monkey-opening monkey-home PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
+add_test(NAME autoplay-scratch COMMAND ${CMAKE_SOURCE_DIR}/tests/autoplay_scratch.sh $<TARGET_FILE:quorvane-autoplay>)
+set_tests_properties(autoplay-scratch PROPERTIES TIMEOUT 120 ENVIRONMENT "${HEADLESS}")
 # A mission drawn by the picture tool, which plays it as the game does and must log no error on the way.
 add_test(NAME view-mission COMMAND quorvane-view missions/mission_7 -o ${CMAKE_BINARY_DIR}/view-mission.png)
 # The picture tool's exit leaves the driver's strings behind in a library already unloaded, which no suppression can

@@ -18,6 +18,10 @@ namespace Log {
 /// `context`, which may be null, is the object that the line is about. It comes beside the line, not in it.
 using Sink = std::function<void(LogLevel, std::string_view line, const Object* context)>;
 
+/// Bytes of a line beyond this are left out, and said to be.
+inline constexpr std::size_t LongestLine = 4096;
+
+/// A longer line is cut, and bytes that are not UTF-8 are written as "\xff".
 void Write(LogLevel level, std::string_view line, const Object* context = nullptr);
 
 /// Sends lines to `sink`, one at a time, or to standard error when it is empty. Returns the sink it replaces.

@@ -169,8 +169,8 @@ void Ads::OnBannerLoaded() {
     ShowBanner();
 }
 
-void Ads::OnBannerFailedToLoad(const std::string&) {
-    Nestrel::Log("OnBannerFailedToLoad");
+void Ads::OnBannerFailedToLoad(const std::string& message) {
+    Nestrel::Log("OnBannerFailedToLoad", message);
     DelayLoadBanner();
 }
 

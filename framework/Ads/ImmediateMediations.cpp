@@ -79,7 +79,14 @@ void DummyMediation::ShowRewarded(const std::string& placementId) {
 }
 
 void EditorMediation::OnAdPaid(const AdInfo& advert) {
-    analyticsAdPaidEvent->Raise(RevenueRecord("editor_mediation", advert));
+    // Its record lists the figures before the names, unlike a real mediation's.
+    analyticsAdPaidEvent->Raise(Dictionary::Of({{"mediation", "editor_mediation"},
+                                                {"revenue", advert.revenue},
+                                                {"currency", "USD"},
+                                                {"network", advert.network},
+                                                {"placement", advert.placement},
+                                                {"unit", advert.unit},
+                                                {"adFormat", advert.format}}));
 }
 
 void EditorMediation::LoadInterstitial() {

@@ -30,22 +30,23 @@ ENGINE_TYPE(AnalyticsMediator, BaseMono) {
 
 std::string TextOf(const Dictionary& param, const std::string& key) {
     const auto entry = param.entries.find(key);
-    return entry == param.entries.end() ? std::string() : entry->second.ToString();
+    return entry == param.entries.end() ? std::string() : entry->value.ToString();
 }
 
 double NumberOf(const Dictionary& param, const std::string& key) {
     const auto entry = param.entries.find(key);
     if (entry == param.entries.end()) return 0;
-    if (const auto* number = entry->second.TryGet<double>()) return *number;
-    if (const auto* number = entry->second.TryGet<float>()) return *number;
-    if (const auto* number = entry->second.TryGet<int>()) return *number;
+    if (const auto* number = entry->value.TryGet<double>()) return *number;
+    if (const auto* number = entry->value.TryGet<float>()) return *number;
+    if (const auto* number = entry->value.TryGet<int>()) return *number;
     return 0;
 }
 
 void Analytics::LogEvent(Dictionary* param) {
-    const auto name = param ? param->entries.extract("event_name") : Dictionary::Entries::node_type();
-    if (!name) return Nestrel::LogError("Param is NULL or event_name is missing!");
-    const std::string eventName = name.mapped().ToString();
+    const auto name = param ? param->entries.find("event_name") : Dictionary::Entries::iterator();
+    if (!param || name == param->entries.end()) return Nestrel::LogError("Param is NULL or event_name is missing!");
+    const std::string eventName = name->value.ToString();
+    param->entries.erase(name);
     for (const Ref<AbstractAnalyticsProvider>& provider : providers) provider->LogEvent(eventName, *param);
 }
 

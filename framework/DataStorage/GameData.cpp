@@ -1,5 +1,7 @@
 #include "framework/DataStorage/GameData.h"
 
+#include <limits>
+
 #include "engine/Core/Service.h"
 #include "framework/Core/ServiceLocator.h"
 #include "framework/DataStorage/DataStorage.h"
@@ -10,6 +12,11 @@ namespace Velmora::inline DataStorageSystem {
 namespace {
 
 const std::string SaveFileName = "data.dat";
+
+/// A counter at its limit stays there: wrapping round would make every other copy look newer.
+std::int64_t CountedOnce(std::int64_t writes) {
+    return writes == std::numeric_limits<std::int64_t>::max() ? writes : writes + 1;
+}
 
 struct MainStore {
     DataStorage storage{SaveFileName};
@@ -42,7 +49,7 @@ void GameData::Write() {
     const Ref<IPlayerIdSource>& player = ServiceLocator::GetPlayFabPlayerData();
     const std::string playerId = player ? player->PlayerId() : GetPlayerId();
     Set("player_id", playerId.empty() ? Any() : Any(playerId));
-    Set("save_time", static_cast<std::int64_t>(static_cast<std::uint64_t>(GetSaveTime()) + 1));
+    Set("save_time", CountedOnce(GetSaveTime()));
     Set("modify_time", TimeUtils::CurrentTicks());
     Storage().Write();
 }

@@ -94,10 +94,13 @@ LevelData* LevelManager::GetCurrentLevel() {
 
 LevelData& LevelManager::GetNextLevel() const {
     const int completed = CompletedLevelCount();
-    if (completed < LevelCount() || runOutOfLevel == RunOutOfLevel::PlayFromBeginning) {
-        return GetLevel(completed % LevelCount());
+    if (completed < LevelCount()) return GetLevel(completed);
+    switch (runOutOfLevel) {
+    case RunOutOfLevel::PlayFromBeginning: return GetLevel(completed % LevelCount());
+    case RunOutOfLevel::PlayLastLevel: return *levels.back();
+    case RunOutOfLevel::PlayRandomLevel: return GetRandomLevel();
+    default: throw std::out_of_range("there is no such rule for what follows the last level");
     }
-    return runOutOfLevel == RunOutOfLevel::PlayLastLevel ? *levels.back() : GetRandomLevel();
 }
 
 /// Levels come in blocks of six. The end of one leads to the start of any but the first.

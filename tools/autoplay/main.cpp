@@ -1,5 +1,9 @@
 // Plays the shipped game as a player would, offline and as fast as it can, and prints a JSON line for each mission.
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -32,17 +36,50 @@ struct AutoplayOptions {
     Preparation save;
 };
 
-/// An empty folder that lasts as long as this does.
-struct ScratchFolder {
+/// An empty folder that is gone when this process is, however it ends: a second process that the game cannot see
+/// waits for this one's end and then removes it.
+class ScratchFolder {
+public:
     ScratchFolder() {
         if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        sweeper = fork();
+        if (sweeper == 0) SweepAfterParent(ends[0], ends[1]);
+        close(ends[0]);
+        lifeline = ends[1];
     }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
+        close(lifeline);
+        if (sweeper > 0) waitpid(sweeper, nullptr, 0);
+    }
+
+    const std::string& Path() const { return path; }
+
+private:
+    /// In the second process: in a session of its own, so that the terminal's Ctrl-C leaves it be.
+    [[noreturn]] void SweepAfterParent(int listening, int ownEnd) const {
+        close(ownEnd);
+        setsid();
+        const int nowhere = open("/dev/null", O_RDWR);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+        // Nothing is ever written: the read ends when the last writer, the game, is gone.
+        char ignored = 0;
+        ssize_t got = 0;
+        do got = read(listening, &ignored, 1);
+        while (got < 0 && errno == EINTR);
+        std::error_code failed;
+        std::filesystem::remove_all(path, failed);
+        _exit(failed ? 1 : 0);
     }
 
     std::string path = std::filesystem::temp_directory_path() / "quorvane-autoplay-XXXXXX";
+    pid_t sweeper = -1;
+    int lifeline = -1;
 };
 
 void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
@@ -132,11 +169,11 @@ void PlayMonkey(Session& session, const AutoplayOptions& options) {
 }
 
 void Play(const AutoplayOptions& options) {
-    const ScratchFolder scratch;
-    const RuntimeSettings settings{
-        .content = {ContentSource::FromFolder(Device::FindContentFolder())},
-        .dataFolder = options.dataFolder.empty() ? std::filesystem::path(scratch.path) : options.dataFolder,
-        .seed = options.seed};
+    std::optional<ScratchFolder> scratch;
+    if (options.dataFolder.empty()) scratch.emplace();
+    const RuntimeSettings settings{.content = {ContentSource::FromFolder(Device::FindContentFolder())},
+                                   .dataFolder = scratch ? std::filesystem::path(scratch->Path()) : options.dataFolder,
+                                   .seed = options.seed};
     PrepareSave(settings, options.save);
 
     Session session(settings, options.screenshotFolder);

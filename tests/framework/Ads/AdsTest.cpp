@@ -104,12 +104,14 @@ TEST_F(AdsTest, PaysOnceWhenWatchedAndNeverWhenClosedEarly) {
     EXPECT_EQ(TakeJournal(), "showing reward closed");
     EXPECT_EQ(Testing::TextOf("Watch"), "1/2");
     EXPECT_THAT(records->lines,
-                testing::ElementsAre(
-                    "ad_format=rewarded end_type=done event_name=ads_complete mediation_platform=placeholder_mediation "
-                    "number_ads_complete=1 placement_name=revive revenue_ad_network=placeholder ",
-                    "adFormat=rewarded currency=USD mediation=placeholder_mediation network=placeholder "
-                    "placement=revive revenue=0 unit=rewarded ",
-                    testing::HasSubstr("event_name=ads_request is_load=success load_error_reason=null load_time=17 ")));
+                testing::ElementsAre("event_name=ads_complete ad_format=rewarded placement_name=revive "
+                                     "revenue_ad_network=placeholder mediation_platform=placeholder_mediation "
+                                     "end_type=done number_ads_complete=1 ",
+                                     "mediation=placeholder_mediation network=placeholder placement=revive "
+                                     "unit=rewarded adFormat=rewarded revenue=0 currency=USD ",
+                                     "event_name=ads_request ad_format=rewarded ad_unit_id=rewarded "
+                                     "revenue_ad_network=placeholder mediation_platform=placeholder_mediation "
+                                     "is_load=success load_error_reason=null load_time=17 "));
 }
 
 TEST_F(AdsTest, AButtonStopsAtItsLimitOrItsConditionAndMayBeSetByItsOwnReward) {
@@ -144,8 +146,8 @@ TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
     EXPECT_EQ(TakeJournal(), "none");
     // A failed load is timed to the fraction of a millisecond, and what it cannot know reads "null".
     EXPECT_EQ(records->lines.back(),
-              "ad_format=null ad_unit_id=editor event_name=ads_request is_load=fail load_error_reason=rewarded "
-              "interstitial load failed load_time=16.66737 mediation_platform=null revenue_ad_network=null ");
+              "event_name=ads_request ad_format=null ad_unit_id=editor revenue_ad_network=null mediation_platform=null "
+              "is_load=fail load_error_reason=rewarded interstitial load failed load_time=16.66737 ");
     StepSeconds(2);
     mediation.CloseRewarded();
     Step(3);
@@ -161,6 +163,7 @@ TEST_F(AdsTest, AnSdkThatFailsToStartHoldsNothingUpAndIsTriedAgain) {
     EXPECT_TRUE(ads.IsRewardedAvailable());
     EXPECT_EQ(TakeJournal(), "");
     EXPECT_THAT(Logged("Delay"), testing::ElementsAre("DelayInitAds, 5", "DelayInitAds, 10", "DelayLoadBanner, 5"));
+    EXPECT_THAT(Logged("OnBanner"), testing::ElementsAre("OnBannerFailedToLoad, There are no placeholder banners"));
     EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
 }
 
@@ -239,9 +242,8 @@ TEST_F(AdsTest, AMockAdvertStaysOpenUntilItsButtonsEndIt) {
     mock.OnCloseReward();
     Step(5);
     EXPECT_EQ(TakeJournal(), "reward closed");
-    EXPECT_THAT(records->lines,
-                testing::Contains(testing::HasSubstr("mediation=editor_mediation network=editor "
-                                                     "placement=placement revenue=1234 unit=rewarded")));
+    EXPECT_THAT(records->lines, testing::Contains("mediation=editor_mediation revenue=1234 currency=USD network=editor "
+                                                  "placement=placement unit=rewarded adFormat=adFormat "));
 
     // Neither of these is for a player to see.
     mock.Initialize();

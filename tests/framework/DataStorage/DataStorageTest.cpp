@@ -169,6 +169,13 @@ TEST_F(DataStorageTest, AnUnreadableFileIsKeptAsideAndABackupTakesItsPlace) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Exception deserialize "), StartsWith("Recover ")));
     EXPECT_EQ(Disk().Read(DataFolder() / "s-unreadable-1"), "first rubbish");
     EXPECT_EQ(Disk().Read(DataFolder() / "s-unreadable-2"), "second rubbish");
+
+    // The file names a class in bytes that are not text, and the log shows them as escapes.
+    std::string bytes = Disk().Read(DataFolder() / "s");
+    bytes[bytes.find("PersistentData")] = '\xff';
+    Disk().Write(DataFolder() / "s", bytes);
+    EXPECT_EQ(SavedVersion(), -1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Velmora.DataStorage.\\xffersistentData' is not one")));
 }
 
 TEST_F(DataStorageTest, AFailedSnapshotLeavesTheFileAloneAndTheFinalWriteIsFinal) {

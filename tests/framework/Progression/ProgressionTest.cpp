@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Reflection/TypeInfo.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/LevelSystem/LevelManager.h"
 #include "framework/Missions/MissionGroup.h"
@@ -155,8 +156,18 @@ TEST_F(ProgressionTest, TheNextLevelIsChosenAtTheNextStartAlsoAfterTheLast) {
         EXPECT_EQ(level.Id(), each.next) << each.rule << " " << each.levels;
         EXPECT_EQ(level.displayIndex, each.completed + 1);
     }
-    Get<LevelManager>("it").SetLevelID("gone");
-    EXPECT_EQ(Get<LevelManager>("it").GetNextLevel().Id(), "5");
+    LevelManager& manager = Get<LevelManager>("it");
+    manager.SetLevelID("gone");
+    EXPECT_EQ(manager.GetNextLevel().Id(), "5");
+
+    // A rule from outside the enumeration is an error, not the random choice.
+    TypeOf(manager).ForEachField(&manager, [](const FieldInfo& field, void* value) {
+        if (field.name == "runOutOfLevel")
+            *static_cast<LevelManager::RunOutOfLevel*>(value) = LevelManager::RunOutOfLevel{7};
+    });
+    EXPECT_THROW(manager.GetNextLevel(), std::out_of_range);
+    manager.SetCompletedLevelCount(3);
+    EXPECT_EQ(manager.GetNextLevel().Id(), "3") << "before the last level, the rule is not read";
 }
 
 /// Keeps every record raised on the channels it hears, as "channel index name id attemptNum".

@@ -75,6 +75,11 @@ TEST_F(LoginTest, AGamesLoginIsRememberedWithEveryLinkedProvider) {
     EXPECT_EQ(Auth().LoginResultSuccessData().DisplayName, "Hero");
     EXPECT_TRUE(Auth().LoginResultSuccessData().DisplayNameChanged);
     EXPECT_EQ(watcher->blockers, 0);
+    // The log names a provider as the backend does.
+    EXPECT_THAT(LogLines(),
+                testing::IsSupersetOf(std::vector<std::string>{
+                    "[Authentication] Try login by GooglePlayGames...",
+                    "[Authentication] Login with GooglePlayGames Success! PlayerId: " + Player().PlayerId()}));
     TakeErrors(); // the new account's display name has no parts yet
 }
 
@@ -139,6 +144,18 @@ TEST_F(LoginTest, TheDeviceLoginTakesTheNameBeforeTheCountry) {
     EXPECT_EQ(success.DisplayName, "Bob");
     EXPECT_FALSE(success.DisplayNameChanged);
     TakeErrors();
+
+    // A name of any size, from the account's folder, leaves the log short.
+    const std::filesystem::path account = DataFolder() / "backend" / "accounts" / success.Result.PlayFabId;
+    std::string stored = Disk().Read(account);
+    stored.replace(stored.find("Bob|US|0"), 8, std::string(4 << 20, 'x') + "|ZZ|q");
+    Disk().Write(account, stored);
+    device.Login({nullptr, [&](const LoginSuccessData& data) { success = data; }}, {}, false);
+    Settle();
+    EXPECT_GT(success.DisplayName.size(), 4 << 20) << "only its line in the log is cut";
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("from name: xxx")));
+    for (const std::string& line : LogLines()) EXPECT_LE(line.size(), Engine::Log::LongestLine + 30);
 }
 
 TEST_F(LoginTest, LinkingTheGamesAccountNamesTheAccountAndRemembersTheProvider) {
@@ -156,6 +173,9 @@ TEST_F(LoginTest, LinkingTheGamesAccountNamesTheAccountAndRemembersTheProvider) 
     Auth().Link(LoginProvider::GamesService, Count(done), false);
     Settle(20);
     EXPECT_EQ(done, 1) << "a failed name update still ends the link";
+    EXPECT_THAT(LogLines(),
+                testing::IsSupersetOf(std::vector<std::string>{"[Authentication] Try login by Custom...",
+                                                               "[Authentication] Try link with GooglePlayGames..."}));
     const Ref<ConfirmationData> failure = watcher->dialogs.front();
     EXPECT_THAT(TakeDialogs(), ElementsAre("ERROR_MESSAGE", "GAME_DATA_SAVED_TO_YOUR_0_ACCOUNT"));
     failure->onYesEvent(); // the retry of the name

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -105,6 +106,22 @@ TEST_F(SaveReconciliationTest, StartUpPlaysTheSaveThatHasSeenMoreWrites) {
         Auth().ClearLoginData();
         TakeErrors();
     }
+}
+
+TEST_F(SaveReconciliationTest, ACloudSaveAtTheLastCountLosesNoSessionPlayedOnIt) {
+    constexpr std::int64_t Limit = std::numeric_limits<std::int64_t>::max();
+    AccountWith("ann", ACloudSave("X", Limit, 7));
+    SaveLocally("X", 3, 1);
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    ASSERT_EQ(GameData::Get<int>("gold"), 7);
+    GameData::Set("gold", 8);
+    GameData::Write();
+    EXPECT_EQ(GameData::GetSaveTime(), Limit);
+
+    Start();
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_EQ(GameData::Get<int>("gold"), 8);
+    TakeErrors();
 }
 
 TEST_F(SaveReconciliationTest, AReinstallTakesTheCloudSaveAndAnUnmovedAccountIsUploadedAtEveryStart) {
