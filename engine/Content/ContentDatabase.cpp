@@ -57,7 +57,8 @@ private:
 };
 
 std::shared_ptr<ContentNode> WithParametersFilled(const ContentNode& entry) {
-    auto fields = std::make_shared<ContentNode>(*ContentParameters(entry.Find("with"), nullptr).Fill(entry));
+    auto fields =
+        std::make_shared<ContentNode>(*ContentParameters(entry.Find("with"), nullptr, entry.place).Fill(entry));
     fields->Erase("with");
     return fields;
 }
@@ -209,6 +210,11 @@ void ContentDatabase::Attempt(ContentPlace place, const std::function<void()>& s
 }
 
 void ContentDatabase::Report(ContentPlace place, const std::string& message) {
+    // Named at the line of the entry that used the base, since that is where it is mended; the base's line follows.
+    if (place.usedInFile) {
+        return Report({place.usedInFile, place.usedAtLine},
+                      fmt::format("{}, in the base at {}", message, place.ToString()));
+    }
     // A mistake in a base is met again by everything that inherits it.
     const bool isNew = reported.emplace(place.file ? *place.file : "content", place.line, message).second;
     if (isNew && !checking) Log::Error("{}: {}", place.ToString(), message);
