@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Content/Validation.h"
 #include "engine/Reflection/TypeInfo.h"
@@ -57,6 +58,11 @@ private:
 };
 
 } // namespace
+
+const AnimatorController* AnimatorControllerOf(const Component* actor) {
+    const Animator* animator = actor ? actor->GetComponentInChildren<Animator>(Inactive::Include) : nullptr;
+    return animator ? animator->Controller().Get() : nullptr;
+}
 
 std::vector<std::string> AnimatorStatesOf(const Skill& skill) {
     StateGatherer gatherer;

@@ -6,12 +6,16 @@
 
 namespace Engine {
 class AnimatorController;
+class Component;
 class Validation;
 } // namespace Engine
 
 namespace Quorvane2::inline Skills {
 
 class Skill;
+
+/// The controller of the animator on the object of `actor` or below it; null without one, or without an actor.
+const Engine::AnimatorController* AnimatorControllerOf(const Engine::Component* actor);
 
 /// The states that `skill`, and the skills it holds, have the animator play.
 std::vector<std::string> AnimatorStatesOf(const Skill& skill);

@@ -1,6 +1,5 @@
 #include "game/Actor/Enemy/AIConfig.h"
 
-#include "engine/Animation/Animator.h"
 #include "engine/Content/Validation.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Scene/Scene.h"
@@ -36,10 +35,8 @@ ENGINE_TYPE(AIConfigDetail, BaseSO) {
 
 // A skill plays its states on the template's animator, or on the one that its weapon puts in place.
 void AIConfigDetail::Validate(Validation& check) const {
-    const Animator* animator = aiTemplate ? aiTemplate->GetComponentInChildren<Animator>(Inactive::Include) : nullptr;
-    const AnimatorController* controller = weapon && weapon->AnimatorOverride() ? weapon->AnimatorOverride()
-                                           : animator                           ? animator->Controller().Get()
-                                                                                : nullptr;
+    const AnimatorController* controller =
+        weapon && weapon->AnimatorOverride() ? weapon->AnimatorOverride() : AnimatorControllerOf(aiTemplate.Get());
     if (!controller) return;
     for (std::size_t combo = 0; combo < skillCombos.size(); ++combo) {
         const std::vector<Ref<Skill>>& skills = skillCombos[combo]->Skills();

@@ -42,6 +42,8 @@ TEST_F(ActorContentTest, ASkillNeedsItsStatesInTheControllerOfWhoeverCarriesIt) 
         {"{base: enemies/kit/detail, aiTemplate: enemies/raider,\n  skillCombos: {skillName: w, skills: "
          "[enemies/moves/slash, sprint]}}",
          "test.yaml:3: test/sprint plays 'dash', " + lacking + "clips/enemies/goblins/brandishing does not have"},
+        {"{base: pets/kit/config, title: Cub, petTemplate: pets/wolf, skills: [pets/wolf/bite, whirl]}",
+         "test.yaml:2: test/whirl plays 'whirl', " + lacking + "clips/pets/wolf does not have"},
         {"{base: items/weapons/sword, with: {name: worn_sword}, normalCombo: [skills/sword/cut, whirl]}",
          "test.yaml:2: test/whirl plays 'whirl', " + lacking + "clips/controllers/hero does not have"},
     };
