@@ -140,17 +140,12 @@ int MissionConfigData::GetShaperPower(int threatIndex) const {
 void MissionConfigData::Validate(Validation& check) const {
     BaseVariable::Validate(check);
     check.Require(unlockRequirementMap.size() == ThreatPerDiff, "unlockRequirementMap", "needs one entry per threat");
-    if (!isBaseConfig && dataSO) ValidateListing(dataSO->GetMissionConfigManager(), check);
+    if (!isBaseConfig && dataSO) ValidateRequiredMissions(dataSO->GetMissionConfigManager(), check);
 }
 
-// The game knows a mission only by its place in the profile's list, and finds the missions it requires there too.
-void MissionConfigData::ValidateListing(const MissionConfigManager& manager, Validation& check) const {
+// The missions that one requires are found by their place in the profile's list.
+void MissionConfigData::ValidateRequiredMissions(const MissionConfigManager& manager, Validation& check) const {
     const auto& missions = manager.Missions();
-    const bool isListed =
-        std::ranges::any_of(missions, [this](const Ref<MissionConfigData>& each) { return each == this; });
-    if (!isListed)
-        check.Fail("missionIndex", fmt::format("{} is not listed in the missionConfigData of {}, which needs it at {}",
-                                               ContentName(), manager.ContentName(), missionIndex));
     for (std::size_t index = 0; index < missionRequiredIndex.size(); ++index) {
         const int required = missionRequiredIndex[index];
         if (required >= 0 && required < std::ssize(missions) && required != missionIndex) continue;

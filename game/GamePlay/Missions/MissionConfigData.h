@@ -91,7 +91,7 @@ private:
 
     bool IsThreatEnabled(int threatIndex) const { return GetRequiredCompletedThreat(threatIndex) >= OpenThreat; }
     int SlotCount() const;
-    void ValidateListing(const MissionConfigManager& manager, Validation& check) const;
+    void ValidateRequiredMissions(const MissionConfigManager& manager, Validation& check) const;
 
     /// By threat: the threat of the same difficulty whose completion opens it.
     std::vector<int> unlockRequirementMap{OpenThreat, 0, 1, 2, 3, 4, 5};

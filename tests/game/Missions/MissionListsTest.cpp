@@ -56,13 +56,16 @@ TEST_F(MissionListsTest, EveryListByMissionFollowsTheProfilesList) {
               "11 it has nothing, where that has 'missions/mission_1/level'",
           "ui/hud/minimap.yaml:21: litMapSpriteList" + followLevels +
               "11 it has nothing, where that has 'missions/mission_1/level'"}},
+        // Its pin, without its place in the profile's list.
         {ambush,
          profile,
-         map,
+         Replaced(
+             Replaced(map, "~Trial2]", "~Trial2, ~Ambush]"), "    Safe:",
+             "            Ambush: {base: place, with: {mission: missions/ambush/config, name: MISSION_1}}\n    Safe:"),
          minimap,
          trials,
-         {"missions/ambush.yaml:4: missions/ambush/config is not listed in the missionConfigData of profile/missions, "
-          "which needs it at 11"}},
+         {"ui/home/map.yaml:8: missionButtons" + follow +
+          "11 it has 'missions/ambush/config', where that has nothing"}},
         {"",
          profile,
          Replaced(map, "~Mission1, ~Mission2", "~Mission2, ~Mission1"),
