@@ -38,6 +38,11 @@ add_test(NAME view-mission COMMAND quorvane-view missions/mission_7 -o ${CMAKE_B
 # name; its own code is leak-checked in the viewer's unit tests.
 set_tests_properties(view-mission PROPERTIES TIMEOUT 120 FAIL_REGULAR_EXPRESSION "error"
     ENVIRONMENT "${HEADLESS};ASAN_OPTIONS=detect_leaks=0")
+# A template with a mistake is still drawn, but the picture tool must exit with 1 and say why.
+add_test(NAME view-mistake COMMAND sh -c "out=$(\"$0\" --yaml \"$1\" view/broken -o \"$2\" 2>&1); code=$?; echo \"$out\"; test $code -eq 1 && echo \"$out\" | grep -q \"no field 'colour'\""
+    $<TARGET_FILE:quorvane-view> ${CMAKE_SOURCE_DIR}/tests/content/view_mistake.yaml ${CMAKE_BINARY_DIR}/view-mistake.png)
+set_tests_properties(view-mistake PROPERTIES TIMEOUT 120 REQUIRED_FILES ${CMAKE_SOURCE_DIR}/tests/content/view_mistake.yaml
+    ENVIRONMENT "${HEADLESS};ASAN_OPTIONS=detect_leaks=0")
 add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:quorvane>)
 add_test(NAME window-play COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window_play.sh $<TARGET_FILE:quorvane>)
 set_tests_properties(window-play PROPERTIES TIMEOUT 600)

@@ -57,7 +57,8 @@ private:
 };
 
 std::shared_ptr<ContentNode> WithParametersFilled(const ContentNode& entry) {
-    auto fields = std::make_shared<ContentNode>(*ContentParameters(entry.Find("with"), nullptr).Fill(entry));
+    auto fields =
+        std::make_shared<ContentNode>(*ContentParameters(entry.Find("with"), nullptr, entry.place).Fill(entry));
     fields->Erase("with");
     return fields;
 }
@@ -209,6 +210,11 @@ void ContentDatabase::Attempt(ContentPlace place, const std::function<void()>& s
 }
 
 void ContentDatabase::Report(ContentPlace place, const std::string& message) {
+    // Named at the line of the entry that used the base, since that is where it is mended; the base's line follows.
+    if (place.usedInFile) {
+        return Report({place.usedInFile, place.usedAtLine},
+                      fmt::format("{}, in the base at {}", message, place.ToString()));
+    }
     // A mistake in a base is met again by everything that inherits it.
     const bool isNew = reported.emplace(place.file ? *place.file : "content", place.line, message).second;
     if (isNew && !checking) Log::Error("{}: {}", place.ToString(), message);
@@ -258,6 +264,32 @@ void ContentDatabase::ReportUnshared() {
     }
 }
 
+void ContentDatabase::Align(std::string_view kind, AlignedList list) {
+    if (checking) aligned[std::string(kind)].push_back(std::move(list));
+}
+
+void ContentDatabase::ReportUnaligned() {
+    const auto quoted = [](const std::vector<std::string>& names, std::size_t index) {
+        return index < names.size() && !names[index].empty() ? fmt::format("'{}'", names[index])
+                                                             : std::string("nothing");
+    };
+    for (const auto& [kind, lists] : std::exchange(aligned, {})) {
+        for (const AlignedList& leader : lists | std::views::filter(&AlignedList::leads)) {
+            for (const AlignedList& list : lists | std::views::filter([](const auto& each) { return !each.leads; })) {
+                for (std::size_t index = 0; index < std::max(leader.names.size(), list.names.size()); ++index) {
+                    if (index < leader.names.size() && index < list.names.size() &&
+                        leader.names[index] == list.names[index])
+                        continue;
+                    Report(index < list.places.size() ? list.places[index] : list.end,
+                           fmt::format("{} must follow the {}s of {} one for one: at {} it has {}, where that has {}",
+                                       list.group, kind, leader.group, index, quoted(list.names, index),
+                                       quoted(leader.names, index)));
+                }
+            }
+        }
+    }
+}
+
 std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     checking = true;
     ReportSourceMistakes();
@@ -271,6 +303,7 @@ std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
         if (!declared.contains(wanted)) Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
     }
     ReportUnshared();
+    ReportUnaligned();
     checking = false;
 
     std::vector<std::string> mistakes = prefix.empty() ? Types::Faults() : std::vector<std::string>();

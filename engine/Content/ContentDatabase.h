@@ -59,6 +59,16 @@ public:
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
     void Share(std::string_view kind, const std::string& group, const std::string& name, ContentPlace place);
 
+    /// A list that must hold, item by item, what the leading list of its kind holds.
+    struct AlignedList {
+        std::string group;
+        std::vector<std::string> names;
+        std::vector<ContentPlace> places; ///< Of each item.
+        ContentPlace end;                 ///< Of the list, for what it lacks.
+        bool leads = false;
+    };
+    void Align(std::string_view kind, AlignedList list);
+
     std::vector<std::string> Check(std::string_view prefix);
     bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
 
@@ -72,6 +82,7 @@ private:
     void FinishLoading();
     void ReportSourceMistakes();
     void ReportUnshared();
+    void ReportUnaligned();
 
     Inheritance inheritance;
     std::map<std::string, ContentNode::Ptr> workedOut;
@@ -103,6 +114,7 @@ private:
         std::map<std::string, Holders> names;
     };
     std::map<std::string, SharedKind> shared;
+    std::map<std::string, std::vector<AlignedList>> aligned;
 };
 
 } // namespace Engine

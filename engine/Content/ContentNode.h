@@ -12,6 +12,9 @@ namespace Engine {
 struct ContentPlace {
     const std::string* file = nullptr; ///< Relative to the content folder.
     int line = 0;
+    /// For a line of a base that a parameter filled, or left unknown: the line of the entry that used the base.
+    const std::string* usedInFile = nullptr;
+    int usedAtLine = 0;
 
     /// "file:line".
     std::string ToString() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,32 @@ std::shared_ptr<ContentNode> OpenMap(const ContentNode* inherited, ContentPlace 
     map->kind = ContentNode::Kind::Map;
     map->place = place;
     return map;
+}
+
+bool IsInFile(const ContentPlace& place, const std::string* file) {
+    return place.file && file && *place.file == *file;
+}
+
+/// The nearest line that the author of the outermost entry wrote.
+ContentPlace AuthorsPlace(ContentPlace user, ContentPlace outer) {
+    return !outer.file || IsInFile(user, outer.file) ? ContentPlace{user.file, user.line} : outer;
+}
+
+/// Whether `node` should name `user` as the line that brought it in: it is not written there, and names no other.
+/// `onlyParameter` asks that it be a parameter still.
+bool NeedsUser(const ContentNode& node, ContentPlace user, bool onlyParameter) {
+    if (onlyParameter && (node.quoted || !node.text.starts_with('$'))) return false;
+    return user.file && !node.place.usedInFile && !IsInFile(node.place, user.file);
+}
+
+void NameUser(ContentNode& node, ContentPlace user) {
+    node.place.usedInFile = user.file;
+    node.place.usedAtLine = user.line;
+}
+
+/// Where the author wrote `value`: the line that brought it in, when a base wrote it.
+ContentPlace WrittenAt(const ContentNode& value) {
+    return value.place.usedInFile ? ContentPlace{value.place.usedInFile, value.place.usedAtLine} : value.place;
 }
 
 bool IsRemoval(const ContentNode& node) {
@@ -125,7 +152,10 @@ void Inheritance::ApplyChild(ContentNode& children, std::string_view path, const
     }
 }
 
-ContentParameters::ContentParameters(const ContentNode* given, const ContentParameters* outer) : outer(outer) {
+ContentParameters::ContentParameters(const ContentNode* given, const ContentParameters* outer, ContentPlace user)
+    : outer(outer),
+      usedAt(AuthorsPlace(given && IsInFile(given->place, user.file) ? given->place : user,
+                          outer ? outer->usedAt : ContentPlace())) {
     if (!given || given->AsMap().empty()) return;
     // A value that names another of the same map means that one; naming itself, it means the outer one.
     const auto filled = OpenMap(nullptr, given->place);
@@ -156,15 +186,24 @@ ContentNode::Ptr ContentParameters::FillText(const ContentNode& node) const {
         if (const ContentNode* value = Find(std::string_view(node.text).substr(1))) return value->shared_from_this();
     }
     std::size_t open = node.text.find("${");
-    if (open == std::string::npos) return node.shared_from_this();
+    if (open == std::string::npos && !NeedsUser(node, usedAt, true)) return node.shared_from_this();
 
     const auto filled = std::make_shared<ContentNode>(node);
     std::string& text = filled->text;
+    std::optional<ContentPlace> firstGiven;
     for (; open != std::string::npos; open = text.find("${", open)) {
         const std::size_t close = text.find('}', open);
         const ContentNode* value = close == std::string::npos ? nullptr : Find(text.substr(open + 2, close - open - 2));
         if (value) text.replace(open, close - open + 1, value->text);
+        if (value && !firstGiven) firstGiven = WrittenAt(*value);
         open += value ? value->text.size() : 2;
+    }
+    // A text made from what the author gave is theirs to mend when it names nothing, and so is a parameter that the
+    // author has not given.
+    if (firstGiven && NeedsUser(*filled, *firstGiven, false)) {
+        NameUser(*filled, *firstGiven);
+    } else if (NeedsUser(*filled, usedAt, true)) {
+        NameUser(*filled, usedAt);
     }
     return filled;
 }

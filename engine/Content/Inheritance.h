@@ -30,8 +30,9 @@ private:
 /// The parameters that `with` has given, from the innermost outwards.
 class ContentParameters {
 public:
-    /// `given` may be null. Its values may use the outer parameters, and each other.
-    ContentParameters(const ContentNode* given, const ContentParameters* outer);
+    /// `given` may be null. Its values may use the outer parameters, and each other. `user` is where the object or
+    /// entry that they are given to is written, which a mistake that they make names.
+    ContentParameters(const ContentNode* given, const ContentParameters* outer, ContentPlace user = {});
 
     /// The node with every "$name" and "${name}" that is known here filled in.
     ContentNode::Ptr Fill(const ContentNode& node) const;
@@ -42,6 +43,7 @@ private:
 
     ContentNode::Ptr values;
     const ContentParameters* outer;
+    ContentPlace usedAt; ///< In the file of the outermost user, the nearest line.
 };
 
 /// Whether the entry is an object template or a scene, rather than an asset or a record.

@@ -42,7 +42,7 @@ SceneObject& TemplateBuilder::Build(const ContentNode& entry, const std::string&
 SceneObject& TemplateBuilder::BuildObject(const ContentNode& node, const std::string& name, Position position) {
     if (++objectCount > MaxObjectsInTemplate || position.depth > MaxTemplateDepth)
         node.Fail("the template is too large");
-    const ContentParameters parameters(node.Find("with"), position.parameters);
+    const ContentParameters parameters(node.Find("with"), position.parameters, node.place);
     SceneObject& object = Hierarchy::MakeObject(name, TransformTypeOf(node));
     if (position.parent) Hierarchy::Link(object, &position.parent->GetTransform(), nullptr);
 

@@ -53,6 +53,14 @@ void Validation::Declare(std::string_view kind, const std::string& name) {
     database.Declare(kind, name);
 }
 
+void Validation::Align(std::string_view kind, const std::string& group, const std::vector<std::string>& names,
+                       std::string_view field, bool leads) {
+    ContentDatabase::AlignedList list{.group = group, .names = names, .end = PlaceOf(field), .leads = leads};
+    for (std::size_t index = 0; index < names.size(); ++index)
+        list.places.push_back(PlaceOf(fmt::format("{}/{}", field, index)));
+    database.Align(kind, std::move(list));
+}
+
 void Validation::Share(std::string_view kind, const std::string& group, const std::string& name,
                        std::string_view field) {
     database.Share(kind, group, name, PlaceOf(field));

@@ -30,6 +30,11 @@ public:
     /// Every `group` of this `kind` must hold the same names, as every language holds the same terms.
     void Share(std::string_view kind, const std::string& group, const std::string& name, std::string_view field);
 
+    /// Every list of this `kind` must hold, item by item, the `names` of the one that `leads`, as every list by
+    /// mission must follow the list of missions.
+    void Align(std::string_view kind, const std::string& group, const std::vector<std::string>& names,
+               std::string_view field, bool leads = false);
+
     ContentPlace PlaceOf(std::string_view field) const;
 
 private:

@@ -10,6 +10,7 @@ class LevelAsset;
 class LevelMap : public Texture {
 public:
     Vec2Int Size() const override;
+    const LevelAsset* Level() const { return level.Get(); }
     void Validate(Validation& check) const override;
 
 protected:

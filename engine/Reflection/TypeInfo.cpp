@@ -127,6 +127,11 @@ FieldInfo& FieldInfo::Term() {
     return *this;
 }
 
+FieldInfo& FieldInfo::AnimatorState() {
+    animatorState = true;
+    return *this;
+}
+
 FieldInfo& FieldInfo::Default(std::string_view entry) {
     defaultEntry = entry;
     return *this;

@@ -19,6 +19,7 @@ struct FieldInfo {
     std::string_view defaultEntry;
     bool required = false;
     bool term = false;
+    bool animatorState = false;
     bool savedAsList = false;
 
     /// Content must set it.
@@ -26,6 +27,9 @@ struct FieldInfo {
 
     /// It holds a localisation term, or a list of them, which the content check looks up.
     FieldInfo& Term();
+
+    /// It names a state of the animator controller of whoever plays it, which the content check looks up.
+    FieldInfo& AnimatorState();
 
     /// It refers to this content entry unless content says otherwise.
     FieldInfo& Default(std::string_view entry);

@@ -36,6 +36,8 @@ void Sprite::OnAssetLoaded() {
 }
 
 void Sprite::Validate(Validation& check) const {
+    if (svg.empty() && !file.empty() && !Content::HasFile(file))
+        return check.Fail("file", fmt::format("there is no file '{}'", file));
     const char* const drawing = svg.empty() ? "file" : "svg";
     if (size.x <= 0 || size.y <= 0)
         return check.Fail(drawing, "a sprite needs an SVG that states its width and height");

@@ -15,6 +15,7 @@
 #include "game/Data/CharacterSkinData.h"
 #include "game/Helper/SkillHelper.h"
 #include "game/Skills/Skill.h"
+#include "game/Skills/SkillAnimations.h"
 #include "game/Skills/Weapons/Weapon.h"
 
 namespace Quorvane2::inline Items {
@@ -143,6 +144,16 @@ void WeaponData::Validate(Validation& check) const {
     check.Require(infiniteCombo || !isForHeroes, "infiniteCombo", "must be set on a hero's weapon");
     check.Require(std::ranges::all_of(normalCombo, [](const Ref<Skill>& skill) { return bool(skill); }), "normalCombo",
                   "must have no empty place");
+    if (animatorOverride) RequireComboStates(check);
+}
+
+void WeaponData::RequireComboStates(Validation& check) const {
+    for (const auto& [combo, field] : {std::pair(&normalCombo, "normalCombo"), std::pair(&altCombo, "altCombo")}) {
+        for (std::size_t index = 0; index < combo->size(); ++index) {
+            if ((*combo)[index])
+                RequireAnimatorStates(*(*combo)[index], *animatorOverride, check, fmt::format("{}/{}", field, index));
+        }
+    }
 }
 
 void WeaponData::OnCopiedFrom(const BaseSO& source) {

@@ -90,6 +90,9 @@ protected:
 private:
     DESCRIBED(WeaponData);
 
+    /// The states that its skills play must be in the controller that it puts in place.
+    void RequireComboStates(Validation& check) const;
+
     void Install(IActor& holder, const std::vector<AttachConfig>& configs, const WeaponCombo& combo,
                  const WeaponCombo& alternatives);
     WeaponCombo AllRuntimeSkills() const;

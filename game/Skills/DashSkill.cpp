@@ -10,7 +10,7 @@
 namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(DashSkill, Skill) {
-    FIELD(animationDash).Required();
+    FIELD(animationDash).Required().AnimatorState();
     FIELD(animSpeed);
     FIELD(dashSpeed);
     FIELD(dashDeceleration);

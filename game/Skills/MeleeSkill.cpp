@@ -36,7 +36,7 @@ ENGINE_TYPE(MeleeHitData) {
 }
 
 ENGINE_TYPE(MeleeSkill, Skill) {
-    FIELD(animation).Required();
+    FIELD(animation).Required().AnimatorState();
     FIELD(clip).Required();
     FIELD(animSpeed);
     FIELD(animFade);

@@ -11,7 +11,7 @@
 namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(RangedAutoChargeSkill, RangedSkill) {
-    FIELD(releaseAnim).Required();
+    FIELD(releaseAnim).Required().AnimatorState();
     FIELD(holdDuration);
     FIELD(chargeFeedback);
     FIELD(shootIndicatorTemplate);
@@ -19,7 +19,7 @@ ENGINE_TYPE(RangedAutoChargeSkill, RangedSkill) {
 
 ENGINE_TYPE(RangedChargeSkill, RangedSkill) {
     FIELD(chargeTime);
-    FIELD(releaseAnim).Required();
+    FIELD(releaseAnim).Required().AnimatorState();
     FIELD(releaseAnimSpeed);
     FIELD(chargeDamageBonus);
     FIELD(perfectMissileData);

@@ -24,9 +24,9 @@ struct SkillCopies {
 ENGINE_ENUM(SkillType, None);
 
 ENGINE_TYPE(RandomPoseAnim) {
-    FIELD(startAnim);
+    FIELD(startAnim).AnimatorState();
     FIELD(startAnimSpeed);
-    FIELD(endAnim);
+    FIELD(endAnim).AnimatorState();
     FIELD(endAnimSpeed);
 }
 

@@ -1,10 +1,18 @@
 // The picture tool plays a mission as the game does, so that it shows the hero and the barriers that stand at the
 // start, and logs no error on the way.
 
+#include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/Widgets/Image.h"
+#include "engine/Level/LevelAsset.h"
+#include "engine/Level/Terrain.h"
 #include "engine/Render/Renderer.h"
 #include "game/Actor/Player/Player.h"
+#include "game/GamePlay/Rooms/Room.h"
 #include "game/GamePlay/Zones/ZoneBlockerVisual.h"
+#include "game/Items/WeaponData.h"
+#include "game/Skills/Weapons/Weapon.h"
 #include "tests/support/EngineTest.h"
+#include "tools/view/Item.h"
 #include "tools/view/Room.h"
 #include "tools/view/Stage.h"
 
@@ -49,6 +57,25 @@ TEST_F(ViewerTest, WhatIsNoMissionIsLeftAsItIs) {
         EXPECT_EQ(FindObjectOfType<Player>(), nullptr) << scene;
         EXPECT_THAT(RaisedBarriers(), IsEmpty()) << scene;
     }
+}
+
+TEST_F(ViewerTest, AnItemShowsItsIconAndTheWeaponThatItPutsInTheHand) {
+    Load(Viewer::OwnContent().at("viewer.yaml"), "viewer.yaml");
+    Viewer::SetStage({"items/weapons/duelist_sabre"});
+    const auto& item = Content::Get<WeaponData>("items/weapons/duelist_sabre");
+    std::vector<const Sprite*> shown;
+    for (const Image* image : FindObjectsOfType<Image>()) shown.push_back(image->GetSprite());
+    EXPECT_THAT(shown, ElementsAre(item.Icon().Get()));
+    EXPECT_EQ(FindObjectsOfType<Weapon>().size(), item.AttachConfigs().size());
+}
+
+TEST_F(ViewerTest, ALevelIsLaidOutWithNothingOfItsMission) {
+    Viewer::SetStage({"missions/mission_1/level"});
+    const Terrain* ground = FindObjectOfType<Terrain>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->GetLevel(), &Content::Get<LevelAsset>("missions/mission_1/level"));
+    EXPECT_EQ(FindObjectOfType<Room>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Canvas>(), nullptr);
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include <stdexcept>
 
 #include "engine/Content/Content.h"
+#include "engine/Level/LevelAsset.h"
 #include "engine/Level/Terrain.h"
+#include "engine/Reflection/TypeInfo.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Lighting.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "tools/view/Item.h"
 
 using namespace Engine;
 
@@ -48,6 +51,19 @@ SceneObject* Place(const std::string& name) {
     SceneObject& holder = SceneObject::Create(name);
     holder.AddComponent<MeshRenderer>().mesh = mesh;
     return &holder;
+}
+
+/// Lays out the level as a mission's ground does, without the mission: false when there is no level of that name.
+bool PlaceLevel(const std::string& name) {
+    LevelAsset* level = Content::Find<LevelAsset>(name);
+    if (!level) return false;
+    SceneObject::Create(name).AddComponent<Terrain>([level](Terrain& ground) {
+        // Set as content sets it, before the terrain is created from it.
+        for (const FieldInfo& field : TypeOf<Terrain>().fields) {
+            if (field.name == "level") field.type->setObject(field.In(dynamic_cast<void*>(&ground)), level);
+        }
+    });
+    return true;
 }
 
 /// In reading order, as seen from in front.
@@ -102,8 +118,11 @@ void SetStage(const std::vector<std::string>& names) {
             Scenes::Load(*scene, SceneMode::Additive);
         } else if (SceneObject* thing = Place(name)) {
             things.push_back(thing);
-        } else {
-            throw std::runtime_error(fmt::format("There is no scene, template or mesh named \"{}\".", name));
+        } else if (const auto held = PlaceItem(name)) {
+            things.insert(things.end(), held->begin(), held->end());
+        } else if (!PlaceLevel(name)) {
+            throw std::runtime_error(
+                fmt::format("There is no scene, template, mesh, item or level named \"{}\".", name));
         }
     }
     SetOutInRows(things);

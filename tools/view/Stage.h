@@ -24,7 +24,8 @@ struct Framing {
 };
 
 /// Loads the named scenes, and sets the named templates and meshes out in rows. A name that ends in "/" stands for
-/// all below it. Throws for a name that is none of those.
+/// all below it. An item shows its icon, and its weapon objects in the rows; a level is laid out as the ground of a
+/// mission, with nothing of the mission on it. Throws for a name that is none of those.
 void SetStage(const std::vector<std::string>& names);
 
 /// Adds a camera, unless the stage has its own and no framing is given, and a floor under things that have no scene.

@@ -7,11 +7,13 @@
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Frame.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Platform/Window.h"
 #include "engine/Render/Graphics.h"
 #include "engine/Render/Screen.h"
 #include "framework/Variables/Variables.h"
+#include "tools/view/Item.h"
 #include "tools/view/Room.h"
 #include "tools/view/Stage.h"
 
@@ -38,7 +40,8 @@ void DeclarePoint(CLI::App& program, const std::string& name, std::optional<Vec3
 }
 
 void DeclareOptions(CLI::App& program, ViewOptions& options) {
-    program.add_option("names", options.names, "Scenes, templates or meshes; \"props/\" means all below it")
+    program
+        .add_option("names", options.names, "Scenes, templates, meshes, items or levels; \"props/\" means all below it")
         ->required();
     program.add_option("-o,--output", options.output, "The picture to write (view.png)");
     program.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
@@ -77,8 +80,30 @@ Picture TakeShots(const ViewOptions& options) {
     return sheet;
 }
 
+/// Counts the errors logged while it lives, and prints every line as the log would.
+class ErrorCount {
+public:
+    ErrorCount()
+        : previous(Log::SetSink([this](LogLevel level, std::string_view line, const Object* context) {
+              if (level == LogLevel::Error) ++errors;
+              const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+              const std::string about = context ? fmt::format(" [{}]", context->ToString()) : "";
+              fmt::print(stderr, "{}{}{}\n", prefix, line, about);
+          })) {}
+    ErrorCount(const ErrorCount&) = delete;
+    ~ErrorCount() { Log::SetSink(std::move(previous)); }
+
+    int errors = 0;
+
+private:
+    Log::Sink previous;
+};
+
 void View(const ViewOptions& options) {
-    RuntimeSettings settings{.content = {ContentSource::FromFolder(options.contentFolder)}, .seed = 1};
+    ErrorCount log;
+    RuntimeSettings settings{
+        .content = {ContentSource::FromFolder(options.contentFolder), ContentSource::FromText(Viewer::OwnContent())},
+        .seed = 1};
     if (!options.extraFile.empty()) {
         settings.content.push_back(ContentSource::FromText({{"view.yaml", Disk().Read(options.extraFile)}}));
     }
@@ -100,6 +125,10 @@ void View(const ViewOptions& options) {
     const DrawStatistics cost = Graphics::Statistics();
     fmt::print("{}: {} draw calls, {} triangles with shadows\n", options.output.string(), cost.drawCalls,
                cost.triangles);
+    // The picture is still written, but a mistake in the content must not pass for a clean view.
+    if (log.errors > 0)
+        throw std::runtime_error(
+            fmt::format("{} {} logged", log.errors, log.errors == 1 ? "error was" : "errors were"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/Actor/Enemy/AIConfig.h"
 
+#include "engine/Content/Validation.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Tween/Tween.h"
@@ -13,6 +14,7 @@
 #include "game/GamePlay/Rewards/DropConfig.h"
 #include "game/GamePlay/Rooms/Room.h"
 #include "game/Items/WeaponData.h"
+#include "game/Skills/SkillAnimations.h"
 
 namespace Quorvane2::inline Actors {
 
@@ -29,6 +31,26 @@ ENGINE_TYPE(AIConfigDetail, BaseSO) {
     FIELD(dropConfig);
     FIELD(specialSkills);
     FIELD(skillCombos);
+}
+
+// A skill plays its states on the template's animator, or on the one that its weapon puts in place.
+void AIConfigDetail::Validate(Validation& check) const {
+    const AnimatorController* controller =
+        weapon && weapon->AnimatorOverride() ? weapon->AnimatorOverride() : AnimatorControllerOf(aiTemplate.Get());
+    if (!controller) return;
+    for (std::size_t combo = 0; combo < skillCombos.size(); ++combo) {
+        const std::vector<Ref<Skill>>& skills = skillCombos[combo]->Skills();
+        for (std::size_t index = 0; index < skills.size(); ++index) {
+            if (skills[index])
+                RequireAnimatorStates(*skills[index], *controller, check,
+                                      fmt::format("skillCombos/{}/skills/{}", combo, index));
+        }
+    }
+    for (std::size_t index = 0; index < specialSkills.size(); ++index) {
+        if (specialSkills[index].skill)
+            RequireAnimatorStates(*specialSkills[index].skill, *controller, check,
+                                  fmt::format("specialSkills/{}/skill", index));
+    }
 }
 
 ENGINE_TYPE(AIConfig, ActorConfig) {

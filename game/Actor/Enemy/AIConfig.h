@@ -60,6 +60,8 @@ public:
     Ref<DropConfig> dropConfig;
     std::vector<SpecialSkill> specialSkills;
     std::vector<Ref<SkillCombo>> skillCombos;
+
+    void Validate(Validation& check) const override;
 };
 
 /// One kind of enemy: its spawn rules and base stats. It also spawns them.

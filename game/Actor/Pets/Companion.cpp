@@ -5,6 +5,7 @@
 #include "framework/ObjectPooling/Pools.h"
 #include "game/Actor/Pets/Pet.h"
 #include "game/Animator/ActorAnims.h"
+#include "game/Skills/SkillAnimations.h"
 #include "game/Utils/EquipmentUtils.h"
 
 namespace Quorvane2::inline Actors {
@@ -43,6 +44,13 @@ void PetConfig::Validate(Validation& check) const {
     check.Require(!canBeStagger || !(isBee || petTemplate.As<PetBeeHive>()), "canBeStagger", Lacking);
     if (isBee && !skills.empty() && skills.front())
         check.Require(skills.front()->AimAssistAngle() > 0, "skills", "need an aimAssistAngle, or a bee never attacks");
+    if (const AnimatorController* controller = AnimatorControllerOf(petTemplate.Get())) {
+        if (spawnSkill) RequireAnimatorStates(*spawnSkill, *controller, check, "spawnSkill");
+        for (std::size_t index = 0; index < skills.size(); ++index) {
+            if (skills[index])
+                RequireAnimatorStates(*skills[index], *controller, check, fmt::format("skills/{}", index));
+        }
+    }
 }
 
 float Companion::OwnerStat(Ref<Parameter> Parameters::* stat) const {

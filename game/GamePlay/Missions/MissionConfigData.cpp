@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Content/Validation.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Reflection/ObjectCopier.h"
 #include "engine/Render/Sprite.h"
@@ -139,6 +140,19 @@ int MissionConfigData::GetShaperPower(int threatIndex) const {
 void MissionConfigData::Validate(Validation& check) const {
     BaseVariable::Validate(check);
     check.Require(unlockRequirementMap.size() == ThreatPerDiff, "unlockRequirementMap", "needs one entry per threat");
+    if (!isBaseConfig && dataSO) ValidateRequiredMissions(dataSO->GetMissionConfigManager(), check);
+}
+
+// The missions that one requires are found by their place in the profile's list.
+void MissionConfigData::ValidateRequiredMissions(const MissionConfigManager& manager, Validation& check) const {
+    const auto& missions = manager.Missions();
+    for (std::size_t index = 0; index < missionRequiredIndex.size(); ++index) {
+        const int required = missionRequiredIndex[index];
+        if (required >= 0 && required < std::ssize(missions) && required != missionIndex) continue;
+        check.Fail(fmt::format("missionRequiredIndex/{}", index),
+                   fmt::format("missionRequiredIndex names mission {}, which is not another of the {} of {}", required,
+                               missions.size(), manager.ContentName()));
+    }
 }
 
 int MissionConfigData::SlotCount() const {

@@ -18,6 +18,7 @@ class PlayPersistentDataSO;
 namespace Quorvane2::inline GamePlay {
 
 class MissionBuff;
+class MissionConfigManager;
 
 /// What the save keeps about a mission. Saved lists can be of any length: read them through `MissionConfigData`.
 struct MissionConfigRecordData : Object {
@@ -90,6 +91,7 @@ private:
 
     bool IsThreatEnabled(int threatIndex) const { return GetRequiredCompletedThreat(threatIndex) >= OpenThreat; }
     int SlotCount() const;
+    void ValidateRequiredMissions(const MissionConfigManager& manager, Validation& check) const;
 
     /// By threat: the threat of the same difficulty whose completion opens it.
     std::vector<int> unlockRequirementMap{OpenThreat, 0, 1, 2, 3, 4, 5};

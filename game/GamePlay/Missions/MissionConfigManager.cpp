@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Content/Validation.h"
+#include "engine/Level/LevelAsset.h"
+#include "engine/Level/Terrain.h"
 #include "engine/Math/Scalars.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Reflection/ObjectCopier.h"
+#include "engine/Scene/Scene.h"
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Missions/RunData.h"
 #include "game/GamePlay/Rewards/RewardData.h"
@@ -13,6 +17,18 @@
 #include "game/Utils/Tables.h"
 
 namespace Quorvane2::inline GamePlay {
+
+namespace {
+
+/// The level that the mission's scene lays out; empty when it has none.
+std::string LevelNameOf(const MissionConfigData& mission) {
+    const SceneAsset* scene = mission.MissionScene().Load();
+    const Terrain* ground =
+        scene && scene->root ? scene->root->GetComponentInChildren<Terrain>(Inactive::Include) : nullptr;
+    return ground && ground->GetLevel() ? ground->GetLevel()->ContentName() : "";
+}
+
+} // namespace
 
 ENGINE_TYPE(MissionSelectData, Object) {
     FIELD(selectedMissionIndex);
@@ -146,6 +162,15 @@ void MissionConfigManager::Validate(Validation& check) const {
     }
     check.Require(dropRangeList.size() == GameConstants::TrueDifficultyIndicesCount, "dropRangeList",
                   "needs a range for every threat of every difficulty");
+    // What the screens list by mission follows this list.
+    std::vector<std::string> missions;
+    std::vector<std::string> levels;
+    for (const Ref<MissionConfigData>& mission : missionConfigData) {
+        missions.push_back(mission ? mission->ContentName() : "");
+        levels.push_back(mission ? LevelNameOf(*mission) : "");
+    }
+    check.Align("mission", ContentName(), missions, "missionConfigData", true);
+    check.Align("mission level", ContentName(), levels, "missionConfigData", true);
 }
 
 MissionConfigData* MissionConfigManager::FindMission(int missionIndex) const {

@@ -25,8 +25,8 @@ ENGINE_ENUM(DashBehaviour, DashToFarCorner, DashToPosition, RandomAroundTarget, 
 
 ENGINE_TYPE(AIDashPositionSkill, Skill) {
     FIELD(playerVariable).Required();
-    FIELD(animation);
-    FIELD(stopAnimation);
+    FIELD(animation).AnimatorState();
+    FIELD(stopAnimation).AnimatorState();
     FIELD(animSpeed);
     FIELD(clip).Required();
     FIELD(dashSpeed);

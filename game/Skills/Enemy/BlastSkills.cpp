@@ -17,7 +17,7 @@ constexpr float DiveLandingReach = 30;
 }
 
 ENGINE_TYPE(JumpDiveSkill, Skill) {
-    FIELD(animation);
+    FIELD(animation).AnimatorState();
     FIELD(clip).Required();
     FIELD(animSpeed);
     FIELD(canTracking);

@@ -7,7 +7,7 @@
 namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(AIChaseSkill, Skill) {
-    FIELD(chaseAnim);
+    FIELD(chaseAnim).AnimatorState();
     FIELD(stoppingDistance);
     FIELD(trailFxTemplate);
     FIELD(beginFeedback);

@@ -26,7 +26,7 @@ ENGINE_TYPE(HighGuardSmashSkill, Skill) {
     FIELD(fxSmash).Required();
     FIELD(hitsData);
     FIELD(smashFeedback);
-    FIELD(animation);
+    FIELD(animation).AnimatorState();
 }
 
 AIHighGuard& HighGuardSmashSkill::Guard() const {

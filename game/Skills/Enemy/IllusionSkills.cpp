@@ -32,7 +32,7 @@ bool HasNavMesh(const Vec3& near) {
 } // namespace
 
 ENGINE_TYPE(AIIllusionSummonSkill, Skill) {
-    FIELD(animation);
+    FIELD(animation).AnimatorState();
     FIELD(spawnCount);
     FIELD(spawnGroup);
     FIELD(config).Required();
@@ -44,8 +44,8 @@ ENGINE_TYPE(AIIllusionSummonSkill, Skill) {
 }
 
 ENGINE_TYPE(AIIllusionRandomPoseSkill, Skill) {
-    FIELD(chaseAnim);
-    FIELD(teaseAnim);
+    FIELD(chaseAnim).AnimatorState();
+    FIELD(teaseAnim).AnimatorState();
     FIELD(duration);
     FIELD(maxDistance);
     FIELD(teaseFeedback);

@@ -13,7 +13,7 @@ constexpr float RetreatLandingReach = 30;
 }
 
 ENGINE_TYPE(AINomadSmokeSkill, Skill) {
-    FIELD(jumpAnim);
+    FIELD(jumpAnim).AnimatorState();
     FIELD(playerVariable).Required();
     FIELD(distance);
     FIELD(jumpHeight);

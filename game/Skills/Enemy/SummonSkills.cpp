@@ -16,7 +16,7 @@ constexpr float SummonPointReach = 10;
 }
 
 ENGINE_TYPE(SummonAISkill, Skill) {
-    FIELD(animation);
+    FIELD(animation).AnimatorState();
     FIELD(config).Required();
     FIELD(runData).Required();
     FIELD(curRoom).Required();

@@ -18,7 +18,7 @@ ENGINE_TYPE(EvokerTrap, BaseMono) {
 }
 
 ENGINE_TYPE(BaseTrapSkill, Skill) {
-    FIELD(animation);
+    FIELD(animation).AnimatorState();
     FIELD(animFade);
     FIELD(trapTemplate).Required();
     FIELD(damageLayer);

@@ -9,8 +9,8 @@ namespace Quorvane2::inline Skills {
 ENGINE_TYPE(WitchBuffSkill, Skill) {
     FIELD(buff);
     FIELD(fxBuffAlly);
-    FIELD(animation);
-    FIELD(animationEnd);
+    FIELD(animation).AnimatorState();
+    FIELD(animationEnd).AnimatorState();
     FIELD(startFeedback);
 }
 

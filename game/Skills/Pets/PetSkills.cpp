@@ -12,7 +12,7 @@
 namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(LeftySpawnSkill, Skill) {
-    FIELD(animation).Required();
+    FIELD(animation).Required().AnimatorState();
     FIELD(clip).Required();
     FIELD(animSpeed);
     FIELD(useCurrentWeapon);
@@ -33,7 +33,7 @@ ENGINE_TYPE(LeftyAoeSkill, MeleeSkill) {
 }
 
 ENGINE_TYPE(BeeHiveSummonSkill, Skill) {
-    FIELD(animationSpawn).Required();
+    FIELD(animationSpawn).Required().AnimatorState();
     FIELD(configs).Required();
     FIELD(beeTemplate).Required();
     FIELD(beginFeedback);

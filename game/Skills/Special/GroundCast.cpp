@@ -10,7 +10,7 @@ namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(GroundCast) {
     FIELD(animFade);
-    FIELD(animation);
+    FIELD(animation).AnimatorState();
     FIELD(trackingSpeed);
     FIELD(useCurrentWeapon);
     FIELD(attachConfigs);

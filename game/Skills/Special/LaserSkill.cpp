@@ -11,7 +11,7 @@
 namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(LaserSkill, Skill) {
-    FIELD(animation).Required();
+    FIELD(animation).Required().AnimatorState();
     FIELD(animSpeed);
     FIELD(animFade);
     FIELD(trackingSpeed);

@@ -7,6 +7,7 @@
 #include "engine/Canvas/Scrolling/ScrollView.h"
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Canvas/Widgets/Image.h"
+#include "engine/Content/Validation.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Text/Format.h"
@@ -86,6 +87,15 @@ ENGINE_TYPE(MissionSelectPopup, BaseMono) {
     FIELD(targetFocus);
     METHOD(OnMissionSelectEvent);
     METHOD(Close);
+}
+
+// The map presses the button at a mission's index, so the buttons go in the order of the missions.
+void MissionSelectPopup::Validate(Validation& check) const {
+    BaseMono::Validate(check);
+    std::vector<std::string> missions;
+    for (const Ref<MissionSelectButton>& button : missionButtons)
+        missions.push_back(button ? button->GetMissionConfigData().ContentName() : "");
+    check.Align("mission", "missionButtons", missions, "missionButtons");
 }
 
 void MissionSelectPopup::Initialize() {

@@ -88,6 +88,7 @@ public:
     void DoEnable() override;
     void StopListenEvents() override;
     void CleanUp() override;
+    void Validate(Validation& check) const override;
 
 private:
     DESCRIBED(MissionSelectPopup);

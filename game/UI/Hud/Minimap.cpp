@@ -3,6 +3,8 @@
 #include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Content/Validation.h"
+#include "engine/Level/LevelAsset.h"
+#include "engine/Level/LevelMap.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Texture.h"
@@ -27,6 +29,16 @@ ENGINE_TYPE(MinimapPopup, BaseMono) {
 void MinimapPopup::Validate(Validation& check) const {
     check.Require(mapSpriteList.size() == litMapSpriteList.size(), "litMapSpriteList",
                   "must be as long as mapSpriteList");
+    // Both are read by the mission's index.
+    for (const auto& [maps, field] :
+         {std::pair(&mapSpriteList, "mapSpriteList"), std::pair(&litMapSpriteList, "litMapSpriteList")}) {
+        std::vector<std::string> levels;
+        for (const Ref<Texture>& map : *maps) {
+            const auto* ofLevel = dynamic_cast<const LevelMap*>(map.Get());
+            levels.push_back(ofLevel && ofLevel->Level() ? ofLevel->Level()->ContentName() : "");
+        }
+        check.Align("mission level", field, levels, field);
+    }
 }
 
 void MinimapPopup::DoEnable() {

@@ -272,6 +272,30 @@ TEST_F(ContentTest, OnePassFindsAllMistakes) {
                 ElementsAre(StartsWith("test.yaml:1:"), StartsWith("test.yaml:2:"), StartsWith("test.yaml:4:")));
 }
 
+// What a parameter fills in, or leaves unknown, is mended where the base is used: that line is named, then the base's.
+TEST_F(ContentTest, AMistakeThatAParameterMakesInABaseNamesTheLineThatUsedTheBase) {
+    Load(R"(key: {abstract: true, type: DoorKey, weight: $heavy, notches: {label: "key_${name}"}}
+icon: {abstract: true, type: Sprite, file: "icons/${shape}.svg"}
+door: {abstract: true, Latch: {turns: $turns}, children: {Bolt: {Latch: {turns: $turns}}}}
+cracked: {abstract: true, type: DoorKey, weight: cracked}
+)",
+         "kit.yaml");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{base: kit/key, with: {heavyy: 2, name: x}}", "unknown parameter '$heavy', in the base at kit.yaml:1"},
+        {"{base: kit/key, with: {heavy: 2, name: x}}", "unknown term 'key_x', in the base at kit.yaml:1"},
+        {"{base: kit/icon, with: {shape: nowhere}}", "there is no file 'icons/nowhere.svg', in the base at kit.yaml:2"},
+        {"{base: kit/door}", "unknown parameter '$turns', in the base at kit.yaml:3"},
+    };
+    for (const auto& [entry, message] : cases) {
+        Load("box: {}\nmine: " + entry + "\n");
+        EXPECT_THAT(Mistakes(), Contains("test.yaml:2: " + message)) << entry;
+    }
+
+    // A base that is wrong by itself is named once, at its own line, however many use it.
+    Load("a: {base: kit/cracked}\nb: {base: kit/cracked}\n");
+    EXPECT_THAT(Mistakes(), ElementsAre("kit.yaml:4: expected a number, found 'cracked'"));
+}
+
 TEST_F(ContentTest, ALongChainOfReferencesDoesNotExhaustTheStack) {
     std::string chain;
     for (int link = 0; link < 5000; ++link)

@@ -31,5 +31,28 @@ TEST_F(ActorContentTest, SettingsThatWouldHangAnActorAreRejected) {
     }
 }
 
+// An attack whose state the fighter's controller lacks would only show in play, and only once it comes up.
+TEST_F(ActorContentTest, ASkillNeedsItsStatesInTheControllerOfWhoeverCarriesIt) {
+    const std::string lacking = "a state that the animator controller ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{base: enemies/kit/detail, aiTemplate: enemies/raider, skillCombos: {skillName: w, skills: whirl}}",
+         "test.yaml:2: test/whirl plays 'whirl', " + lacking + "clips/enemies/goblins/brandishing does not have"},
+        {"{base: enemies/kit/detail, aiTemplate: enemies/raider, specialSkills: {id: AfterSpawn, skill: whirl}}",
+         "test.yaml:2: test/whirl plays 'whirl', " + lacking + "clips/enemies/goblins/brandishing does not have"},
+        {"{base: enemies/kit/detail, aiTemplate: enemies/raider,\n  skillCombos: {skillName: w, skills: "
+         "[enemies/moves/slash, sprint]}}",
+         "test.yaml:3: test/sprint plays 'dash', " + lacking + "clips/enemies/goblins/brandishing does not have"},
+        {"{base: pets/kit/config, title: Cub, petTemplate: pets/wolf, skills: [pets/wolf/bite, whirl]}",
+         "test.yaml:2: test/whirl plays 'whirl', " + lacking + "clips/pets/wolf does not have"},
+        {"{base: items/weapons/sword, with: {name: worn_sword}, normalCombo: [skills/sword/cut, whirl]}",
+         "test.yaml:2: test/whirl plays 'whirl', " + lacking + "clips/controllers/hero does not have"},
+    };
+    for (const auto& [entry, complaint] : cases) {
+        Load("whirl: {base: skills/base/enemy_melee, animation: whirl}\nentry: " + entry +
+             "\nsprint: {type: AIChaseSkill, chaseAnim: dash}\n");
+        EXPECT_THAT(Mistakes(), testing::Contains(complaint)) << entry;
+    }
+}
+
 } // namespace
 } // namespace Quorvane2
