@@ -21,8 +21,8 @@ add_test(NAME autoplay-glassmere COMMAND quorvane-autoplay --missions 6 --level 
 # With this hero and seed the test player once stood swinging at the rats' master, which cannot be hit.
 add_test(NAME autoplay-cisterns COMMAND quorvane-autoplay --missions 7 --level 7 --class Korrun --seed 3)
 add_test(NAME autoplay-citadel COMMAND quorvane-autoplay --missions 8 --level 10)
-add_test(NAME autoplay-courts COMMAND quorvane-autoplay --missions 9 --threat 1 --level 6)
-add_test(NAME autoplay-drowned COMMAND quorvane-autoplay --missions 10 --threat 1 --level 11)
+add_test(NAME autoplay-courts COMMAND quorvane-autoplay --missions missions/trials/first --threat 1 --level 6)
+add_test(NAME autoplay-drowned COMMAND quorvane-autoplay --missions missions/trials/second --threat 1 --level 11)
 set_tests_properties(autoplay autoplay-abbey autoplay-pass autoplay-fen autoplay-dunes autoplay-glassmere autoplay-cisterns autoplay-citadel autoplay-courts autoplay-drowned PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "lost" ENVIRONMENT "${HEADLESS}")
 add_test(NAME autoplay-campaign COMMAND quorvane-autoplay --campaign)
 set_tests_properties(autoplay-campaign PROPERTIES TIMEOUT 900 ENVIRONMENT "${HEADLESS}")
