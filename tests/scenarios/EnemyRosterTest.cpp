@@ -3,9 +3,12 @@
 #include <set>
 
 #include "engine/Animation/Animator.h"
+#include "game/Actor/Enemy/Specifics/EnemyKinds.h"
 #include "game/Actor/States/CommonStates.h"
 #include "game/Actor/States/Enemy/AIState.h"
 #include "game/Collection/Collections.h"
+#include "game/Skills/Enemy/BlastSkills.h"
+#include "game/Skills/Enemy/WitchBuffSkill.h"
 #include "game/Skills/Indicator/MaterialIndicators.h"
 #include "game/Skills/Skill.h"
 #include "tests/support/ArenaTest.h"
@@ -13,21 +16,28 @@
 namespace Quorvane2 {
 namespace {
 
-struct RosterEntry {
-    std::string kind;
-    int leavesBehind = 0;
-    bool spendsItself = false;
-};
-
-void PrintTo(const RosterEntry& entry, std::ostream* out) {
-    *out << entry.kind;
+/// A combo that only strengthens an ally, which a kind fought alone has none of.
+bool IsForAllies(const SkillCombo& combo) {
+    return std::ranges::all_of(combo.Skills(), [](const Ref<Skill>& skill) { return skill.As<WitchBuffSkill>(); });
 }
 
-class EnemyRosterTest : public Testing::ArenaTest, public testing::WithParamInterface<RosterEntry> {
+bool SpendsItself(const AIEnemy& enemy) {
+    return std::ranges::any_of(enemy.SkillCombos(), [](const Ref<SkillCombo>& combo) {
+        return std::ranges::any_of(combo->Skills(),
+                                   [](const Ref<Skill>& skill) { return skill.As<SelfDestroySkill>(); });
+    });
+}
+
+int LeavesBehind(const AIEnemy& enemy) {
+    const auto* slime = dynamic_cast<const AISlime*>(&enemy);
+    return slime ? slime->SplitCount() : 0;
+}
+
+class EnemyRosterTest : public Testing::ArenaTest, public testing::WithParamInterface<std::string> {
 protected:
     AIEnemy& Enter() {
         Hero().Warp({});
-        AIEnemy& spawned = SpawnEnemy("enemies/" + GetParam().kind + "/config",
+        AIEnemy& spawned = SpawnEnemy("enemies/" + GetParam() + "/config",
                                       {.position = {8, 0, 0}, .appearAnim = true, .canDrop = true});
         EXPECT_TRUE(IsIn<AppearState>(spawned));
         const Animator* animator = spawned.GetComponentInChildren<Animator>();
@@ -77,7 +87,7 @@ protected:
         EXPECT_FALSE(enemy->GetSceneObject().ActiveInHierarchy());
         StepSeconds(0.5);
         const auto left = Get<AICollection>("enemies/kit/all").ToArray();
-        EXPECT_EQ(left.size(), GetParam().leavesBehind);
+        EXPECT_EQ(left.size(), LeavesBehind(*enemy));
         for (const Ref<IAIEnemy>& each : left) each->InstantDead({});
     }
 
@@ -89,11 +99,12 @@ protected:
 TEST_P(EnemyRosterTest, FightsDiesAndFightsAgain) {
     SpawnHero();
     const AIEnemy& first = Enter();
+    const bool spendsItself = SpendsItself(first);
     Interrupt();
     for (const Ref<SkillCombo>& combo : std::vector(enemy->SkillCombos())) {
-        if (combo->SkillName() != "empower") Play(combo);
+        if (!IsForAllies(*combo)) Play(combo);
     }
-    EXPECT_EQ(enemy->Alive(), !GetParam().spendsItself);
+    EXPECT_EQ(enemy->Alive(), !spendsItself);
     Kill();
 
     ASSERT_EQ(&Enter(), &first);
@@ -102,20 +113,9 @@ TEST_P(EnemyRosterTest, FightsDiesAndFightsAgain) {
     Kill();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EnemyRosterTest,
-                         testing::ValuesIn<RosterEntry>({{"raider"},
-                                                         {"skirmisher"},
-                                                         {"shieldbearer"},
-                                                         {"brute"},
-                                                         {"archer"},
-                                                         {"gunner"},
-                                                         {.kind = "slime", .leavesBehind = 3},
-                                                         {"slime_small"},
-                                                         {"spider"},
-                                                         {"cave_spider"},
-                                                         {.kind = "bomber", .spendsItself = true},
-                                                         {"witch"}}),
-                         testing::PrintToStringParamName());
+// Every kind that content ships, read from its files, so that a new one is fought as soon as it is written.
+INSTANTIATE_TEST_SUITE_P(Kinds, EnemyRosterTest, testing::ValuesIn(Testing::Sandbox::ShippedKeys("enemies", "config")),
+                         [](const testing::TestParamInfo<std::string>& kind) { return kind.param; });
 
 } // namespace
 } // namespace Quorvane2

@@ -163,7 +163,8 @@ TEST_F(TestPlayerTest, TheCampaignEndsBeforeTheMissionsThatOpenOnlyAtALaterThrea
     const int last = Autoplay::LastCampaignMission();
     for (const Ref<MissionConfigData>& mission : PlayerProfile().GetMissionConfigManager().Missions()) {
         const bool isGauntlet = mission->GetFirstPlayableThreat() > 0;
-        EXPECT_EQ(mission->MissionIndex() > last, isGauntlet) << mission->MissionName();
+        EXPECT_EQ(mission->MissionIndex() > last, isGauntlet)
+            << mission->MissionName() << ": a mission that opens only at a later threat is numbered after the campaign";
     }
 }
 

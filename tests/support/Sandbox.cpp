@@ -18,6 +18,11 @@ const std::shared_ptr<const ContentSource>& ShippedContent() {
     return content;
 }
 
+bool IsAbstract(const ContentNode& entry) {
+    const ContentNode* flag = entry.Find("abstract");
+    return flag && flag->AsBool();
+}
+
 std::filesystem::path MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "quorvane-XXXXXX";
     if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
@@ -87,6 +92,17 @@ std::vector<std::string> Sandbox::TakeErrors() {
 std::vector<std::string> Sandbox::LogLines() {
     const std::scoped_lock lock(logMutex);
     return lines;
+}
+
+std::vector<std::string> Sandbox::ShippedKeys(std::string_view folder, std::string_view entry) {
+    const std::string start = fmt::format("{}/", folder), end = fmt::format("/{}", entry);
+    std::vector<std::string> keys;
+    for (const auto& [name, node] : ShippedContent()->GetEntries()) {
+        if (!name.starts_with(start) || !name.ends_with(end) || name.size() <= start.size() + end.size()) continue;
+        const std::string key = name.substr(start.size(), name.size() - start.size() - end.size());
+        if (key.find('/') == std::string::npos && !IsAbstract(*node)) keys.push_back(key);
+    }
+    return keys;
 }
 
 std::string Sandbox::FullName(const std::string& name) {

@@ -28,6 +28,10 @@ public:
     Sandbox();
     virtual ~Sandbox();
 
+    /// The keys of the shipped entries named `<folder>/<key>/<entry>`, such as the kinds of enemy, abstract ones left
+    /// out. It reads only the files, so that a test can list its cases before any engine has started.
+    static std::vector<std::string> ShippedKeys(std::string_view folder, std::string_view entry);
+
     /// Starts the engine afresh with one more content file. Its entries are named "test/<key>", or by `path`, which
     /// may be that of a shipped file to override its entries.
     void Load(const std::string& yaml, const std::string& path = "test.yaml");

@@ -9,8 +9,10 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
+#include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/Utils/GameConstants.h"
 #include "tools/autoplay/Career.h"
 #include "tools/autoplay/Monkey.h"
@@ -25,7 +27,7 @@ struct AutoplayOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path screenshotFolder;
     std::uint64_t seed = 1;
-    std::vector<int> missions{0, 1};
+    std::vector<std::string> missions{"0", "1"};
     int threat = 0;
     int difficulty = 0;
     int repeat = 1;
@@ -88,7 +90,10 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     program.add_option("--data-dir", options.dataFolder, "Where the save is kept (default: nowhere)")
         ->option_text("DIR");
     program.add_option("--seed", options.seed, "Of the game's dice, and of the monkey's (1)");
-    program.add_option("--missions", options.missions, "Their indices, in order (0,1)")->delimiter(',');
+    program
+        .add_option("--missions", options.missions,
+                    "Their indices, or their configs' names (missions/trials/first), in order (0,1)")
+        ->delimiter(',');
     program.add_option("--class", options.save.heroClass, "The hero's class")->option_text("NAME");
     program.add_option("--threat", options.threat, "Of each mission (0)")->check(CLI::Range(0, Threats - 1));
     program.add_option("--difficulty", options.difficulty, "Of each mission (0)")
@@ -131,11 +136,18 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
+/// A name keeps a test on its mission when another is numbered before it.
+int MissionIndex(const std::string& mission) {
+    const bool isNumber =
+        !mission.empty() && std::ranges::all_of(mission, [](char each) { return each >= '0' && each <= '9'; });
+    return isNumber ? std::stoi(mission) : Content::Get<MissionConfigData>(mission).MissionIndex();
+}
+
 void PlayList(Session& session, const AutoplayOptions& options) {
     Campaign campaign(session);
     for (int round = 0; round < options.repeat; ++round) {
-        for (const int mission : options.missions) {
-            const Report report = campaign.Play({mission, options.threat, options.difficulty});
+        for (const std::string& mission : options.missions) {
+            const Report report = campaign.Play({MissionIndex(mission), options.threat, options.difficulty});
             Print(report.ToJson());
             if (report.result == Result::Stuck) throw std::runtime_error("The player is stuck.");
         }

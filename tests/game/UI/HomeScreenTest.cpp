@@ -88,11 +88,12 @@ TEST_F(HomeScreenTest, TheMapStartsTheLastUnlockedMissionAtTheChosenThreat) {
 
 TEST_F(HomeScreenTest, TheGauntletsBeginAtTheSecondThreatAndRecommendItsLevels) {
     BootToHome();
+    const MissionConfigData& second = Get<MissionConfigData>("missions/trials/second");
     for (const auto& mission : Get<MissionConfigManager>("profile/missions").Missions()) {
-        if (mission->MissionIndex() < 10) mission->CompleteMission(mission->GetFirstPlayableThreat(), 0, true);
+        if (mission.Get() != &second) mission->CompleteMission(mission->GetFirstPlayableThreat(), 0, true);
     }
     OpenMap();
-    // The first has been won once, which opens its next threat.
+    // All but the second have been won once, which opens the first's next threat.
     for (const auto& [pin, threats] : {std::pair("Island/Trial1", "-ooLLLL"), {"Island/Trial2", "-oLLLLL"}}) {
         finger.Tap(pin);
         EXPECT_EQ(Threats(), threats) << pin;

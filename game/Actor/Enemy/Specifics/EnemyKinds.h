@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/Actor/Enemy/AIEnemy.h"
 
 namespace Quorvane2::inline GamePlay {
@@ -46,6 +48,9 @@ class AISlime : public AIEnemy {
 public:
     void Despawn(const Vec3& position) override;
     void Validate(Validation& check) const override;
+
+    /// How many it leaves behind.
+    int SplitCount() const { return std::max(splitCount, 0); }
 
 protected:
     std::vector<Ref<State>> MakeStates() override;
