@@ -5,6 +5,7 @@
 
 #include "framework/Core/Ticker.h"
 #include "framework/DataStorage/DataStorage.h"
+#include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/backend/PlayFabHelper.h"
 #include "tests/framework/backend/BackendTest.h"
@@ -13,7 +14,9 @@ namespace Velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 class SaveReconciliationTest : public BackendTest {
 protected:
@@ -102,6 +105,27 @@ TEST_F(SaveReconciliationTest, StartUpPlaysTheSaveThatHasSeenMoreWrites) {
         EXPECT_EQ(GameData::Get<int>("gold"), each.gold) << each.local << " against " << each.cloud;
         EXPECT_EQ(Player().DisplayName(), "ann");
         EXPECT_EQ(Player().GetCountryCode()->code, ECountryCode::FR);
+        Auth().ClearLoginData();
+        TakeErrors();
+    }
+}
+
+TEST_F(SaveReconciliationTest, AStartUpKeepsASaveOfAnotherPlayerAsideBeforeTheCloudSaveReplacesIt) {
+    for (const std::string localId : {"Y", "", "X"}) {
+        AccountWith("ann", ACloudSave("X", 41, 2));
+        SaveLocally(localId, 40, 1);
+        EXPECT_EQ(StartUpAs("ann"), 1);
+        EXPECT_EQ(GameData::Get<int>("gold"), 2);
+        const std::filesystem::path aside = GameData::Storage().Path().string() + "-replaced-1";
+        if (localId == "X") {
+            EXPECT_FALSE(Disk().Exists(aside)) << "a second device of one player continues on the cloud save";
+            EXPECT_FALSE(GameData::TakeNotice());
+        } else {
+            EXPECT_EQ(SaveFormat::Deserialize(Disk().Read(aside)).As<PersistentData>()->Get<int>("gold"), 1);
+            EXPECT_THAT(GameData::TakeNotice(),
+                        Optional(FieldsAre("SAVE_OF_ANOTHER_PLAYER_KEPT_0", ElementsAre(aside.string()))));
+            Disk().Delete(aside);
+        }
         Auth().ClearLoginData();
         TakeErrors();
     }
