@@ -76,7 +76,11 @@ void DataStorage::Open() {
         Nestrel::LogErrorFormat("Nothing will be saved until the game is started again");
         return Tell({"SAVE_OUT_OF_REACH_0", {path.string()}});
     }
-    if (keptAside) Tell({data ? "SAVE_RECOVERED_0" : "SAVE_KEPT_ASIDE_0", {keptAside->string()}});
+    if (keptAside) {
+        Tell({data ? "SAVE_RECOVERED_0" : "SAVE_KEPT_ASIDE_0", {keptAside->string()}});
+    } else if (restored) {
+        Tell({"SAVE_RESTORED", {}});
+    }
     _runningThread = true;
     lastWrite = clock.Now();
     _thread = std::thread(&DataStorage::RunWriter, this);
@@ -86,6 +90,7 @@ void DataStorage::ReadFile() {
     if (!files.Exists(path)) {
         Nestrel::LogErrorFormat("Recover {0} from {1}", path.string(), BackupPath().string());
         files.Move(BackupPath(), path);
+        restored = true;
     }
     const std::string bytes = files.Read(path);
     try {

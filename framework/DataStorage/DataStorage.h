@@ -114,6 +114,7 @@ private:
     std::filesystem::path path;
     Ref<PersistentData> data;
     std::optional<std::filesystem::path> keptAside; ///< The last unreadable file that the start moved away.
+    bool restored = false;                          ///< The start found only the copy before the last write.
     bool writeFailing = false;                      ///< Since the last write that worked. Writer thread only.
 
     std::mutex lock;                     ///< Guards the four below. It is never held during serialisation or file work.

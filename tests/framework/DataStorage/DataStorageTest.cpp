@@ -201,7 +201,13 @@ TEST_F(DataStorageTest, AnUnreadableFileIsKeptAsideAndABackupTakesItsPlace) {
     EXPECT_EQ(Disk().Read(DataFolder() / "s-unreadable-2"), "second rubbish");
 }
 
-TEST_F(DataStorageTest, ThePlayerHearsOfAnUnreadableSaveAndWhereItWasKept) {
+TEST_F(DataStorageTest, ThePlayerHearsOfASaveThatWasNotFinishedOrCouldNotBeRead) {
+    Save(1);
+    Disk().Move(DataFolder() / "s", DataFolder() / "s-bak");
+    EXPECT_THAT(DataStorage("s").TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_RESTORED")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Recover ")));
+    EXPECT_FALSE(DataStorage("s").TakeNotice()) << "a sound start has nothing to tell";
+
     Disk().Write(DataFolder() / "s", "rubbish");
     EXPECT_THAT(DataStorage("s").TakeNotice(),
                 Optional(FieldsAre("SAVE_KEPT_ASIDE_0", ElementsAre((DataFolder() / "s-unreadable-1").string()))));
