@@ -5,6 +5,7 @@
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Core/Service.h"
 #include "engine/Reflection/TypeInfo.h"
 #include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DebugUtils/Nestrel.h"
@@ -30,6 +31,12 @@ void LogStoreFailure(std::string_view format, const std::filesystem::path& path,
 constexpr std::string_view ReadFailed = "Exception deserialize {0}: {1} {2}";
 constexpr std::string_view WriteFailed = "[WRITE] {0} error {1} {2}";
 
+bool LacksSpace(const std::exception& failure) {
+    const auto* system = dynamic_cast<const std::system_error*>(&failure);
+    return system && (system->code() == std::errc::no_space_on_device ||
+                      system->code() == std::error_condition(EDQUOT, std::generic_category()));
+}
+
 } // namespace
 
 double WriterClock::Now() {
@@ -46,7 +53,8 @@ WriterClock& WriterClock::Default() {
     return Runtime::Settings().headless ? sleepless : real;
 }
 
-DataStorage::DataStorage(const std::string& name, FileSystem& files, WriterClock& clock) : files(files), clock(clock) {
+DataStorage::DataStorage(const std::string& name, FileSystem& files, WriterClock& clock)
+    : files(files), clock(clock), room(Service<SaveRoom>()) {
     if (!Runtime::Settings().dataFolder.empty()) {
         path = GetDataPath(name);
         Open();
@@ -66,7 +74,12 @@ void DataStorage::Open() {
         // The save may be sound and only out of reach. With no writer, nothing can be written over it.
         LogStoreFailure(ReadFailed, path, failure);
         Nestrel::LogErrorFormat("Nothing will be saved until the game is started again");
-        return;
+        return Tell({"SAVE_OUT_OF_REACH_0", {path.string()}});
+    }
+    if (keptAside) {
+        Tell({data ? "SAVE_RECOVERED_0" : "SAVE_KEPT_ASIDE_0", {keptAside->string()}});
+    } else if (restored) {
+        Tell({"SAVE_RESTORED", {}});
     }
     _runningThread = true;
     lastWrite = clock.Now();
@@ -77,6 +90,7 @@ void DataStorage::ReadFile() {
     if (!files.Exists(path)) {
         Nestrel::LogErrorFormat("Recover {0} from {1}", path.string(), BackupPath().string());
         files.Move(BackupPath(), path);
+        restored = true;
     }
     const std::string bytes = files.Read(path);
     try {
@@ -88,10 +102,37 @@ void DataStorage::ReadFile() {
 }
 
 void DataStorage::KeepFileAside() {
+    const std::filesystem::path aside = UnusedAsidePath("unreadable");
+    files.Move(path, aside);
+    keptAside = aside;
+}
+
+std::filesystem::path DataStorage::UnusedAsidePath(const std::string& label) const {
     int number = 1;
-    const auto aside = [&] { return WithSuffix(path, "-unreadable-" + std::to_string(number)); };
+    const auto aside = [&] { return WithSuffix(path, "-" + label + "-" + std::to_string(number)); };
     while (files.Exists(aside())) ++number;
-    files.Move(path, aside());
+    return aside();
+}
+
+std::filesystem::path DataStorage::KeepCopyAside(const std::string& label) {
+    if (path.empty()) throw std::runtime_error("there is no data folder");
+    const std::string bytes = SaveFormat::Serialize(*data);
+    const std::filesystem::path aside = UnusedAsidePath(label);
+    files.Write(aside, bytes);
+    return aside;
+}
+
+void DataStorage::Tell(SaveNotice notice) {
+    const std::scoped_lock guard(lock);
+    notices.push_back(std::move(notice));
+}
+
+std::optional<SaveNotice> DataStorage::TakeNotice() {
+    const std::scoped_lock guard(lock);
+    if (notices.empty()) return std::nullopt;
+    SaveNotice oldest = std::move(notices.front());
+    notices.pop_front();
+    return oldest;
 }
 
 void DataStorage::Override(const Ref<PersistentData>& content) {
@@ -144,6 +185,24 @@ void DataStorage::RunWriter() {
 }
 
 void DataStorage::WriteFile(const std::string& bytes) {
+    try {
+        try {
+            PutFile(bytes);
+        } catch (const std::exception& failure) {
+            if (!LacksSpace(failure)) throw;
+            // The other files of the folder give way, and the save has a second try.
+            room.SetSaveLacksRoom(true);
+            room.MakeRoom();
+            PutFile(bytes);
+        }
+    } catch (const std::exception& failure) {
+        return OnWriteFailed(failure);
+    }
+    room.SetSaveLacksRoom(false);
+    writeFailing = false;
+}
+
+void DataStorage::PutFile(const std::string& bytes) {
     const std::filesystem::path temporary = WithSuffix(path, "-tmp");
     try {
         if (files.Exists(path)) {
@@ -154,9 +213,21 @@ void DataStorage::WriteFile(const std::string& bytes) {
         files.Move(temporary, path);
         files.SyncFolder(path.parent_path()); // the new copy is on the disk for good before the old one goes
         files.Delete(BackupPath());
-    } catch (const std::exception& failure) {
-        LogStoreFailure(WriteFailed, path, failure);
+    } catch (const std::exception&) {
+        // What was written of the new copy only takes up room.
+        try {
+            files.Delete(temporary);
+        } catch (const std::exception&) {
+        }
+        throw;
     }
+}
+
+void DataStorage::OnWriteFailed(const std::exception& failure) {
+    LogStoreFailure(WriteFailed, path, failure);
+    if (std::exchange(writeFailing, true)) return;
+    if (LacksSpace(failure)) return Tell({"SAVE_NO_ROOM", {}});
+    Tell({"SAVE_WRITE_FAILED_0", {path.parent_path().string()}});
 }
 
 std::filesystem::path DataStorage::BackupPath() const {

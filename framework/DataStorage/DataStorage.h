@@ -1,14 +1,17 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Core/Files.h"
 #include "framework/DataStorage/PersistentData.h"
+#include "framework/DataStorage/SaveRoom.h"
 
 namespace Velmora::inline DataStorageSystem {
 
@@ -22,6 +25,12 @@ public:
 
     /// Real time; in a headless run, where frames are not real time either, a clock that never sleeps.
     static WriterClock& Default();
+};
+
+/// What the player is to be told about the save: a term, and its parameters "0", "1" and so on.
+struct SaveNotice {
+    std::string term;
+    std::vector<std::string> params;
 };
 
 /// One dictionary and its file. The main thread owns the dictionary, and snapshots it at each request to write. A
@@ -70,6 +79,16 @@ public:
     /// The final write, waited for. Later requests are ignored.
     void ForceWrite();
 
+    /// Writes what the store holds now into a file of its own beside the save, and returns its path. Throws when it
+    /// cannot, or when there is no data folder.
+    std::filesystem::path KeepCopyAside(const std::string& label);
+
+    /// Queues something for the player to be told. Any thread.
+    void Tell(SaveNotice notice);
+
+    /// The oldest notice not yet taken: a file that could not be read, or the first of a run of failed writes.
+    std::optional<SaveNotice> TakeNotice();
+
     const std::filesystem::path& Path() const { return path; }
     std::filesystem::path BackupPath() const;
 
@@ -81,20 +100,28 @@ private:
     void Open();
     void ReadFile();
     void KeepFileAside();
+    std::filesystem::path UnusedAsidePath(const std::string& label) const;
 
     void RunWriter();
     void WriteFile(const std::string& bytes);
+    void PutFile(const std::string& bytes);
+    void OnWriteFailed(const std::exception& failure);
     void StopWriter();
 
     FileSystem& files;
     WriterClock& clock;
+    SaveRoom& room;
     std::filesystem::path path;
     Ref<PersistentData> data;
+    std::optional<std::filesystem::path> keptAside; ///< The last unreadable file that the start moved away.
+    bool restored = false;                          ///< The start found only the copy before the last write.
+    bool writeFailing = false;                      ///< Since the last write that worked. Writer thread only.
 
-    std::mutex lock; ///< Guards the three below. It is never held during serialisation or file work.
+    std::mutex lock;                     ///< Guards the four below. It is never held during serialisation or file work.
     std::optional<std::string> snapshot; ///< There while a write is pending.
     bool _runningThread = false;
     double lastWrite = 0;
+    std::deque<SaveNotice> notices;
 
     std::condition_variable _signal;
     std::thread _thread;

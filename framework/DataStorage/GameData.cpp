@@ -76,4 +76,9 @@ void GameData::OnQuit() {
     Storage().ForceWrite();
 }
 
+std::optional<SaveNotice> GameData::TakeNotice() {
+    MainStore* store = ExistingService<MainStore>();
+    return store ? store->storage.TakeNotice() : std::nullopt;
+}
+
 } // namespace Velmora::inline DataStorageSystem

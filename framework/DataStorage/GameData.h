@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace Velmora::inline DataStorageSystem {
 
 class DataStorage;
+struct SaveNotice;
 
 /// The one door to the player's save. Changes stay in memory until `Write`. Main thread only.
 namespace GameData {
@@ -60,6 +62,9 @@ std::int64_t GetSaveTime();
 
 /// The final write, without stamping.
 void OnQuit();
+
+/// What the player is still to be told about the save; nothing before the store is first asked for.
+std::optional<SaveNotice> TakeNotice();
 
 } // namespace GameData
 

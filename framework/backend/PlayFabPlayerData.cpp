@@ -4,6 +4,7 @@
 
 #include "engine/Reflection/Describe.h"
 #include "framework/Core/Ticker.h"
+#include "framework/DataStorage/DataStorage.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/DebugUtils/Nestrel.h"
 #include "framework/Events/BaseEvent.h"
@@ -27,6 +28,25 @@ std::string TextIn(const PersistentData& save, const std::string& key) {
         return save.Get<std::string>(key);
     } catch (const std::exception&) {
         return {};
+    }
+}
+
+/// Before a cloud save of another player replaces the local one, the local one is kept in a file of its own and the
+/// player told where. False when it could not be kept, and so must stay.
+bool KeepLocalSaveOfAnotherPlayer(const PersistentData& cloud) {
+    const PersistentData& local = GameData::Contents();
+    const std::string localId = TextIn(local, "player_id");
+    if (local.begin() == local.end() || (!localId.empty() && localId == TextIn(cloud, "player_id"))) return true;
+    try {
+        const std::filesystem::path aside = GameData::Storage().KeepCopyAside("replaced");
+        Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' is kept as {1}", localId,
+                                aside.string());
+        GameData::Storage().Tell({"SAVE_OF_ANOTHER_PLAYER_KEPT_0", {aside.string()}});
+        return true;
+    } catch (const std::exception& failure) {
+        Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' cannot be kept aside: {1}", localId,
+                                std::string(failure.what()));
+        return false;
     }
 }
 
@@ -247,9 +267,11 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
         const std::int64_t remote = SaveTimeOf(*cloud);
         Nestrel::LogFormat("[ProcessLogin] local save time: {0}, cloud save time: {1}", local, remote);
         if (local < remote) {
-            Nestrel::LogError("[ProcessLogin] local save time < cloud save time, use cloud save");
-            // The store takes a copy of its own, so that the cloud copy stays as it was downloaded.
-            GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
+            if (KeepLocalSaveOfAnotherPlayer(*cloud)) {
+                Nestrel::LogError("[ProcessLogin] local save time < cloud save time, use cloud save");
+                // The store takes a copy of its own, so that the cloud copy stays as it was downloaded.
+                GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
+            }
         } else {
             Nestrel::Log("[ProcessLogin] local save time >= cloud save time, use local save");
         }

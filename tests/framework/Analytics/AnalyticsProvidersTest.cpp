@@ -1,8 +1,14 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 
 #include "engine/Core/Device.h"
+#include "engine/Core/Service.h"
 #include "engine/Network/Json.h"
 #include "engine/Reflection/Describe.h"
 #include "framework/Analytics/AdjustAnalytics.h"
@@ -225,6 +231,48 @@ TEST_F(AnalyticsProvidersTest, TheReportFileStaysBoundedAndPrivate) {
     struct stat facts{};
     ASSERT_EQ(::stat(path.c_str(), &facts), 0);
     EXPECT_EQ(facts.st_mode & 0777, 0600);
+}
+
+TEST_F(AnalyticsProvidersTest, TheReportFileGivesWayToTheSave) {
+    ReportFile reports("bounded.jsonl", 300);
+    for (int line = 0; line < 40; ++line) reports.Append(Json::Members{{"line", line}});
+    const auto path = Device::DataFolder() / "bounded.jsonl";
+    const std::vector<Json> newer = Lines("bounded.jsonl");
+    SaveRoom& room = Service<SaveRoom>();
+
+    room.MakeRoom();
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".old")) << "the older lines go first";
+    EXPECT_EQ(Lines("bounded.jsonl").size(), newer.size());
+    room.MakeRoom();
+    const std::vector<Json> kept = Lines("bounded.jsonl"); // each parses whole
+    EXPECT_THAT(kept.size(), testing::AllOf(testing::Gt(0u), testing::Lt(newer.size())));
+    EXPECT_EQ(*kept.back().Find("line")->TryGet<std::int64_t>(), 39);
+
+    room.SetSaveLacksRoom(true);
+    reports.Append(Json::Members{{"line", 40}});
+    EXPECT_EQ(Lines("bounded.jsonl").size(), kept.size()) << "no growing while the save lacks room";
+    room.SetSaveLacksRoom(false);
+    reports.Append(Json::Members{{"line", 41}});
+    EXPECT_EQ(*Lines("bounded.jsonl").back().Find("line")->TryGet<std::int64_t>(), 41);
+}
+
+TEST_F(AnalyticsProvidersTest, AReportLineThatDoesNotFitLeavesNothingOfItself) {
+    ReportFile reports("limited.jsonl", 1 << 20);
+    reports.Append(Json::Members{{"line", 0}});
+    const auto before = std::filesystem::file_size(reports.Path());
+    const pid_t child = fork();
+    if (child == 0) {
+        // The file may grow by only a part of the next line.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = before + 8, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        reports.Append(Json::Members{{"line", std::string(64, 'x')}});
+        _exit(std::filesystem::file_size(reports.Path()) == before ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Lines("limited.jsonl").size(), 1u);
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/Canvas/Canvas.h"
+#include "engine/Core/Service.h"
 #include "framework/Core/ServiceLocator.h"
 #include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
+#include "framework/DataStorage/SaveNotices.h"
+#include "framework/Events/RequestEvents.h"
 #include "framework/Times/TimeUtils.h"
 #include "tests/support/EngineTest.h"
 
@@ -21,13 +25,24 @@ using Engine::Ref;
 /// Stands still until the test lets the sleeper through.
 class HeldClock : public WriterClock {
 public:
-    double Now() override { return now; }
+    double Now() override {
+        const std::scoped_lock guard(lock);
+        ++readings;
+        changed.notify_all();
+        return now;
+    }
 
     void SleepUntil(double seconds) override {
         std::unique_lock guard(lock);
         alarm = seconds;
         changed.notify_all();
         changed.wait(guard, [this] { return !alarm; });
+    }
+
+    /// Waits until the writer has read the time so often: once as it starts, and once after each write.
+    void AwaitReadings(int count) {
+        std::unique_lock guard(lock);
+        changed.wait(guard, [&] { return readings >= count; });
     }
 
     /// Waits for the writer to fall asleep, runs `meanwhile`, then wakes it. Returns the time it slept until.
@@ -43,6 +58,7 @@ public:
 private:
     std::atomic<double> now = 100;
     std::optional<double> alarm;
+    int readings = 0;
     std::mutex lock;
     std::condition_variable changed;
 };
@@ -74,6 +90,20 @@ private:
     }
 
     int failing;
+};
+
+/// A disk that is full, or that refuses every write, until the test says otherwise.
+class TightDisk : public FileSystem {
+public:
+    void Write(const Path& path, std::string_view bytes) override {
+        if (refusing) throw std::system_error(std::make_error_code(std::errc::read_only_file_system));
+        // As a full disk does, the file is left with what fitted.
+        FileSystem::Write(path, full ? bytes.substr(0, bytes.size() / 2) : bytes);
+        if (full) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    }
+
+    std::atomic<bool> full = false;
+    std::atomic<bool> refusing = false;
 };
 
 class DataStorageTest : public Testing::EngineTest {
@@ -176,6 +206,115 @@ TEST_F(DataStorageTest, AnUnreadableFileIsKeptAsideAndABackupTakesItsPlace) {
     Disk().Write(DataFolder() / "s", bytes);
     EXPECT_EQ(SavedVersion(), -1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Velmora.DataStorage.\\xffersistentData' is not one")));
+}
+
+TEST_F(DataStorageTest, ThePlayerHearsOfASaveThatWasNotFinishedOrCouldNotBeRead) {
+    Save(1);
+    Disk().Move(DataFolder() / "s", DataFolder() / "s-bak");
+    EXPECT_THAT(DataStorage("s").TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_RESTORED")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Recover ")));
+    EXPECT_FALSE(DataStorage("s").TakeNotice()) << "a sound start has nothing to tell";
+
+    Disk().Write(DataFolder() / "s", "rubbish");
+    EXPECT_THAT(DataStorage("s").TakeNotice(),
+                Optional(FieldsAre("SAVE_KEPT_ASIDE_0", ElementsAre((DataFolder() / "s-unreadable-1").string()))));
+    Save(1);
+    Disk().Move(DataFolder() / "s", DataFolder() / "s-bak");
+    Disk().Write(DataFolder() / "s", "rubbish");
+    DataStorage recovered("s");
+    EXPECT_EQ(recovered.Get<int>("version"), 1);
+    EXPECT_THAT(recovered.TakeNotice(),
+                Optional(FieldsAre("SAVE_RECOVERED_0", ElementsAre((DataFolder() / "s-unreadable-2").string()))));
+    EXPECT_FALSE(recovered.TakeNotice());
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("Exception deserialize ")));
+
+    struct LockedDisk : FileSystem {
+        std::string Read(const Path&) override {
+            throw std::system_error(std::make_error_code(std::errc::permission_denied));
+        }
+    } locked;
+    DataStorage unreachable("s", locked);
+    EXPECT_THAT(unreachable.TakeNotice(), Optional(FieldsAre("SAVE_OUT_OF_REACH_0", ElementsAre(unreachable.Path()))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Exception deserialize "),
+                                          "Nothing will be saved until the game "
+                                          "is started again"));
+}
+
+TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlayerIsToldOnce) {
+    HeldClock clock;
+    TightDisk disk;
+    DataStorage store("s", disk, clock);
+    SaveRoom& room = Service<SaveRoom>();
+    int asked = 0;
+    bool roomToGive = true;
+    const auto giver = std::make_shared<SaveRoom::GiveBack>([&] {
+        ++asked;
+        if (roomToGive) disk.full = false;
+    });
+    room.AddGiver(giver);
+    int writes = 0;
+    const auto writeThrough = [&](int version) {
+        store.Set("version", version), store.Write();
+        clock.Wake();
+        clock.AwaitReadings(++writes + 1);
+    };
+
+    disk.full = true;
+    writeThrough(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(room.SaveLacksRoom());
+    EXPECT_FALSE(store.TakeNotice()) << "the room given back was enough";
+
+    disk.full = true;
+    roomToGive = false;
+    writeThrough(2);
+    writeThrough(3);
+    EXPECT_TRUE(room.SaveLacksRoom()) << "the other files stop growing";
+    EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_NO_ROOM")));
+    EXPECT_FALSE(store.TakeNotice()) << "one word for a run of failures";
+    EXPECT_FALSE(Disk().Exists(DataFolder() / "s-tmp")) << "what fitted of a failed write takes no room";
+
+    disk.full = false;
+    writeThrough(4);
+    EXPECT_FALSE(room.SaveLacksRoom());
+    disk.refusing = true;
+    writeThrough(5);
+    EXPECT_THAT(store.TakeNotice(), Optional(FieldsAre("SAVE_WRITE_FAILED_0", ElementsAre(DataFolder().string()))))
+        << "told anew once it had worked again";
+    disk.refusing = false;
+    writeThrough(6);
+    EXPECT_EQ(SaveFormat::Deserialize(Disk().Read(store.Path())).As<PersistentData>()->Get<int>("version"), 6);
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(StartsWith("[WRITE] "))));
+}
+
+TEST_F(DataStorageTest, TheSavesNoticesWaitForTheDialogToBeFree) {
+    Load(R"(
+asked: {type: ConfirmationEvent}
+dialog: {RectTransform: {}, Canvas: {enabled: false}, SaveNotices: {event: asked, dialog: .}}
+)");
+    struct Dialog : Object, IEventListener<Ref<ConfirmationData>> {
+        void OnEventRaised(const Ref<ConfirmationData>& data) override { shown.push_back(data); }
+        std::vector<Ref<ConfirmationData>> shown;
+    } dialog;
+    Get<ConfirmationEvent>("asked").AddListener(dialog);
+    Canvas& canvas = Spawn<Canvas>("dialog");
+    Step();
+    EXPECT_THAT(dialog.shown, IsEmpty()) << "nothing to tell";
+
+    GameData::Storage().Tell({"SAVE_NO_ROOM", {}});
+    GameData::Storage().Tell({"SAVE_KEPT_ASIDE_0", {"there"}});
+    canvas.SetEnabled(true);
+    Step(3);
+    EXPECT_THAT(dialog.shown, IsEmpty()) << "a question that is up is not replaced";
+    canvas.SetEnabled(false);
+    Step();
+    ASSERT_THAT(dialog.shown, SizeIs(1));
+    EXPECT_EQ(dialog.shown[0]->header, "ALERT");
+    EXPECT_EQ(dialog.shown[0]->message, "SAVE_NO_ROOM");
+    EXPECT_TRUE(dialog.shown[0]->showYesBtn);
+    canvas.SetEnabled(true), Step(), canvas.SetEnabled(false), Step();
+    ASSERT_THAT(dialog.shown, SizeIs(2));
+    EXPECT_THAT(dialog.shown[1]->params, ElementsAre("there"));
 }
 
 TEST_F(DataStorageTest, AFailedSnapshotLeavesTheFileAloneAndTheFinalWriteIsFinal) {

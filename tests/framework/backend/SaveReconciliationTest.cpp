@@ -6,6 +6,7 @@
 
 #include "framework/Core/Ticker.h"
 #include "framework/DataStorage/DataStorage.h"
+#include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/backend/PlayFabHelper.h"
 #include "tests/framework/backend/BackendTest.h"
@@ -14,7 +15,9 @@ namespace Velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 class SaveReconciliationTest : public BackendTest {
 protected:
@@ -122,6 +125,27 @@ TEST_F(SaveReconciliationTest, ACloudSaveAtTheLastCountLosesNoSessionPlayedOnIt)
     EXPECT_EQ(StartUpAs("ann"), 1);
     EXPECT_EQ(GameData::Get<int>("gold"), 8);
     TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, AStartUpKeepsASaveOfAnotherPlayerAsideBeforeTheCloudSaveReplacesIt) {
+    for (const std::string localId : {"Y", "", "X"}) {
+        AccountWith("ann", ACloudSave("X", 41, 2));
+        SaveLocally(localId, 40, 1);
+        EXPECT_EQ(StartUpAs("ann"), 1);
+        EXPECT_EQ(GameData::Get<int>("gold"), 2);
+        const std::filesystem::path aside = GameData::Storage().Path().string() + "-replaced-1";
+        if (localId == "X") {
+            EXPECT_FALSE(Disk().Exists(aside)) << "a second device of one player continues on the cloud save";
+            EXPECT_FALSE(GameData::TakeNotice());
+        } else {
+            EXPECT_EQ(SaveFormat::Deserialize(Disk().Read(aside)).As<PersistentData>()->Get<int>("gold"), 1);
+            EXPECT_THAT(GameData::TakeNotice(),
+                        Optional(FieldsAre("SAVE_OF_ANOTHER_PLAYER_KEPT_0", ElementsAre(aside.string()))));
+            Disk().Delete(aside);
+        }
+        Auth().ClearLoginData();
+        TakeErrors();
+    }
 }
 
 TEST_F(SaveReconciliationTest, AReinstallTakesTheCloudSaveAndAnUnmovedAccountIsUploadedAtEveryStart) {
