@@ -79,6 +79,32 @@ TEST_F(RenderingAidsTest, ABakedClipIsDrawnBlendsAndHandsOverWhenItEnds) {
     EXPECT_EQ(heard, "+once-once+flap-flap+flap");
 }
 
+TEST_F(RenderingAidsTest, AnAngryFigureSwapsItsWholeSetOfMaterials) {
+    SetStage(R"(
+baked: {type: BakedAnimationData}
+calm: {type: Material}
+red: {type: Material, values: {_Color: [1, 0, 0, 1]}}
+glow: {type: Material, blend: Additive}
+angry:
+  MeshRenderer: {material: calm}
+  BakedAnimator: {bakedData: baked, meshRenderer: ., materials: [calm], materialsAngry: [red, glow]}
+plain:
+  MeshRenderer: {material: calm}
+  BakedAnimator: {bakedData: baked, meshRenderer: ., materials: [calm]}
+)");
+    using Set = std::vector<Ref<Material>>;
+    const Set calm{&Get<Material>("calm")};
+    const Set angry{&Get<Material>("red"), &Get<Material>("glow")};
+    BakedAnimator& figure = Spawn<BakedAnimator>("angry");
+    BakedAnimator& plain = Spawn<BakedAnimator>("plain");
+    for (const bool isAngry : {true, false, true}) {
+        figure.SetAngry(isAngry);
+        plain.SetAngry(isAngry);
+        EXPECT_EQ(figure.GetComponent<MeshRenderer>()->SharedMaterials(), isAngry ? angry : calm) << isAngry;
+        EXPECT_EQ(plain.GetComponent<MeshRenderer>()->SharedMaterials(), calm) << "it has no angry set";
+    }
+}
+
 TEST_F(RenderingAidsTest, ATurnIsBakedFromOnePoseToTheOther) {
     SetStage(R"(
 turn:
