@@ -154,7 +154,10 @@ turn:
 }
 
 TEST_F(RenderingAidsTest, ASecondCameraDrawsTheNormalsForOthersToRead) {
-    SetStage("eye: {base: camera, NormalsReplacementShader: {normalsShader: shaders/normals}}");
+    SetStage(R"(
+eye: {base: camera, NormalsReplacementShader: {normalsShader: shaders/normals}}
+cutout: {type: Material, shader: {text: "#tag RenderType TransparentCutout\n#include \"shaders/lit\""}}
+)");
     camera->GetSceneObject().SetActive(false);
     Camera& eye = Spawn<Camera>("eye");
     eye.GetComponent<NormalsReplacementShader>()->Initialize();
@@ -171,6 +174,7 @@ TEST_F(RenderingAidsTest, ASecondCameraDrawsTheNormalsForOthersToRead) {
         for (MeshVertex& vertex : tile.vertices) vertex.normal = normal;
         Place(New<Mesh>(tile), {x, 0, 0});
     }
+    Place(Tile(Red), {0, 0, 0}).material = Get<Material>("cutout");
     Graphics::OnOverlay().Add(nullptr, [&](DrawQueue& queue) {
         const std::span<QuadVertex> quad = queue.AddQuads({.texture = texture}, 1);
         const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -180,6 +184,7 @@ TEST_F(RenderingAidsTest, ASecondCameraDrawsTheNormalsForOthersToRead) {
     const Picture picture = Testing::Screenshot();
     EXPECT_THAT(Vec3(Over(picture, -2.5f, 0).ToColor().ToVec4()), IsNear(Vec3(0.5f, 1, 0.5f), 0.02f));
     EXPECT_THAT(Vec3(Over(picture, 2.5f, 0).ToColor().ToVec4()), IsNear(Vec3(1, 0.5f, 0.5f), 0.02f));
+    EXPECT_EQ(Over(picture, 0, 0), Over(picture, 0, 3)) << "what its shader calls another kind of surface is left out";
 }
 
 TEST_F(RenderingAidsTest, FogObjectsGoOnTheLowestLevelAndComeBackAbove) {
