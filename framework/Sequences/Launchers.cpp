@@ -1,5 +1,6 @@
 #include "framework/Sequences/Launchers.h"
 
+#include "engine/Input/Input.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Instantiate.h"
@@ -43,6 +44,7 @@ void InitializeLauncher::Start() {
 
 void Launcher::Initialize() {
     Screen::SetTargetFrameRate(FramesPerSecond);
+    Input::SetMultiTouch(true);
     Screen::SetMaySleep(false);
     NavMesh::SetAvoidancePredictionTime(AvoidancePredictionSeconds);
     Localization::SetSource(*languageSourceAsset);
