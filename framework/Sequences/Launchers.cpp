@@ -6,6 +6,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Text/Localization.h"
+#include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/ObjectPooling/Pools.h"
 
 namespace Velmora::inline Sequences {
@@ -39,7 +40,7 @@ void BaseLauncher::Initialize() {
 }
 
 void InitializeLauncher::Start() {
-    Scenes::LoadAsync(sceneReference);
+    Scenes::LoadAsync(sceneReference, SceneMode::Single, {}, SceneLoadPriority);
 }
 
 void Launcher::Initialize() {
