@@ -1,5 +1,6 @@
-// A tuft that gusts of wind run through, and that bends away from whoever walks by. It is lit as the ground is, and
-// casts no shadow: finer than the shadow map, it would only shimmer.
+// A tuft that gusts of wind run through, and that bends away from whoever walks by. It is lit as the ground is. Its
+// shadow is that of a slimmer, shorter blade, and no blade shades another, or the meadow would darken into a smear.
+#define OWN_SHADE_REACH 0.8
 #include "shaders/include/surface"
 
 #ifdef VERTEX
@@ -20,6 +21,9 @@ void main() {
     vec2 size = blade.size;
     float rise = Saturate(inPosition.y / _MeshHeight);
     float turn = root.x * 12.9 + root.z * 7.3;
+#ifdef SHADOW_PASS
+    size *= vec2(0.5, 0.7);
+#endif
     vec2 across = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * inPosition.xz * size.x;
 
     float gust = sin(time * 1.6 - root.x * 0.45 - root.z * 0.25);

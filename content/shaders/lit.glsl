@@ -1,4 +1,5 @@
 // The standard surface: vertex colour times _Color and the material's texture, under snow where the level has it.
+#tag RenderType Opaque
 #include "shaders/include/surface"
 
 uniform vec4 _Color;

@@ -1,4 +1,5 @@
 // The world normal of each solid, from -1..1 to 0..1, for a camera whose picture others read, as the water does.
+#tag RenderType Opaque
 #include "shaders/include/view"
 #include "shaders/include/mesh"
 

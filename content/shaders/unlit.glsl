@@ -1,4 +1,5 @@
 // A mesh in its own colours, untouched by light and fog: beams, shields, markers.
+#tag RenderType Opaque
 #include "shaders/include/view"
 #include "shaders/include/mesh"
 

@@ -12,6 +12,14 @@ void SetKey(std::string_view name, bool down) {
     SetControl(ControlBoard::KeyPath(name), down ? 1.0f : 0.0f);
 }
 
+void SetMultiTouch(bool enabled) {
+    Service<PointerBoard>().multiTouch = enabled;
+}
+
+bool MultiTouch() {
+    return Service<PointerBoard>().multiTouch;
+}
+
 void Pointer(const PointerChange& change) {
     Service<PointerBoard>().queue.push_back(change);
 }

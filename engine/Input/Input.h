@@ -27,6 +27,10 @@ namespace Input {
 void SetKey(std::string_view name, bool down);
 void Pointer(const PointerChange& change);
 
+/// With it off, a touch that comes down while another is held is ignored until it lifts. It is on at first.
+void SetMultiTouch(bool enabled);
+bool MultiTouch();
+
 /// In notches; y is positive away from the player.
 void Scroll(Vec2 notches);
 

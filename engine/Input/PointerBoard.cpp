@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/Core/Frame.h"
 #include "engine/Core/Time.h"
@@ -43,9 +44,21 @@ void PointerBoard::Deliver() {
 
     changes = std::exchange(queue, {});
     wheel = std::exchange(queuedWheel, {});
+    if (!multiTouch) DropFurtherTouches();
     for (const PointerChange& change : changes) Track(change);
     read.InvokeGuarded();
     delivered.InvokeGuarded();
+}
+
+void PointerBoard::DropFurtherTouches() {
+    const auto held = std::ranges::find(fingers, true, &Finger::touching);
+    std::optional<int> sole = held == fingers.end() ? std::nullopt : std::optional(held->id);
+    std::erase_if(changes, [&](const PointerChange& change) {
+        if (!sole && change.phase == PointerPhase::Down) sole = change.id;
+        const bool isFurther = sole && change.id != *sole;
+        if (sole && change.id == *sole && EndsTouch(change.phase)) sole.reset();
+        return isFurther;
+    });
 }
 
 void PointerBoard::Track(const PointerChange& change) {

@@ -21,12 +21,14 @@ struct PointerBoard {
     Vec2 wheel;
     Vec2 position;
 
+    bool multiTouch = true;
     std::function<bool(Vec2)> isOverInterface;
     Signal<> read;      ///< For the interface.
     Signal<> delivered; ///< After that, for the actions.
 
 private:
     void Deliver();
+    void DropFurtherTouches();
     void Track(const PointerChange& change);
 };
 

@@ -21,6 +21,7 @@ ENGINE_TYPE(Camera, Component) {
     FIELD(fog);
     FIELD(targetTexture);
     FIELD(replacementShader);
+    FIELD(replacementTag);
     FIELD(lighting);
 }
 

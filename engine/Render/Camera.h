@@ -50,7 +50,9 @@ public:
 
     Ref<RenderTexture> targetTexture; ///< Without one it draws to the screen.
     Ref<Shader> replacementShader;    ///< With one it draws solid meshes only, all with that shader.
-    Ref<Lighting> lighting;           ///< Without one, the scene's.
+    /// With it, the replacement draws only what its own shader tags with the value that the replacement's has.
+    std::string replacementTag;
+    Ref<Lighting> lighting; ///< Without one, the scene's.
 
 protected:
     void OnEnable() override;

@@ -55,6 +55,15 @@ bool VertexStageReadsStorage() {
     return !device || device->VertexStorageBlocks() >= BlocksOfAnIndirectDraw;
 }
 
+bool SupportsComputeShaders() {
+    const GlDevice* device = ExistingService<GlDevice>();
+    return device && device->RunsComputePrograms();
+}
+
+bool SupportsRandomWrite(ColorFormat format) {
+    return SupportsComputeShaders() && format == ColorFormat::Rgba8; // the one format that images are bound as
+}
+
 void DenyVertexStageStorage(bool denied) {
     Service<GraphicsState>().vertexStorageDenied = denied;
 }

@@ -6,6 +6,7 @@
 #include "engine/Core/Signal.h"
 #include "engine/Math/Shapes.h"
 #include "engine/Render/Picture.h"
+#include "engine/Render/Texture.h"
 
 namespace Engine {
 
@@ -48,6 +49,12 @@ bool HasDevice();
 /// Whether the vertex stage of the device can read the two storage blocks that an indirect draw's shader may need.
 /// True with no device, where nothing is drawn.
 bool VertexStageReadsStorage();
+
+/// Whether the device runs compute programs.
+bool SupportsComputeShaders();
+
+/// Whether a compute program can write into a render texture of this format.
+bool SupportsRandomWrite(ColorFormat format);
 
 /// For tests: the device is taken for one whose vertex stage reads no storage block.
 void DenyVertexStageStorage(bool denied);

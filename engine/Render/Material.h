@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Content/Asset.h"
@@ -13,6 +15,10 @@ class Shader : public Asset {
 public:
     /// Its text, with each `#include "name"` replaced by that shader's, once. Throws when one is missing.
     const std::string& Source() const;
+
+    /// What its own text declares with a line `#tag NAME VALUE`, such as the kind of surface that it draws; empty
+    /// when it declares nothing of that name. Those of what it includes do not count.
+    std::string_view Tag(std::string_view name) const;
 
     /// Frames without a draw or dispatch after which the device deletes a program made from a shader. It is linked
     /// again when next needed, which costs a millisecond or so.
@@ -28,6 +34,7 @@ private:
     std::string file;
     std::string text;
     mutable std::string source;
+    mutable std::map<std::string, std::string, std::less<>> tags;
 };
 
 enum class BlendMode {

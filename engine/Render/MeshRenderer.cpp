@@ -9,16 +9,41 @@ ENGINE_TYPE(MeshRenderer, Renderer) {
     type.Shorthand("mesh");
     FIELD(mesh);
     FIELD(castShadows);
+    FIELD(moreMaterials);
 }
 
 ENGINE_TYPE(SkinnedMeshRenderer, MeshRenderer) {}
+
+namespace {
+
+void AddWithEachMaterial(DrawQueue& queue, const MeshRenderer& renderer, MeshDraw draw) {
+    queue.AddMesh(draw);
+    for (const Ref<Material>& over : renderer.moreMaterials) {
+        draw.material = over.Get();
+        queue.AddMesh(draw);
+    }
+}
+
+} // namespace
+
+std::vector<Ref<Material>> MeshRenderer::SharedMaterials() const {
+    std::vector<Ref<Material>> all{material};
+    all.insert(all.end(), moreMaterials.begin(), moreMaterials.end());
+    return all;
+}
+
+void MeshRenderer::SetSharedMaterials(std::span<const Ref<Material>> materials) {
+    material = materials.empty() ? Ref<Material>() : materials.front();
+    moreMaterials.assign(materials.begin() + std::min<std::size_t>(materials.size(), 1), materials.end());
+}
 
 Bounds MeshRenderer::WorldBounds() const {
     return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(GetTransform().LocalToWorld());
 }
 
 void MeshRenderer::Submit(DrawQueue& queue) {
-    queue.AddMesh({.mesh = mesh.Get(), .material = material.Get(), .toWorld = GetTransform().LocalToWorld()});
+    AddWithEachMaterial(queue, *this,
+                        {.mesh = mesh.Get(), .material = material.Get(), .toWorld = GetTransform().LocalToWorld()});
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer() {
@@ -48,10 +73,11 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 }
 
 void SkinnedMeshRenderer::Submit(DrawQueue& queue) {
-    queue.AddMesh({.mesh = mesh.Get(),
-                   .material = material.Get(),
-                   .bones = BoneMatrices(),
-                   .toWorld = GetTransform().LocalToWorld()});
+    AddWithEachMaterial(queue, *this,
+                        {.mesh = mesh.Get(),
+                         .material = material.Get(),
+                         .bones = BoneMatrices(),
+                         .toWorld = GetTransform().LocalToWorld()});
 }
 
 } // namespace Engine

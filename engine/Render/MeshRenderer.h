@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/Render/Mesh.h"
 #include "engine/Render/Renderer.h"
@@ -14,8 +15,13 @@ public:
     void Submit(DrawQueue& queue) override;
     bool CastsShadows() const override { return castShadows; }
 
+    /// Every material that it draws its mesh with: `material`, then each of `moreMaterials` over it.
+    std::vector<Ref<Material>> SharedMaterials() const;
+    void SetSharedMaterials(std::span<const Ref<Material>> materials);
+
     Ref<Mesh> mesh;
     bool castShadows = true;
+    std::vector<Ref<Material>> moreMaterials;
 };
 
 /// Draws a figure: a mesh whose vertices each follow one bone, with a rim of light to set it off from the scenery.

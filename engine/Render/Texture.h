@@ -112,8 +112,10 @@ enum class DepthFormat { None, Depth16, Depth24, Depth24Stencil8 };
 /// A texture that a camera or a compute program draws into. Its pixels are on the device only, and start clear.
 class RenderTexture : public Texture {
 public:
+    static constexpr ColorFormat DefaultFormat = ColorFormat::Rgba8;
+
     RenderTexture() = default;
-    explicit RenderTexture(Vec2Int textureSize, ColorFormat color = ColorFormat::Rgba8,
+    explicit RenderTexture(Vec2Int textureSize, ColorFormat color = DefaultFormat,
                            DepthFormat depth = DepthFormat::Depth24)
         : size(textureSize), colorFormat(color), depthFormat(depth) {}
 
@@ -130,7 +132,7 @@ private:
     DESCRIBED(RenderTexture);
 
     Vec2Int size{256, 256};
-    ColorFormat colorFormat = ColorFormat::Rgba8;
+    ColorFormat colorFormat = DefaultFormat;
     DepthFormat depthFormat = DepthFormat::Depth24;
 };
 

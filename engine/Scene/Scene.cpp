@@ -28,6 +28,17 @@ struct SceneList {
     Scene* persistent = &NewScene("Persistent");
 };
 
+struct SceneLoadRequest {
+    AssetRef<SceneAsset> asset;
+    SceneMode mode;
+    Delegate<Scene*> onDone;
+    int priority;
+};
+
+struct WaitingSceneLoads {
+    std::vector<SceneLoadRequest> requests;
+};
+
 /// Destroy hooks may put more objects at the root, or take some away.
 void DestroyRoots(const Scene& scene) {
     for (bool anyLeft = true; std::exchange(anyLeft, false);) {
@@ -97,11 +108,17 @@ void Scenes::Unload(Scene& scene) {
     Lifetime::Doom(scene.GetLifeline());
 }
 
-void Scenes::LoadAsync(AssetRef<SceneAsset> asset, SceneMode mode, Delegate<Scene*> onDone) {
-    Frame::Post({nullptr, [asset = std::move(asset), mode, onDone = std::move(onDone)] {
-                     const SceneAsset* loaded = Content::Find<SceneAsset>(asset.Name());
-                     if (!loaded) Log::Error("Cannot load the scene '{}'", asset.Name());
-                     onDone(loaded ? &Load(*loaded, mode) : nullptr);
+void Scenes::LoadAsync(AssetRef<SceneAsset> asset, SceneMode mode, Delegate<Scene*> onDone, int priority) {
+    Service<WaitingSceneLoads>().requests.push_back({std::move(asset), mode, std::move(onDone), priority});
+    Frame::Post({nullptr, [] {
+                     std::vector<SceneLoadRequest>& waiting = Service<WaitingSceneLoads>().requests;
+                     if (waiting.empty()) return;
+                     const auto first = std::ranges::max_element(waiting, {}, &SceneLoadRequest::priority);
+                     const SceneLoadRequest request = std::move(*first);
+                     waiting.erase(first);
+                     const SceneAsset* loaded = Content::Find<SceneAsset>(request.asset.Name());
+                     if (!loaded) Log::Error("Cannot load the scene '{}'", request.asset.Name());
+                     request.onDone(loaded ? &Load(*loaded, request.mode) : nullptr);
                  }});
 }
 

@@ -65,8 +65,10 @@ Scene& CreateEmpty(std::string name);
 Scene& Load(const SceneAsset& asset, SceneMode mode = SceneMode::Single);
 void Unload(Scene& scene);
 
-/// Both act in a later frame. A load that fails is logged, and hands over null.
-void LoadAsync(AssetRef<SceneAsset> asset, SceneMode mode = SceneMode::Single, Delegate<Scene*> onDone = {});
+/// Both act in a later frame. A load that fails is logged, and hands over null. Of the loads waiting, that of the
+/// highest priority is made first, and of equal ones that asked first.
+void LoadAsync(AssetRef<SceneAsset> asset, SceneMode mode = SceneMode::Single, Delegate<Scene*> onDone = {},
+               int priority = 0);
 void UnloadAsync(Scene& scene, Delegate<> onDone = {});
 
 } // namespace Scenes

@@ -7,6 +7,9 @@
 
 namespace Velmora::inline AssetLoading {
 
+/// Of each load of a scene that replaces all the others, ahead of loads that ask for less.
+constexpr int SceneLoadPriority = 100;
+
 /// Loads batches of assets and remembers every load it starts, so that a room can give them all back at once.
 namespace AssetLoadHelper {
 

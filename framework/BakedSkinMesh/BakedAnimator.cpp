@@ -73,7 +73,7 @@ void BakedAnimator::Play(const std::string& clipName, float normalizedTransition
 }
 
 void BakedAnimator::SetAngry(bool angry) {
-    if (!materialsAngry.empty()) meshRenderer->material = (angry ? materialsAngry : materials).at(0);
+    if (!materialsAngry.empty()) meshRenderer->SetSharedMaterials(angry ? materialsAngry : materials);
 }
 
 void BakedAnimator::ShowFirstFrame() {

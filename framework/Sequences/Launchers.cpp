@@ -1,10 +1,12 @@
 #include "framework/Sequences/Launchers.h"
 
+#include "engine/Input/Input.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Text/Localization.h"
+#include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/ObjectPooling/Pools.h"
 
 namespace Velmora::inline Sequences {
@@ -38,11 +40,12 @@ void BaseLauncher::Initialize() {
 }
 
 void InitializeLauncher::Start() {
-    Scenes::LoadAsync(sceneReference);
+    Scenes::LoadAsync(sceneReference, SceneMode::Single, {}, SceneLoadPriority);
 }
 
 void Launcher::Initialize() {
     Screen::SetTargetFrameRate(FramesPerSecond);
+    Input::SetMultiTouch(true);
     Screen::SetMaySleep(false);
     NavMesh::SetAvoidancePredictionTime(AvoidancePredictionSeconds);
     Localization::SetSource(*languageSourceAsset);

@@ -3,6 +3,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Ads/Ads.h"
+#include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/Core/ServiceLocator.h"
 #include "framework/Core/Ticker.h"
 #include "framework/ObjectPooling/Pools.h"
@@ -119,7 +120,8 @@ void LoginPhase::Validate(Validation& check) const {
 
 void LoadSceneLoadPhase::Load() {
     ServiceLocator::SetTicker(ticker);
-    Scenes::LoadAsync(sceneReference, SceneMode::Single, {this, [this](Scene*) { CompleteWorkload(); }});
+    Scenes::LoadAsync(sceneReference, SceneMode::Single, {this, [this](Scene*) { CompleteWorkload(); }},
+                      SceneLoadPriority);
 }
 
 } // namespace Velmora::inline Sequences

@@ -40,6 +40,7 @@ void NormalsReplacementShader::Initialize() {
         camera.CopyFrom(*own);
         camera.targetTexture = renderTexture;
         camera.replacementShader = normalsShader;
+        camera.replacementTag = "RenderType";
         camera.depth = own->depth - 1;
     });
 }

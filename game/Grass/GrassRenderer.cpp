@@ -248,7 +248,6 @@ void GrassRenderer::Draw() {
                             .arguments = _argsBuffer,
                             .bounds = _offsetBounds,
                             .layer = isUseOtherLayer ? GetSceneObject().Layer() : 0,
-                            .castShadows = false, // its shader has nothing to give the shadow map
                             .instances = _visibleGrassBuffer});
 }
 

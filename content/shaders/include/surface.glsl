@@ -6,6 +6,11 @@
 #include "shaders/include/noise"
 #include "shaders/include/shadow"
 
+// What lies within this many metres of a surface towards the sun does not shade it.
+#ifndef OWN_SHADE_REACH
+#define OWN_SHADE_REACH 0.0
+#endif
+
 #if defined(DISSOLVE) || defined(FOG_RING)
 VARYING vec3 worldPosition;
 #endif
@@ -60,7 +65,7 @@ void EmitSurface(vec3 world, vec3 normal, vec4 color) {
     sunlit.rgb = mix(inShade, inSun, mix(0.3, 1.0, Sunlight(ShadowPoint(world + toSun * 0.15, normal))));
 #else
     shaded = inShade;
-    shadowPoint = ShadowPoint(world, normal);
+    shadowPoint = ShadowPoint(world + toSun * OWN_SHADE_REACH, normal);
 #endif
 #endif
 }

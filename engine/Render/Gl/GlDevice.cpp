@@ -23,6 +23,12 @@ int GlDevice::QueryVertexStorageBlocks() {
     return blocks;
 }
 
+bool GlDevice::QueryRunsComputePrograms() {
+    GLint groups = 0;
+    glGetIntegeri_v(GL_MAX_COMPUTE_WORK_GROUP_COUNT, 0, &groups);
+    return groups > 0;
+}
+
 bool GlDevice::QueryDrawsInSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return Graphics::IsSoftwareRenderer(name ? name : "");

@@ -22,6 +22,8 @@ public:
     /// Whether the driver rasterises on the processor.
     bool DrawsInSoftware() const { return drawsInSoftware; }
 
+    bool RunsComputePrograms() const { return runsComputePrograms; }
+
 private:
     void DrawTextureCameras();
 
@@ -33,9 +35,11 @@ private:
     std::optional<GlTarget> captured;
     int vertexStorageBlocks = QueryVertexStorageBlocks();
     bool drawsInSoftware = QueryDrawsInSoftware();
+    bool runsComputePrograms = QueryRunsComputePrograms();
 
     static int QueryVertexStorageBlocks();
     static bool QueryDrawsInSoftware();
+    static bool QueryRunsComputePrograms();
 };
 
 } // namespace Engine

@@ -200,10 +200,19 @@ void GlPainter::PaintShadows() {
 
 void GlPainter::PaintSolids(const Camera& camera) {
     for (const MeshItem& item : view.Queue().Meshes()) {
-        if (item.source.inView && BlendOf(item) == BlendMode::Opaque) entries.push_back({&item.source, &item});
+        if (item.source.inView && BlendOf(item) == BlendMode::Opaque && IsDrawnBy(camera, item)) {
+            entries.push_back({&item.source, &item});
+        }
     }
     SortForInstancing();
     Flush(view.Queue(), ShaderOptions::None, camera.replacementShader.Get());
+}
+
+bool GlPainter::IsDrawnBy(const Camera& camera, const MeshItem& item) const {
+    if (!camera.replacementShader || camera.replacementTag.empty()) return true;
+    const Shader& own = item.material && item.material->shader ? *item.material->shader : *litShader;
+    const std::string_view wanted = camera.replacementShader->Tag(camera.replacementTag);
+    return !wanted.empty() && own.Tag(camera.replacementTag) == wanted;
 }
 
 void GlPainter::PaintBlended() {

@@ -48,6 +48,8 @@ private:
 
     void PaintShadows();
     void PaintSolids(const Camera& camera);
+    /// Whether the camera draws it, with its replacement shader if it has one.
+    bool IsDrawnBy(const Camera& camera, const MeshItem& item) const;
     void PaintBlended();
     void SortForInstancing();
 

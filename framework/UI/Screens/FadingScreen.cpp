@@ -6,6 +6,7 @@
 #include "engine/Core/Device.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
+#include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/Core/Ticker.h"
 
 namespace Velmora::inline UI {
@@ -54,7 +55,7 @@ Routine FadingScreen::LoadSceneRoutine(AssetRef<SceneAsset> scene, float minLoad
 
     // A load that fails also completes; the engine has then logged the scene's name.
     const auto completed = std::make_shared<bool>(false);
-    Scenes::LoadAsync(scene, SceneMode::Single, {this, [completed](Scene*) { *completed = true; }});
+    Scenes::LoadAsync(scene, SceneMode::Single, {this, [completed](Scene*) { *completed = true; }}, SceneLoadPriority);
     for (float elapsed = 0; elapsed < minLoadTime || !*completed;) {
         elapsed += Time::UnscaledDeltaTime();
         co_await NextFrame();

@@ -87,10 +87,12 @@ void PlayerMarkerGroup::SetUp(RawImage& targetImage) {
 }
 
 void PlayerMarkerGroup::CreateMaskTexture() {
-    if (!Graphics::HasDevice()) return;
+    // A depth of 1 bit is asked for, which the smallest depth buffer gives.
+    constexpr DepthFormat MaskDepth = DepthFormat::Depth16;
+    constexpr ColorFormat MaskFormat = RenderTexture::DefaultFormat;
+    if (!Graphics::SupportsComputeShaders() || !Graphics::SupportsRandomWrite(MaskFormat)) return;
     const Vec2 size = _targetImgSize * discoveryMapScale;
-    discoveryMapTexture =
-        New<RenderTexture>(Vec2Int(ToInt(size.x), ToInt(size.y)), ColorFormat::Rgba8, DepthFormat::None);
+    discoveryMapTexture = New<RenderTexture>(Vec2Int(ToInt(size.x), ToInt(size.y)), MaskFormat, MaskDepth);
     discoveryMapWriter->values.SetTexture("target", discoveryMapTexture);
 }
 

@@ -136,5 +136,29 @@ TEST_F(InputTest, FingersKnowWhereTheyBeganAndWhetherTheyTapped) {
     EXPECT_TRUE(Input::Fingers()[0].up && !Input::Fingers()[0].tap && Input::Fingers()[0].startedOverInterface);
 }
 
+TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredUntilTheFirstLifts) {
+    EXPECT_TRUE(Input::MultiTouch());
+    Input::SetMultiTouch(false);
+    Input::Pointer({1, PointerPhase::Down, {10, 0}});
+    Input::Pointer({2, PointerPhase::Down, {500, 0}});
+    Step();
+    ASSERT_EQ(Input::Fingers().size(), 1u);
+    EXPECT_EQ(Input::Fingers()[0].id, 1);
+
+    Input::Pointer({2, PointerPhase::Move, {520, 0}});
+    Input::Pointer({1, PointerPhase::Up, {10, 0}});
+    Input::Pointer({3, PointerPhase::Down, {300, 0}});
+    Step();
+    EXPECT_THAT(Input::PointerEvents(),
+                testing::ElementsAre(testing::Field(&PointerChange::id, 1), testing::Field(&PointerChange::id, 3)));
+    ASSERT_EQ(Input::Fingers().size(), 2u);
+    EXPECT_TRUE(Input::Fingers()[1].down && Input::Fingers()[1].id == 3) << "one that comes down once it has lifted";
+
+    Input::SetMultiTouch(true);
+    Input::Pointer({4, PointerPhase::Down, {600, 0}});
+    Step();
+    EXPECT_EQ(Input::Fingers().size(), 2u);
+}
+
 } // namespace
 } // namespace Engine

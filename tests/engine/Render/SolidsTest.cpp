@@ -129,6 +129,21 @@ beam: {type: Material, shader: shaders/unlit, blend: Additive, values: {_Color: 
     EXPECT_NEAR(Over(picture, 0.5f, 0).b, 128, 2);
 }
 
+TEST_F(SolidsTest, EachFurtherMaterialDrawsTheMeshOverAgain) {
+    SetStage("beam: {type: Material, shader: shaders/unlit, blend: Additive, values: {_Color: [0, 0, 1, 0.5]}}");
+    MeshRenderer& tile = Place(Tile(Grey), {});
+    const Color32 plain = Over(Screenshot(), 0, 0);
+    tile.SetSharedMaterials(std::vector{Ref<Material>(), Ref(&Get<Material>("beam"))});
+    EXPECT_FALSE(tile.material);
+    const Color32 covered = Over(Screenshot(), 0, 0);
+    EXPECT_EQ(covered.r, plain.r);
+    EXPECT_GT(covered.b, plain.b + 50) << "the beam is added over the lit tile";
+
+    tile.SetSharedMaterials({});
+    EXPECT_EQ(tile.SharedMaterials(), std::vector{Ref<Material>()});
+    EXPECT_EQ(Over(Screenshot(), 0, 0), plain);
+}
+
 TEST_F(SolidsTest, OnlyWhatGlowsBlooms) {
     SetStage();
     Place(Tile({255, 255, 255, 255}), {-3, 0, 0});

@@ -120,6 +120,19 @@ TEST_F(SceneTest, ASingleLoadReplacesAllButThePersistentObjects) {
     EXPECT_EQ(atQuit, "z.quit y.quit z.disable z.destroy y.disable y.destroy");
 }
 
+TEST_F(SceneTest, OfTheLoadsWaitingThatOfTheHighestPriorityIsMadeFirst) {
+    std::string made;
+    const auto load = [&](const char* name, int priority) {
+        Scenes::LoadAsync(AssetRef<SceneAsset>(name), SceneMode::Additive,
+                          {nullptr, [&made, name](Scene*) { made += std::string(name) + " "; }}, priority);
+    };
+    load("test/second", 0);
+    load("test/first", 100);
+    load("test/second", 100);
+    Step();
+    EXPECT_EQ(made, "test/first test/second test/second ");
+}
+
 TEST_F(SceneTest, SearchesPassOverInactiveAndDestroyedObjects) {
     SceneObject& a = Spawn("a");
     EXPECT_EQ(a.GetComponentsInChildren<Probe>().size(), 2u);

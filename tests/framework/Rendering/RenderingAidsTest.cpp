@@ -79,6 +79,32 @@ TEST_F(RenderingAidsTest, ABakedClipIsDrawnBlendsAndHandsOverWhenItEnds) {
     EXPECT_EQ(heard, "+once-once+flap-flap+flap");
 }
 
+TEST_F(RenderingAidsTest, AnAngryFigureSwapsItsWholeSetOfMaterials) {
+    SetStage(R"(
+baked: {type: BakedAnimationData}
+calm: {type: Material}
+red: {type: Material, values: {_Color: [1, 0, 0, 1]}}
+glow: {type: Material, blend: Additive}
+angry:
+  MeshRenderer: {material: calm}
+  BakedAnimator: {bakedData: baked, meshRenderer: ., materials: [calm], materialsAngry: [red, glow]}
+plain:
+  MeshRenderer: {material: calm}
+  BakedAnimator: {bakedData: baked, meshRenderer: ., materials: [calm]}
+)");
+    using Set = std::vector<Ref<Material>>;
+    const Set calm{&Get<Material>("calm")};
+    const Set angry{&Get<Material>("red"), &Get<Material>("glow")};
+    BakedAnimator& figure = Spawn<BakedAnimator>("angry");
+    BakedAnimator& plain = Spawn<BakedAnimator>("plain");
+    for (const bool isAngry : {true, false, true}) {
+        figure.SetAngry(isAngry);
+        plain.SetAngry(isAngry);
+        EXPECT_EQ(figure.GetComponent<MeshRenderer>()->SharedMaterials(), isAngry ? angry : calm) << isAngry;
+        EXPECT_EQ(plain.GetComponent<MeshRenderer>()->SharedMaterials(), calm) << "it has no angry set";
+    }
+}
+
 TEST_F(RenderingAidsTest, ATurnIsBakedFromOnePoseToTheOther) {
     SetStage(R"(
 turn:
@@ -128,7 +154,10 @@ turn:
 }
 
 TEST_F(RenderingAidsTest, ASecondCameraDrawsTheNormalsForOthersToRead) {
-    SetStage("eye: {base: camera, NormalsReplacementShader: {normalsShader: shaders/normals}}");
+    SetStage(R"(
+eye: {base: camera, NormalsReplacementShader: {normalsShader: shaders/normals}}
+cutout: {type: Material, shader: {text: "#tag RenderType TransparentCutout\n#include \"shaders/lit\""}}
+)");
     camera->GetSceneObject().SetActive(false);
     Camera& eye = Spawn<Camera>("eye");
     eye.GetComponent<NormalsReplacementShader>()->Initialize();
@@ -145,6 +174,7 @@ TEST_F(RenderingAidsTest, ASecondCameraDrawsTheNormalsForOthersToRead) {
         for (MeshVertex& vertex : tile.vertices) vertex.normal = normal;
         Place(New<Mesh>(tile), {x, 0, 0});
     }
+    Place(Tile(Red), {0, 0, 0}).material = Get<Material>("cutout");
     Graphics::OnOverlay().Add(nullptr, [&](DrawQueue& queue) {
         const std::span<QuadVertex> quad = queue.AddQuads({.texture = texture}, 1);
         const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -154,6 +184,7 @@ TEST_F(RenderingAidsTest, ASecondCameraDrawsTheNormalsForOthersToRead) {
     const Picture picture = Testing::Screenshot();
     EXPECT_THAT(Vec3(Over(picture, -2.5f, 0).ToColor().ToVec4()), IsNear(Vec3(0.5f, 1, 0.5f), 0.02f));
     EXPECT_THAT(Vec3(Over(picture, 2.5f, 0).ToColor().ToVec4()), IsNear(Vec3(1, 0.5f, 0.5f), 0.02f));
+    EXPECT_EQ(Over(picture, 0, 0), Over(picture, 0, 3)) << "what its shader calls another kind of surface is left out";
 }
 
 TEST_F(RenderingAidsTest, FogObjectsGoOnTheLowestLevelAndComeBackAbove) {

@@ -1,5 +1,6 @@
 #include "framework/Sequences/Loader.h"
 
+#include "engine/Input/Input.h"
 #include "framework/Analytics/Analytics.h"
 #include "framework/RemoteConfig/RemoteConfig.h"
 #include "framework/Sequences/Launchers.h"
@@ -122,7 +123,9 @@ launcher:
   ResponseProbe: {}
   LoadingScreenEventListener: {event: ui/events/launching_screen, response: ResponseProbe.Plain}
 )");
+    Input::SetMultiTouch(false);
     Spawn<Launcher>("launcher").Initialize();
+    EXPECT_TRUE(Input::MultiTouch());
     EXPECT_EQ(TakeJournal(), "a.enable b.enable a.init b.init");
     Step(3);
     EXPECT_EQ(TakeJournal(), "c.enable c.init c.enable c.init plain");

@@ -45,6 +45,7 @@ TEST_F(GrassTest, TheKernelKeepsTheBladesThatTheProcessorWould) {
             return std::max(std::abs(clip.x), std::abs(clip.y)) <= clip.w;
         };
         ASSERT_EQ(Graphics::IndirectDraws().size(), 1u);
+        EXPECT_TRUE(Graphics::IndirectDraws().front().castShadows);
         const auto expected = std::ranges::count_if(blades, inView);
         EXPECT_GT(expected, 10);
         EXPECT_EQ(Graphics::IndirectDraws().front().arguments->GetData<int>()[1], expected);

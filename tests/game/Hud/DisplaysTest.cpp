@@ -1,9 +1,11 @@
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Placement.h"
 #include "engine/Canvas/Text/WorldText.h"
+#include "engine/Canvas/Widgets/Image.h"
 #include "engine/Canvas/WorldCanvas.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Graphics.h"
 #include "engine/Text/Format.h"
 #include "engine/Text/Localization.h"
 #include "framework/Events/Events.h"
@@ -257,6 +259,24 @@ TEST_F(DisplaysTest, TheMinimapPlacesItsMarkersAndReusesThemWhenReopened) {
     ASSERT_EQ(ActiveChildren("Map/Hero"), 1);
     EXPECT_NEAR(FindWidget("Map/Hero").GetChild(0).LocalEulerAngles().z, 360 - Hero().GetTransform().EulerAngles().y,
                 0.5f);
+}
+
+TEST_F(DisplaysTest, TheMapKeepsAMaskOfWhereTheHeroHasBeenOnlyWhereTheDeviceCanWriteIt) {
+    const auto mask = [] {
+        const Material& map = *FindWidget("Minimap/Map").GetComponent<RawImage>()->GetMaterial();
+        return dynamic_cast<const RenderTexture*>(map.values.GetTexture("_MaskTex"));
+    };
+    EXPECT_FALSE(mask()) << "with no device to run the kernel";
+
+    AttachDevice();
+    EXPECT_TRUE(Graphics::SupportsRandomWrite(ColorFormat::Rgba8));
+    EXPECT_FALSE(Graphics::SupportsRandomWrite(ColorFormat::Rgb565));
+    right.Tap("Safe/ShowMap");
+    right.Tap("Safe/ShowMap");
+    ASSERT_TRUE(mask());
+    const Vec2 mapSize = FindWidget("Minimap/Map").Size();
+    EXPECT_EQ(mask()->Size(), Vec2Int(ToInt(mapSize.x * 0.5f), ToInt(mapSize.y * 0.5f)));
+    EXPECT_EQ(mask()->GetDepthFormat(), DepthFormat::Depth16);
 }
 
 } // namespace Testing
