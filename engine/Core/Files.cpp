@@ -75,8 +75,17 @@ void FileSystem::SyncFolder(const Path& folder) {
 
 void FileSystem::Replace(const Path& path, std::string_view bytes) {
     const Path temporary = path.string() + "-tmp";
-    Write(temporary, bytes);
-    Move(temporary, path);
+    try {
+        Write(temporary, bytes);
+        Move(temporary, path);
+    } catch (const std::exception&) {
+        // A part of the new bytes is of no use to a reader, and would only take up room.
+        try {
+            Delete(temporary);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
 }
 
 FileSystem& Disk() {

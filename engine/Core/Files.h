@@ -29,7 +29,8 @@ public:
     /// Returns once the moves and deletions made in the folder are on the disk.
     virtual void SyncFolder(const Path& folder);
 
-    /// Writes through a temporary file, so that a reader finds the old bytes or the new, never a part.
+    /// Writes through a temporary file, so that a reader finds the old bytes or the new, never a part. The temporary
+    /// file is gone when it fails.
     void Replace(const Path& path, std::string_view bytes);
 };
 

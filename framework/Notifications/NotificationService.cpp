@@ -4,9 +4,11 @@
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Files.h"
+#include "engine/Core/Service.h"
 #include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
 #include "framework/Analytics/ReportFile.h"
+#include "framework/DataStorage/SaveRoom.h"
 #include "framework/DebugUtils/Nestrel.h"
 
 namespace Velmora::inline Notifications {
@@ -65,8 +67,8 @@ std::unique_ptr<NotificationPermissionRequest> LocalNotificationService::Request
 Json LocalNotificationService::Kept() const {
     const auto path = Device::DataFolder() / fileName;
     try {
-        if (!Disk().Exists(path)) return Json::Members{};
-        return Json::Parse(Disk().Read(path));
+        if (!files->Exists(path)) return Json::Members{};
+        return Json::Parse(files->Read(path));
     } catch (const std::exception& error) {
         Nestrel::LogErrorFormat("The scheduled notifications in {0} cannot be read, and start over: {1}", path.string(),
                                 error.what());
@@ -75,11 +77,16 @@ Json LocalNotificationService::Kept() const {
 }
 
 void LocalNotificationService::Keep(const Json::Items& channels, const Json::Items& notifications) const {
+    // What is scheduled waits for a disk that has room for the save first.
+    if (Service<SaveRoom>().SaveLacksRoom()) return;
     const auto path = Device::DataFolder() / fileName;
     try {
-        Disk().Replace(path, Json(Json::Members{{"channels", channels}, {"notifications", notifications}}).ToString());
+        files->Replace(path, Json(Json::Members{{"channels", channels}, {"notifications", notifications}}).ToString());
+        failing = false;
     } catch (const std::exception& error) {
-        Nestrel::LogErrorFormat("The scheduled notifications cannot be kept in {0}: {1}", path.string(), error.what());
+        if (!std::exchange(failing, true))
+            Nestrel::LogErrorFormat("The scheduled notifications cannot be kept in {0}: {1}", path.string(),
+                                    error.what());
     }
 }
 

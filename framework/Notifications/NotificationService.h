@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Files.h"
 #include "engine/Network/Json.h"
 #include "framework/Core/BaseSO.h"
 
@@ -60,6 +61,9 @@ public:
     /// What is kept: `{"channels": [...], "notifications": [...]}`.
     Json Kept() const;
 
+    /// Where the file is kept; the real disk unless a test fakes one.
+    void UseFiles(FileSystem& disk) { files = &disk; }
+
     void Validate(Validation& check) const override;
 
 private:
@@ -73,6 +77,9 @@ private:
     std::string fileName = "notifications.json";
     PermissionStatus permissionAnswer = PermissionStatus::Allowed;
     int answerFrames = 1;
+
+    FileSystem* files = &Disk();
+    mutable bool failing = false; ///< Since the last write that worked: one error in the log for a run of failures.
 };
 
 } // namespace Velmora::inline Notifications

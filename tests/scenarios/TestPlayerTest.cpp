@@ -1,5 +1,6 @@
 // The test player's choices between missions, made through the real screens.
 
+#include "framework/Events/RequestEvents.h"
 #include "framework/Times/TimeUtils.h"
 #include "game/Data/InGameShopDataVariable.h"
 #include "game/Utils/EquipmentUtils.h"
@@ -157,6 +158,27 @@ TEST_F(TestPlayerTest, LearnsATalentInEveryTierThatItsLevelHasOpened) {
     EXPECT_EQ(Strengthen(), 0);
     EXPECT_FALSE(PlayerProfile().CanUnlockTalent());
     EXPECT_TRUE(Testing::CanTouch("Menu/Inventory"));
+}
+
+TEST_F(TestPlayerTest, TakesInTheSavesNoticeAndGoesOnButLeavesAQuestionUnanswered) {
+    const auto show = [this](const char* term) {
+        Get<ConfirmationEvent>("ui/events/confirmation")
+            .Raise(New<ConfirmationData>("ALERT", term, true, "OK", Delegate<>(), false, "", Delegate<>(), false,
+                                         Delegate<>(), std::vector<std::string>{"/nowhere"}));
+        Step();
+    };
+    const char* const ok = "confirmation/Window/Buttons/Yes";
+    RaiseHeroTo(6);
+    show("SAVE_WRITE_FAILED_0");
+    ASSERT_TRUE(Testing::CanTouch(ok));
+    EXPECT_EQ(Strengthen(), 0);
+    EXPECT_FALSE(Testing::CanTouch(ok));
+    EXPECT_FALSE(PlayerProfile().CanUnlockTalent()) << "its round between missions went on";
+
+    show("DELETE_ACCOUNT_QUESTION");
+    Autoplay::Session session;
+    EXPECT_FALSE(session.AnswerSaveNotice());
+    EXPECT_TRUE(Testing::CanTouch(ok));
 }
 
 TEST_F(TestPlayerTest, TheCampaignEndsBeforeTheMissionsThatOpenOnlyAtALaterThreat) {

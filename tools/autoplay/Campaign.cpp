@@ -176,6 +176,7 @@ Result Campaign::PlayToTheEnd(Report& report) {
 
         if (frame % FramesBetweenScreenshots == FramesBetweenScreenshots / 2) session.Screenshot("mission");
         if (frame % FramesBetweenGlances != 0) continue;
+        session.AnswerSaveNotice();
         AnswerLesson();
         if (Testing::CanTouch("Safe/Leave")) return Result::Won;
         if (!hero->Alive() && !session.TryTap("Buttons/Revive") && Testing::CanTouch("Buttons/GiveUp"))
@@ -201,6 +202,7 @@ bool Campaign::GoHome(std::string_view button) {
 
 bool Campaign::Await(std::string_view what, const std::function<bool()>& done) {
     for (int frame = 1; frame <= PatienceFrames; ++frame) {
+        session.AnswerSaveNotice();
         if (done()) return true;
         session.Step();
         if (frame % FramesBetweenScreenshots == 0) session.Screenshot("waiting");
@@ -223,6 +225,7 @@ bool Campaign::IsAtHome() {
 bool Campaign::FinishLessons() {
     for (int frame = 0; frame < PatienceFrames; frame += FramesBetweenGlances) {
         session.Wait(static_cast<float>(FramesBetweenGlances) / Session::FramesPerSecond);
+        session.AnswerSaveNotice();
         if (!IsShade()) return true;
         AnswerLesson();
     }

@@ -356,12 +356,14 @@ void Outfitter::LearnTalents() {
 }
 
 bool Outfitter::Press(std::string_view path) {
+    session.AnswerSaveNotice(); // a purchase's save may fail and say so over the screen
     if (!session.TryTap(path)) return false;
     session.Wait(AnimationSeconds);
     return true;
 }
 
 bool Outfitter::Press(const RectTransform& widget) {
+    session.AnswerSaveNotice();
     if (!session.TryTap(widget)) return false;
     session.Wait(AnimationSeconds);
     return true;

@@ -51,6 +51,16 @@ void KeepQuality(int level) {
     if (chosen.Value() >= 0 && chosen.Value() != level) chosen.SetValue(level);
 }
 
+/// Whether the text is one of the save's notices, in the language shown, whatever it names.
+bool IsSaveNotice(std::string_view text) {
+    for (const auto& [term, english] : Content::Get<TermTable>("terms/english/saving").terms) {
+        const std::string shown = Localization::Translate(term);
+        const std::string_view fixed = std::string_view(shown).substr(0, shown.find('{'));
+        if (!fixed.empty() && text.starts_with(fixed)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Session::~Session() {
@@ -84,6 +94,15 @@ bool Session::TryTap(std::string_view path) {
 bool Session::IsTouchable(const RectTransform& widget) {
     const WidgetHit hit = HitTest(widget.ScreenRect().Center());
     return hit.widget && hit.interactable && hit.widget->GetTransform().IsChildOf(widget);
+}
+
+bool Session::AnswerSaveNotice() {
+    const std::vector<RectTransform*> ok = Testing::FindWidgets("confirmation/Window/Buttons/Yes");
+    if (ok.size() != 1 || !IsTouchable(*ok.front())) return false;
+    const std::string notice = Testing::TextOf("confirmation/Window/Body/Message");
+    if (!IsSaveNotice(notice)) return false;
+    fmt::print(stderr, "frame {}: the save's notice is taken in: {}\n", frames, notice);
+    return TryTap(*ok.front());
 }
 
 bool Session::TryTap(const RectTransform& widget) {

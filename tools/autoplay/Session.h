@@ -39,6 +39,9 @@ public:
     static bool IsTouchable(const Engine::RectTransform& widget);
     /// Taps that widget's middle, if it is touchable.
     bool TryTap(const Engine::RectTransform& widget);
+    /// Reads the dialog over every screen and, where it tells what became of the save, takes it in with its OK, as
+    /// a player would; false when no such notice is shown. A question is left to whoever asked it.
+    bool AnswerSaveNotice();
     /// Whatever is there: a touch down, held for `frames`, and up.
     void TapAt(Engine::Vec2 point, int frames = 1);
     /// Presses at `from` and slides the finger to `to` in so many frames, then holds it still for a while, so that

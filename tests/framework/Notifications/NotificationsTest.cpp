@@ -1,6 +1,9 @@
 #include "engine/Core/Device.h"
+#include "engine/Core/Files.h"
+#include "engine/Core/Service.h"
 #include "engine/Core/Time.h"
 #include "engine/Text/Localization.h"
+#include "framework/DataStorage/SaveRoom.h"
 #include "framework/Notifications/AndroidNotificationManager.h"
 #include "framework/Sequences/NotificationsPhase.h"
 #include "tests/support/EngineTest.h"
@@ -151,6 +154,44 @@ TEST_F(NotificationsTest, AnUnreadableFileStartsOverAndSaysSo) {
     EXPECT_EQ(RunPhase(), "1 done");
     EXPECT_EQ(Scheduled().size(), 1u);
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("cannot be read")));
+}
+
+/// Keeps what fitted of each write, as a full disk does, and fails it.
+class FullDisk : public FileSystem {
+public:
+    void Write(const Path& path, std::string_view bytes) override {
+        FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    }
+};
+
+TEST_F(NotificationsTest, OnAFullDiskTheFileStaysWholeWithNoPartLeftAndOneError) {
+    Start("Allowed");
+    ScheduleEarlier();
+    const std::vector<std::string> before = Scheduled();
+    FullDisk full;
+    Service().UseFiles(full);
+    for (int attempt = 0; attempt < 3; ++attempt) Service().SendNotification({"lost", "", "", "old", 0}, "news");
+    Service().UseFiles(Disk());
+
+    EXPECT_EQ(Scheduled(), before);
+    EXPECT_FALSE(Disk().Exists(Device::DataFolder() / "reminders.json-tmp"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No space left on device")));
+    Service().CancelAllDisplayedNotifications();
+    EXPECT_EQ(Scheduled(), std::vector{before.back()}) << "kept again once the disk has room";
+}
+
+TEST_F(NotificationsTest, WhileTheSaveLacksRoomNothingIsWritten) {
+    Start("Allowed");
+    ScheduleEarlier();
+    const std::string kept = Disk().Read(Device::DataFolder() / "reminders.json");
+    SaveRoom& room = Engine::Service<SaveRoom>();
+    room.SetSaveLacksRoom(true);
+    Service().SendNotification({"waiting", "", "", "old", 0}, "news");
+    room.SetSaveLacksRoom(false);
+    EXPECT_EQ(Disk().Read(Device::DataFolder() / "reminders.json"), kept);
+    EXPECT_FALSE(Disk().Exists(Device::DataFolder() / "reminders.json-tmp"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

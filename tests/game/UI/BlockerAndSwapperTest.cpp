@@ -1,4 +1,5 @@
 #include "framework/Events/PopupEvents.h"
+#include "framework/Events/RequestEvents.h"
 #include "game/Tutorial/UIPeriodicSwapper.h"
 #include "game/UI/Blockers/Blocker.h"
 #include "game/UI/HeroSelection/CharacterClassSelectedPopup.h"
@@ -60,6 +61,33 @@ TEST_F(BlockerTest, TheShadeWaitsUntilWhatItPointsAtIsShown) {
     hidden.SetActive(true);
     Step(2);
     EXPECT_TRUE(CanTouch("Other")) << "a cleared lesson does not come back when its target shows";
+}
+
+TEST_F(BlockerTest, ADialogIsAnsweredOverALessonsShadeAndTheLessonGoesOn) {
+    Show(R"(
+    Target: {base: ui/kit/button, RectTransform: {anchor: Left}, BlockerForceShowTarget: {identity: first}},
+    Lesson: {base: ui/tutorial/blocker},
+    Dialog: {base: ui/overlays/confirmation})",
+         "first: {type: Identity}");
+    struct Counter : Object, IEventListener<> {
+        void OnEventRaised(IEvent<>&) override { ++count; }
+        int count = 0;
+    };
+    const Ref<Counter> stepsDone = New<Counter>();
+    Get<Event>("tutorials/step_done").AddListener(stepsDone);
+    Get<ForceShowTargetEvent>("ui/tutorial/show_targets").Raise({.identities = {Get<Identity>("first")}});
+    Get<ConfirmationEvent>("ui/events/confirmation")
+        .Raise(New<ConfirmationData>("ALERT", "SAVE_NO_ROOM", true, "OK", Delegate<>(), false, "", Delegate<>(), false,
+                                     Delegate<>()));
+    Step(2);
+    EXPECT_FALSE(CanTouch("Target")) << "the dialog is answered first";
+
+    finger.Tap("Dialog/Window/Buttons/Yes");
+    Step(2);
+    EXPECT_FALSE(The<Canvas>("Dialog").Enabled());
+    EXPECT_EQ(stepsDone->count, 0) << "the answer is no tap on the lesson's shade";
+    EXPECT_TRUE(CanTouch("Target"));
+    EXPECT_FALSE(CanTouch("Dialog/Window/Buttons/Yes"));
 }
 
 // `tick` wakes the ticker, which drives the tweens.
