@@ -56,6 +56,11 @@ TEST_F(ActorContentTest, ASkillNeedsItsStatesInTheControllerOfWhoeverCarriesIt) 
          "test.yaml:1: 'whirl" + lacking + "clips/pets/wolf" + given},
         {"{base: items/weapons/sword, with: {name: worn_sword}, normalCombo: [skills/sword/cut, whirl]}",
          "test.yaml:1: 'whirl" + lacking + "clips/controllers/hero" + given},
+        // Each weapon puts its controller in place of the hero's, so the hero's roll must be in that one too.
+        {"{base: heroes/huntress/class, id: test_class, characterTemplateRef: test/hero, defaultWeapon: blade}",
+         "test.yaml:4: 'roll" + lacking +
+             "clips/enemies/goblins/brandishing, which the weapon at test.yaml:5 gives "
+             "test/hero"},
     };
     for (const auto& [entry, complaint] : cases) {
         Load(
