@@ -192,6 +192,7 @@ void ContentDatabase::FinishLoading() {
     for (const Unfilled& each : std::exchange(filled, {})) {
         Attempt(each.fields->place, [&] { each.object->OnAssetLoaded(); });
         if (!checking) continue;
+        builtFrom.try_emplace(each.object.Get(), each);
         CheckLater(each.fields->place, [this, each] {
             Validation validation(*this, *each.fields);
             each.object->Validate(validation);
@@ -220,6 +221,12 @@ void ContentDatabase::Report(ContentPlace place, const std::string& message) {
     if (isNew && !checking) Log::Error("{}: {}", place.ToString(), message);
 }
 
+void ContentDatabase::ReportOnce(ContentPlace place, const std::string& message, const std::string& context) {
+    const std::string where =
+        fmt::format("{} {}", place.ToString(), ContentPlace{place.usedInFile, place.usedAtLine}.ToString());
+    if (reportedInContext.emplace(where, message).second) Report(place, fmt::format("{}, {}", message, context));
+}
+
 void ContentDatabase::ReportSourceMistakes() {
     if (std::exchange(sourcesReported, true)) return;
     for (const auto& source : Runtime::Settings().content) {
@@ -229,6 +236,11 @@ void ContentDatabase::ReportSourceMistakes() {
 
 void ContentDatabase::CheckLater(ContentPlace place, std::function<void()> step) {
     if (checking) laterChecks.emplace_back(place, std::move(step));
+}
+
+const ContentNode* ContentDatabase::FieldsOf(const Object& built) const {
+    const auto found = builtFrom.find(&built);
+    return found == builtFrom.end() ? nullptr : found->second.fields.get();
 }
 
 void ContentDatabase::Claim(std::string_view kind, const std::string& name, ContentPlace place) {
@@ -304,6 +316,7 @@ std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     }
     ReportUnshared();
     ReportUnaligned();
+    builtFrom.clear();
     checking = false;
 
     std::vector<std::string> mistakes = prefix.empty() ? Types::Faults() : std::vector<std::string>();

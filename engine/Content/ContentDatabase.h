@@ -48,12 +48,17 @@ public:
     const Inheritance& GetInheritance() const { return inheritance; }
     void Report(ContentPlace place, const std::string& message);
 
+    /// Reports `message` followed by `context`, unless the same `message` was reported at `place` in another context.
+    void ReportOnce(ContentPlace place, const std::string& message, const std::string& context);
+
     /// Runs `step`, and reports what it throws, at `place` unless it is a `ContentError`.
     void Attempt(ContentPlace place, const std::function<void()>& step);
 
     // These only matter during a check.
     bool IsChecking() const { return checking; }
     void CheckLater(ContentPlace place, std::function<void()> step);
+    /// What `built` was filled from, once content has made it; null for anything else.
+    const ContentNode* FieldsOf(const Object& built) const;
     void Claim(std::string_view kind, const std::string& name, ContentPlace place);
     void Declare(std::string_view kind, const std::string& name);
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
@@ -98,9 +103,11 @@ private:
 
     bool sourcesReported = false;
     std::set<std::tuple<std::string, int, std::string>> reported;
+    std::set<std::pair<std::string, std::string>> reportedInContext;
 
     bool checking = false;
     std::vector<std::pair<ContentPlace, std::function<void()>>> laterChecks;
+    std::map<const Object*, Unfilled> builtFrom; ///< Holds each object, so that no other takes its address.
     std::map<KindAndName, ContentPlace> claims;
     std::set<KindAndName> declared;
     std::vector<std::pair<KindAndName, ContentPlace>> expected;

@@ -18,6 +18,8 @@ struct ContentPlace {
 
     /// "file:line".
     std::string ToString() const;
+
+    bool IsInFile(const std::string* other) const { return file && other && *file == *other; }
 };
 
 /// A mistake in content. Thrown while a value is read, it is reported, and reading goes on with the next value.

@@ -21,20 +21,16 @@ std::shared_ptr<ContentNode> OpenMap(const ContentNode* inherited, ContentPlace 
     return map;
 }
 
-bool IsInFile(const ContentPlace& place, const std::string* file) {
-    return place.file && file && *place.file == *file;
-}
-
 /// The nearest line that the author of the outermost entry wrote.
 ContentPlace AuthorsPlace(ContentPlace user, ContentPlace outer) {
-    return !outer.file || IsInFile(user, outer.file) ? ContentPlace{user.file, user.line} : outer;
+    return !outer.file || user.IsInFile(outer.file) ? ContentPlace{user.file, user.line} : outer;
 }
 
 /// Whether `node` should name `user` as the line that brought it in: it is not written there, and names no other.
 /// `onlyParameter` asks that it be a parameter still.
 bool NeedsUser(const ContentNode& node, ContentPlace user, bool onlyParameter) {
     if (onlyParameter && (node.quoted || !node.text.starts_with('$'))) return false;
-    return user.file && !node.place.usedInFile && !IsInFile(node.place, user.file);
+    return user.file && !node.place.usedInFile && !node.place.IsInFile(user.file);
 }
 
 void NameUser(ContentNode& node, ContentPlace user) {
@@ -154,7 +150,7 @@ void Inheritance::ApplyChild(ContentNode& children, std::string_view path, const
 
 ContentParameters::ContentParameters(const ContentNode* given, const ContentParameters* outer, ContentPlace user)
     : outer(outer),
-      usedAt(AuthorsPlace(given && IsInFile(given->place, user.file) ? given->place : user,
+      usedAt(AuthorsPlace(given && given->place.IsInFile(user.file) ? given->place : user,
                           outer ? outer->usedAt : ContentPlace())) {
     if (!given || given->AsMap().empty()) return;
     // A value that names another of the same map means that one; naming itself, it means the outer one.

@@ -15,9 +15,7 @@ const ContentNode::Item* ItemAt(const ContentNode& node, std::string_view step) 
     return nullptr;
 }
 
-} // namespace
-
-ContentPlace Validation::PlaceOf(std::string_view field) const {
+ContentPlace PlaceIn(const ContentNode& node, std::string_view field) {
     ContentPlace place = node.place;
     const ContentNode* current = &node;
     while (const ContentNode::Item* item = ItemAt(*current, field.substr(0, field.find('/')))) {
@@ -29,12 +27,33 @@ ContentPlace Validation::PlaceOf(std::string_view field) const {
     return place;
 }
 
+} // namespace
+
+ContentPlace Validation::PlaceOf(std::string_view field) const {
+    return PlaceIn(node, field);
+}
+
+ContentPlace Validation::PlaceOf(const Object& built, std::string_view field, std::string_view fallback) const {
+    const ContentNode* fields = database.FieldsOf(built);
+    if (!fields) return PlaceOf(fallback);
+    ContentPlace place = PlaceIn(*fields, field);
+    if (!place.usedInFile && !place.IsInFile(fields->place.file)) {
+        place.usedInFile = fields->place.file;
+        place.usedAtLine = fields->place.line;
+    }
+    return place;
+}
+
 void Validation::Fail(std::string_view field, const std::string& message) {
     Fail(PlaceOf(field), message);
 }
 
 void Validation::Fail(ContentPlace place, const std::string& message) {
     database.Report(place, message);
+}
+
+void Validation::FailOnce(ContentPlace place, const std::string& message, const std::string& context) {
+    database.ReportOnce(place, message, context);
 }
 
 void Validation::Require(bool holds, std::string_view field, std::string_view message) {

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class ContentDatabase;
+class Object;
 
 /// What a `Validate` reports to. `field` places the mistake on that field's line, and may go deeper: "waves/2/count".
 class Validation {
@@ -16,6 +17,9 @@ public:
 
     void Fail(std::string_view field, const std::string& message);
     void Fail(ContentPlace place, const std::string& message);
+
+    /// Reports "`message`, `context`" at `place`, unless that `message` was reported there in another context already.
+    void FailOnce(ContentPlace place, const std::string& message, const std::string& context);
 
     /// Reports "`field` `message`" unless `holds`: `check.Require(radius > 0, "radius", "must be above 0")`.
     void Require(bool holds, std::string_view field, std::string_view message);
@@ -36,6 +40,11 @@ public:
                std::string_view field, bool leads = false);
 
     ContentPlace PlaceOf(std::string_view field) const;
+
+    /// Where content wrote `field` of `built`, another object that it made, such as a skill that this entry carries.
+    /// What a base in another file wrote is placed at the line that used the base, as a parameter's mistake is. Where
+    /// content did not make `built`, this entry's `fallback` field is named instead.
+    ContentPlace PlaceOf(const Object& built, std::string_view field, std::string_view fallback) const;
 
 private:
     ContentDatabase& database;

@@ -20,6 +20,10 @@ std::string Recolored(std::string drawing, const std::map<std::string, std::stri
     return drawing;
 }
 
+std::string NoFile(const std::string& file) {
+    return fmt::format("there is no file '{}'", file);
+}
+
 } // namespace
 
 ENGINE_TYPE(Sprite, Texture) {
@@ -36,8 +40,7 @@ void Sprite::OnAssetLoaded() {
 }
 
 void Sprite::Validate(Validation& check) const {
-    if (svg.empty() && !file.empty() && !Content::HasFile(file))
-        return check.Fail("file", fmt::format("there is no file '{}'", file));
+    if (LacksItsFile()) return check.Fail("file", NoFile(file));
     const char* const drawing = svg.empty() ? "file" : "svg";
     if (size.x <= 0 || size.y <= 0)
         return check.Fail(drawing, "a sprite needs an SVG that states its width and height");
@@ -48,7 +51,13 @@ void Sprite::Validate(Validation& check) const {
 }
 
 Picture Sprite::Paint() const {
+    // Said as it is, since an absent drawing would otherwise be blamed for stating no size.
+    if (LacksItsFile()) throw std::runtime_error(NoFile(file));
     return Picture::FromSvg(Recolored(Svg(), recolor), resolution);
+}
+
+bool Sprite::LacksItsFile() const {
+    return svg.empty() && !file.empty() && !Content::HasFile(file);
 }
 
 std::string Sprite::Svg() const {

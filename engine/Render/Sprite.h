@@ -30,6 +30,7 @@ private:
     DESCRIBED(Sprite);
 
     std::string Svg() const;
+    bool LacksItsFile() const;
 
     std::string file;
     std::string svg;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Content/Validation.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Scene/SceneObject.h"
@@ -9,7 +10,9 @@
 #include "game/Data/CharacterSkinData.h"
 #include "game/Data/InGameShopDataVariable.h"
 #include "game/Data/Talents.h"
+#include "game/Items/EquipmentManager.h"
 #include "game/Items/WeaponData.h"
+#include "game/Skills/SkillAnimations.h"
 #include "game/Utils/EquipmentUtils.h"
 #include "game/Utils/GameFormula.h"
 #include "game/Utils/Tables.h"
@@ -182,6 +185,29 @@ CharacterSkinData* CharacterClassConfig::GetCurrenSkin() const {
 
 CharacterSkinData* CharacterClassConfig::GetSkinById(const std::string& skinId) const {
     return FindAsset(characterSkins, skinId, &CharacterSkinData::Id);
+}
+
+void CharacterClassConfig::Validate(Validation& check) const {
+    BaseVariable::Validate(check);
+    RequireOwnSkillStates(check);
+}
+
+void CharacterClassConfig::RequireOwnSkillStates(Validation& check) const {
+    const SceneObject* hero = characterTemplateRef.Load();
+    if (!hero) return;
+    const EquipmentManager* equipment = itemsManager ? itemsManager->GetEquipmentManager() : nullptr;
+    EquipmentList weapons = equipment ? equipment->WeaponsFor(characterClass) : EquipmentList();
+    if (defaultWeapon) weapons.insert(weapons.begin(), defaultWeapon);
+    const std::vector<const Skill*> skills = SkillsOn(*hero);
+    for (const Ref<EquipmentData>& each : weapons) {
+        const auto* weapon = each.As<WeaponData>();
+        if (!weapon || !weapon->AnimatorOverride()) continue;
+        const std::string carrier = fmt::format("which the weapon at {} gives {}",
+                                                check.PlaceOf(*weapon, "animatorOverride", "defaultWeapon").ToString(),
+                                                characterTemplateRef.Name());
+        for (const Skill* skill : skills)
+            RequireAnimatorStates(*skill, *weapon->AnimatorOverride(), check, "characterTemplateRef", carrier);
+    }
 }
 
 std::string CharacterClassConfig::Title() const {

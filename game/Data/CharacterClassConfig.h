@@ -114,6 +114,8 @@ public:
     ClassSkillGroupManager& SkillGroupManager() const { return *skillGroupManager; }
     InGameShopDataVariable& GetInGameShopDataVariable() const { return *inGameShopDataVariable; }
 
+    void Validate(Validation& check) const override;
+
     Signal<> OnUnlocked;
     Signal<CharacterClass> OnChangeClass; ///< It has just been unlocked, and asks to become current.
     Signal<> OnChangeSkin;
@@ -123,6 +125,9 @@ private:
     DESCRIBED(CharacterClassConfig);
 
     void RepairProgress() const;
+
+    /// Each weapon puts its animator controller in place of the hero's, so the hero's own skills must hold in each.
+    void RequireOwnSkillStates(Validation& check) const;
 
     std::string characterName;
     std::string title;

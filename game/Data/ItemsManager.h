@@ -41,6 +41,8 @@ public:
         return items;
     }
 
+    const EquipmentManager* GetEquipmentManager() const { return equipmentManager.Get(); }
+
     /// One place for each item, empty where it gives no `Record`.
     template <class Record = SecuredItemSavableData, class T>
     static std::vector<Ref<Record>> StoreAll(const std::vector<Ref<T>>& items) {

@@ -62,6 +62,16 @@ EquipmentList EquipmentManager::Where(Filter filter) const {
     return pool;
 }
 
+EquipmentList EquipmentManager::WeaponsFor(CharacterClass characterClass) const {
+    EquipmentList weapons;
+    for (const auto* kind : {&meleeEquipments, &rangedEquipments}) {
+        std::ranges::copy_if(*kind, std::back_inserter(weapons), [&](const Ref<EquipmentData>& each) {
+            return each && each->CheckEquipForClass(characterClass);
+        });
+    }
+    return weapons;
+}
+
 EquipmentList EquipmentManager::OfClass(CharacterClass characterClass) const {
     return Where([&](const EquipmentData& each) { return each.ListsClass(characterClass); });
 }

@@ -41,6 +41,9 @@ public:
     void Initialize() override;
 
     const EquipmentList& AllEquipments() const { return allEquipments; }
+
+    /// The melee and ranged templates that a hero of the class can hold, as content lists them.
+    EquipmentList WeaponsFor(CharacterClass characterClass) const;
     EquipmentData* GetEquipment(std::string_view equipmentId) const;
 
     // Picking a template

@@ -1,6 +1,7 @@
 #include "game/Skills/SkillAnimations.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -15,47 +16,66 @@ namespace Quorvane2::inline Skills {
 
 namespace {
 
-/// Walks records and lists, and the skills that a skill holds, gathering the text of fields that name a state.
-class StateGatherer {
-public:
-    void VisitSkill(const Skill& skill) {
-        if (!visited.insert(&skill).second) return;
-        VisitFields(TypeOf(skill), dynamic_cast<const void*>(&skill));
-    }
+/// Walks the fields of a described object through its records, lists and optionals, and tells of each text that
+/// names a state, by its path among the fields ("stages/1/clip"), and of each skill that it refers to.
+struct FieldWalker {
+    std::function<void(const std::string& path, const std::string& state)> onState;
+    std::function<void(const Skill& skill)> onSkill;
 
-    std::vector<std::string> states;
-
-private:
-    void VisitFields(const TypeInfo& type, const void* instance) {
+    void Walk(const TypeInfo& type, const void* instance, const std::string& prefix = {}) const {
         type.ForEachField(const_cast<void*>(instance), [&](const FieldInfo& field, void* value) {
-            VisitValue(*field.type, value, field.animatorState);
+            Visit(*field.type, value, field.animatorState, prefix + std::string(field.name));
         });
     }
 
-    void VisitValue(const ValueType& type, void* value, bool namesState) {
+private:
+    void Visit(const ValueType& type, void* value, bool namesState, const std::string& path) const {
         switch (type.kind) {
         case ValueKind::String: {
             const auto& text = *static_cast<const std::string*>(value);
-            if (namesState && !text.empty() && std::ranges::count(states, text) == 0) states.push_back(text);
+            if (namesState && !text.empty()) onState(path, text);
             break;
         }
         case ValueKind::List:
-        case ValueKind::Optional:
             for (std::size_t index = 0; index < type.size(value); ++index)
-                VisitValue(type.element(), type.at(value, index), namesState);
+                Visit(type.element(), type.at(value, index), namesState, fmt::format("{}/{}", path, index));
+            break;
+        case ValueKind::Optional:
+            if (type.size(value) > 0) Visit(type.element(), type.at(value, 0), namesState, path);
             break;
         case ValueKind::Record:
-            if (const TypeInfo* described = Types::Find(*type.cppType)) VisitFields(*described, value);
+            if (const TypeInfo* described = Types::Find(*type.cppType)) Walk(*described, value, path + "/");
             break;
         case ValueKind::Reference:
-            if (const auto* inner = dynamic_cast<const Skill*>(type.getObject(value))) VisitSkill(*inner);
+            if (const auto* skill = dynamic_cast<const Skill*>(type.getObject(value))) onSkill(*skill);
             break;
         default: break;
         }
     }
-
-    std::set<const Skill*> visited;
 };
+
+/// A field that names a state, of `skill` or of a skill that it holds.
+struct StateField {
+    const Skill* skill = nullptr;
+    std::string field;
+    std::string state;
+};
+
+std::vector<StateField> StatesOf(const Skill& skill) {
+    std::vector<StateField> states;
+    std::set<const Skill*> visited;
+    std::function<void(const Skill&)> visit = [&](const Skill& each) {
+        if (!visited.insert(&each).second) return;
+        const FieldWalker walker{
+            .onState = [&](const std::string& path,
+                           const std::string& state) { states.push_back({&each, path, state}); },
+            .onSkill = visit,
+        };
+        walker.Walk(TypeOf(each), dynamic_cast<const void*>(&each));
+    };
+    visit(skill);
+    return states;
+}
 
 } // namespace
 
@@ -64,18 +84,30 @@ const AnimatorController* AnimatorControllerOf(const Component* actor) {
     return animator ? animator->Controller().Get() : nullptr;
 }
 
-std::vector<std::string> AnimatorStatesOf(const Skill& skill) {
-    StateGatherer gatherer;
-    gatherer.VisitSkill(skill);
-    return std::move(gatherer.states);
+std::vector<const Skill*> SkillsOn(const SceneObject& figure) {
+    std::vector<const Skill*> skills;
+    const FieldWalker walker{
+        .onState = [](const std::string&, const std::string&) {},
+        .onSkill =
+            [&](const Skill& skill) {
+                if (std::ranges::count(skills, &skill) == 0) skills.push_back(&skill);
+            },
+    };
+    for (const Component* component : figure.GetComponentsInChildren<Component>(Inactive::Include))
+        walker.Walk(TypeOf(*component), dynamic_cast<const void*>(component));
+    return skills;
 }
 
 void RequireAnimatorStates(const Skill& skill, const AnimatorController& controller, Validation& check,
-                           std::string_view field) {
-    for (const std::string& state : AnimatorStatesOf(skill)) {
-        if (controller.FindState(state)) continue;
-        check.Fail(field, fmt::format("{} plays '{}', a state that the animator controller {} does not have",
-                                      skill.ContentName(), state, controller.ContentName()));
+                           std::string_view field, const std::string& carrier) {
+    const std::string context =
+        carrier.empty() ? fmt::format("which {} gives this skill", check.PlaceOf(field).ToString()) : carrier;
+    for (const StateField& named : StatesOf(skill)) {
+        if (controller.FindState(named.state)) continue;
+        check.FailOnce(
+            check.PlaceOf(*named.skill, named.field, field),
+            fmt::format("'{}' is not a state of the animator controller {}", named.state, controller.ContentName()),
+            context);
     }
 }
 

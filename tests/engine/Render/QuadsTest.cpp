@@ -103,6 +103,14 @@ flag: {type: Sprite, svg: <svg width="4" height="4"><rect width="4" height="4" f
     EXPECT_THAT(flag.Pixels().At(3, 3), IsRed());
 }
 
+// The check names a missing file already; the painter must say the same, not blame a drawing that states no size.
+TEST_F(QuadsTest, ASpriteWhoseFileIsMissingSaysSoWhenPainted) {
+    SetStage("lost: {type: Sprite, file: icons/nowhere.svg}\n");
+    Overlay({.texture = &Get<Sprite>("lost")});
+    Screenshot();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("there is no file 'icons/nowhere.svg'")));
+}
+
 // A drawing that does not keep its device copy loses it once unseen for a while, and is painted again when shown;
 // the rest are painted once, however long they go unseen.
 TEST_F(QuadsTest, AnUnseenDrawingIsDroppedFromTheDeviceAndPaintedAgainWhenShown) {
