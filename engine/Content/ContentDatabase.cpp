@@ -288,15 +288,23 @@ void ContentDatabase::ReportUnaligned() {
     for (const auto& [kind, lists] : std::exchange(aligned, {})) {
         for (const AlignedList& leader : lists | std::views::filter(&AlignedList::leads)) {
             for (const AlignedList& list : lists | std::views::filter([](const auto& each) { return !each.leads; })) {
+                // Once one item is out of step, every later one may be too: the first is named, the rest counted.
+                std::vector<std::size_t> unlike;
                 for (std::size_t index = 0; index < std::max(leader.names.size(), list.names.size()); ++index) {
-                    if (index < leader.names.size() && index < list.names.size() &&
-                        leader.names[index] == list.names[index])
-                        continue;
-                    Report(index < list.places.size() ? list.places[index] : list.end,
-                           fmt::format("{} must follow the {}s of {} one for one: at {} it has {}, where that has {}",
-                                       list.group, kind, leader.group, index, quoted(list.names, index),
-                                       quoted(leader.names, index)));
+                    if (index >= leader.names.size() || index >= list.names.size() ||
+                        leader.names[index] != list.names[index])
+                        unlike.push_back(index);
                 }
+                if (unlike.empty()) continue;
+                const std::size_t index = unlike.front();
+                const std::size_t more = unlike.size() - 1;
+                const std::string later = more == 0   ? ""
+                                          : more == 1 ? " (and one item after it)"
+                                                      : fmt::format(" (and {} items after it)", more);
+                Report(index < list.places.size() ? list.places[index] : list.end,
+                       fmt::format("{} must follow the {}s of {} one for one: at {} it has {}, where that has {}{}",
+                                   list.group, kind, leader.group, index, quoted(list.names, index),
+                                   quoted(leader.names, index), later));
             }
         }
     }

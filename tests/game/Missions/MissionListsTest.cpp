@@ -96,8 +96,16 @@ TEST_F(MissionListsTest, EveryListByMissionFollowsTheProfilesList) {
          Replaced(map, "~Mission1, ~Mission2", "~Mission2, ~Mission1"),
          minimap,
          trials,
-         {buttons + follow + "1 it has 'missions/mission_2/config', where that has 'missions/mission_1/config'",
-          buttons + follow + "2 it has 'missions/mission_1/config', where that has 'missions/mission_2/config'"}},
+         {buttons + follow +
+          "1 it has 'missions/mission_2/config', where that has 'missions/mission_1/config' (and one item after it)"}},
+        // A pin left out of the list: each later one falls out of step, and the first that does is named.
+        {"",
+         profile,
+         Replaced(map, "~Mission1, ~Mission2", "~Mission1"),
+         minimap,
+         trials,
+         {buttons + follow + "2 it has 'missions/mission_3/config', where that has 'missions/mission_2/config' (and " +
+          std::to_string(CountMissions(profile) - 3) + " items after it)"}},
         {"",
          profile,
          map,
