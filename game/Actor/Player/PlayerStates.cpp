@@ -142,8 +142,10 @@ void PlayerUseSkillState::OnStateUpdate() {
 }
 
 void PlayerUseSkillState::OnStateExit(State*) {
-    player->OnExitSkillState();
-    player->StopCurrentSkill();
+    if (player) {
+        player->OnExitSkillState();
+        player->StopCurrentSkill();
+    }
     _lastTimeExitSkill = Time::Now();
 }
 
