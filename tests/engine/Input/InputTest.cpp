@@ -160,5 +160,31 @@ TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredUntilTheFirstLifts) {
     EXPECT_EQ(Input::Fingers().size(), 2u);
 }
 
+TEST_F(InputTest, SwitchingMultiTouchOffLeavesNoFingerDown) {
+    Input::Pointer({1, PointerPhase::Down, {10, 0}});
+    Input::Pointer({2, PointerPhase::Down, {500, 0}});
+    Step();
+    Input::SetMultiTouch(false);
+    Input::Pointer({2, PointerPhase::Move, {510, 0}});
+    Input::Pointer({3, PointerPhase::Down, {300, 0}});
+    Input::Pointer({2, PointerPhase::Up, {520, 0}});
+    Step();
+    EXPECT_THAT(Input::PointerEvents(), testing::ElementsAre(testing::Field(&PointerChange::phase, PointerPhase::Move),
+                                                             testing::Field(&PointerChange::phase, PointerPhase::Up)))
+        << "the later finger is heard to its lift, and a new one waits while the first is down";
+    ASSERT_EQ(Input::Fingers().size(), 2u);
+    EXPECT_TRUE(Input::Fingers()[1].up && Input::Fingers()[1].position == Vec2(520, 0));
+
+    Input::Pointer({1, PointerPhase::Up, {10, 0}});
+    Step();
+    Step();
+    EXPECT_TRUE(Input::Fingers().empty());
+    Input::Pointer({4, PointerPhase::Down, {50, 0}});
+    Step();
+    ASSERT_EQ(Input::Fingers().size(), 1u);
+    EXPECT_EQ(Input::Fingers()[0].id, 4);
+    Input::SetMultiTouch(true);
+}
+
 } // namespace
 } // namespace Engine
