@@ -10,6 +10,8 @@ namespace Engine {
 
 class ProbeControl : public OnScreenControl {
 public:
+    using OnScreenControl::HeldByKey;
+    using OnScreenControl::PressAgain;
     using OnScreenControl::SendValueToControl;
 };
 
@@ -96,6 +98,31 @@ TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeys) {
     EXPECT_EQ(NextFrame(), "");
     button.GetSceneObject().SetActive(true);
     EXPECT_EQ(NextFrame(), "started performed ");
+}
+
+TEST_F(InputTest, PressingAgainFiresAnewForWhateverHoldsTheControl) {
+    auto& button = Spawn<ProbeControl>("button");
+    button.PressAgain();
+    EXPECT_EQ(NextFrame(), "") << "nothing holds it";
+
+    Input::SetKey("J", true);
+    EXPECT_EQ(NextFrame(), "started performed ");
+    EXPECT_TRUE(button.HeldByKey());
+    button.PressAgain();
+    Input::SetKey("J", false);
+    EXPECT_EQ(NextFrame(), "canceled started performed ") << "the key's lift waits for the next frame";
+    EXPECT_EQ(NextFrame(), "canceled ");
+    EXPECT_FALSE(button.HeldByKey());
+
+    Input::SetKey("J", true);
+    button.SendValueToControl(1.0f);
+    NextFrame();
+    button.PressAgain();
+    EXPECT_EQ(NextFrame(), "canceled started performed ") << "a finger and a key let go together";
+    Input::SetKey("J", false);
+    button.SendValueToControl(0.0f);
+    button.PressAgain();
+    EXPECT_EQ(NextFrame(), "canceled ") << "what was let go first is not pressed again";
 }
 
 TEST_F(InputTest, ATouchReachesItsActionInTheSameFrame) {
