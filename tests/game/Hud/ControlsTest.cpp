@@ -106,6 +106,23 @@ TEST_F(ControlsTest, AHeldKeyDoesWhatItsHeldButtonDoes) {
         EXPECT_EQ(fingerPresses, std::string_view(each.key) == "J" ? 4 : 1) << each.key;
         Action(each.action).performed.RemoveAll(owner);
     }
+
+    const auto walkedWhileHeld = [&](const std::function<void(bool)>& hold) {
+        const Vec3 start = Hero().Position();
+        hold(true);
+        StepSeconds(0.8);
+        hold(false);
+        StepSeconds(0.5);
+        return std::abs(Hero().Position().z - start.z);
+    };
+    const float byW = walkedWhileHeld([](bool down) { Input::SetKey("W", down); });
+    const float byStick = walkedWhileHeld([&](bool down) { // back the same way
+        if (!down) return left.Release();
+        left.PressAt({300, 300});
+        left.MoveBy({0, -200});
+    });
+    EXPECT_GT(byStick, 1);
+    EXPECT_NEAR(byW, byStick, 0.1f * byStick);
 }
 
 TEST_F(ControlsTest, TheBowAimsPastTheThresholdUnlessItCoolsDownAndCountsItsArrows) {
