@@ -30,19 +30,27 @@ public:
     void Queue(const std::string& path, Vec2 value) { queue.push_back({&At(path), value}); }
     void ReleaseAll();
 
+    /// Whether a key that stands in for the control is down.
+    bool HeldByKey(const std::string& path);
+
+    /// Lets go of the control and of the keys that stand in for it, and presses again what held it, all in one frame.
+    void QueuePressAgain(const std::string& path) { queue.push_back({&At(path), {}, true}); }
+
 private:
     struct Change {
         Control* control;
         Vec2 value;
+        bool again = false;
     };
 
     struct BoundAction {
         Weak<InputAction> action;
         const Control* control;
-        std::vector<const Control*> keys;
+        std::vector<Control*> keys;
     };
 
     void Deliver();
+    void PressAgain(Control& control, std::vector<const Control*>& pressed);
     void UpdateActions();
 
     std::map<std::string, Control> controls;

@@ -22,6 +22,14 @@ void OnScreenControl::SendValueToControl(Vec2 value) {
     Input::SetControl(m_ControlPath, value);
 }
 
+bool OnScreenControl::HeldByKey() const {
+    return Service<ControlBoard>().HeldByKey(m_ControlPath);
+}
+
+void OnScreenControl::PressAgain() {
+    if (IsActiveAndEnabled()) Service<ControlBoard>().QueuePressAgain(m_ControlPath);
+}
+
 void OnScreenControl::OnCreate() {
     ++Service<ControlBoard>().At(m_ControlPath).widgets;
 }

@@ -19,6 +19,13 @@ protected:
     void SendValueToControl(Vec2 value);
     void SendValueToControl(float value) { SendValueToControl(Vec2(value, 0)); }
 
+    /// Whether a key that stands in for it is down, for a control that does more while it is held.
+    bool HeldByKey() const;
+
+    /// Releases and presses again whatever holds the control, a finger or a key, so that its actions fire anew.
+    /// Nothing is sent while it is disabled.
+    void PressAgain();
+
     void OnCreate() override;
     void OnEnable() override;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
+#include <set>
 
 #include "engine/Core/Frame.h"
 #include "engine/Core/Time.h"
@@ -51,13 +51,19 @@ void PointerBoard::Deliver() {
 }
 
 void PointerBoard::DropFurtherTouches() {
-    const auto held = std::ranges::find(fingers, true, &Finger::touching);
-    std::optional<int> sole = held == fingers.end() ? std::nullopt : std::optional(held->id);
+    // Fingers that were down before it was switched off are still heard to their lift, or they would stay down.
+    std::set<int> held;
+    for (const Finger& finger : fingers) {
+        if (finger.touching) held.insert(finger.id);
+    }
     std::erase_if(changes, [&](const PointerChange& change) {
-        if (!sole && change.phase == PointerPhase::Down) sole = change.id;
-        const bool isFurther = sole && change.id != *sole;
-        if (sole && change.id == *sole && EndsTouch(change.phase)) sole.reset();
-        return isFurther;
+        if (held.contains(change.id)) {
+            if (EndsTouch(change.phase)) held.erase(change.id);
+            return false;
+        }
+        if (change.phase != PointerPhase::Down || !held.empty()) return true;
+        held.insert(change.id);
+        return false;
     });
 }
 

@@ -127,14 +127,17 @@ void OnScreenMeleeAttackButton::Release() {
 }
 
 void OnScreenMeleeAttackButton::Update() {
-    if (!_holding || Time::Now() - _lastTimeInvoke < RepeatSeconds) return;
+    const bool keyHolding = HeldByKey();
+    if (keyHolding && !_keyHolding) _lastTimeInvoke = Time::Now(); // its key went down since the last frame
+    _keyHolding = keyHolding;
+    if ((!_holding && !_keyHolding) || Time::Now() - _lastTimeInvoke < RepeatSeconds) return;
     _lastTimeInvoke = Time::Now();
-    SendValueToControl(0.0f);
-    SendValueToControl(1.0f);
+    PressAgain();
 }
 
 void OnScreenMeleeAttackButton::OnDisable() {
     _holding = false; // the finger's lifting will not be heard
+    _keyHolding = false;
     OnScreenAimButton::OnDisable();
 }
 

@@ -70,7 +70,7 @@ protected:
     bool MayAim() const override;
 };
 
-/// For the melee weapon: it presses again and again while it is held.
+/// For the melee weapon: it presses again and again while it is held, by a finger or by the key that stands in for it.
 class OnScreenMeleeAttackButton : public OnScreenAimButton {
 public:
     static constexpr float RepeatSeconds = 0.15f;
@@ -89,6 +89,7 @@ protected:
 
 private:
     bool _holding = false;
+    bool _keyHolding = false;
     float _lastTimeInvoke = 0;
 };
 

@@ -97,9 +97,9 @@ bool MissionConfigData::IsThreatPlayed(int threatIndex) const {
 }
 
 void MissionConfigData::SetThreatPlayed(int threatIndex) {
-    // A list that a damaged save has cut short still grows to hold every threat.
-    const int lastFlag = std::max(static_cast<int>(Value()->firstPlaySelectedThreat.size()), ThreatPerDiff) - 1;
-    threatIndex = std::clamp(threatIndex, 0, lastFlag);
+    // A threat past the list marks its last entry; a list that a damaged save has emptied grows to hold the threat.
+    const int size = static_cast<int>(Value()->firstPlaySelectedThreat.size());
+    threatIndex = std::clamp(threatIndex, 0, (size > 0 ? size : ThreatPerDiff) - 1);
     if (IsThreatPlayed(threatIndex)) return;
     SetFlag(Value()->firstPlaySelectedThreat, threatIndex);
     Save(true);

@@ -10,6 +10,8 @@ namespace Engine {
 
 class ProbeControl : public OnScreenControl {
 public:
+    using OnScreenControl::HeldByKey;
+    using OnScreenControl::PressAgain;
     using OnScreenControl::SendValueToControl;
 };
 
@@ -98,6 +100,31 @@ TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeys) {
     EXPECT_EQ(NextFrame(), "started performed ");
 }
 
+TEST_F(InputTest, PressingAgainFiresAnewForWhateverHoldsTheControl) {
+    auto& button = Spawn<ProbeControl>("button");
+    button.PressAgain();
+    EXPECT_EQ(NextFrame(), "") << "nothing holds it";
+
+    Input::SetKey("J", true);
+    EXPECT_EQ(NextFrame(), "started performed ");
+    EXPECT_TRUE(button.HeldByKey());
+    button.PressAgain();
+    Input::SetKey("J", false);
+    EXPECT_EQ(NextFrame(), "canceled started performed ") << "the key's lift waits for the next frame";
+    EXPECT_EQ(NextFrame(), "canceled ");
+    EXPECT_FALSE(button.HeldByKey());
+
+    Input::SetKey("J", true);
+    button.SendValueToControl(1.0f);
+    NextFrame();
+    button.PressAgain();
+    EXPECT_EQ(NextFrame(), "canceled started performed ") << "a finger and a key let go together";
+    Input::SetKey("J", false);
+    button.SendValueToControl(0.0f);
+    button.PressAgain();
+    EXPECT_EQ(NextFrame(), "canceled ") << "what was let go first is not pressed again";
+}
+
 TEST_F(InputTest, ATouchReachesItsActionInTheSameFrame) {
     Input::OnPointersRead().Add(nullptr, [] {
         if (!Input::PointerEvents().empty()) Input::SetControl("screen/attack", 1.0f);
@@ -158,6 +185,32 @@ TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredUntilTheFirstLifts) {
     Input::Pointer({4, PointerPhase::Down, {600, 0}});
     Step();
     EXPECT_EQ(Input::Fingers().size(), 2u);
+}
+
+TEST_F(InputTest, SwitchingMultiTouchOffLeavesNoFingerDown) {
+    Input::Pointer({1, PointerPhase::Down, {10, 0}});
+    Input::Pointer({2, PointerPhase::Down, {500, 0}});
+    Step();
+    Input::SetMultiTouch(false);
+    Input::Pointer({2, PointerPhase::Move, {510, 0}});
+    Input::Pointer({3, PointerPhase::Down, {300, 0}});
+    Input::Pointer({2, PointerPhase::Up, {520, 0}});
+    Step();
+    EXPECT_THAT(Input::PointerEvents(), testing::ElementsAre(testing::Field(&PointerChange::phase, PointerPhase::Move),
+                                                             testing::Field(&PointerChange::phase, PointerPhase::Up)))
+        << "the later finger is heard to its lift, and a new one waits while the first is down";
+    ASSERT_EQ(Input::Fingers().size(), 2u);
+    EXPECT_TRUE(Input::Fingers()[1].up && Input::Fingers()[1].position == Vec2(520, 0));
+
+    Input::Pointer({1, PointerPhase::Up, {10, 0}});
+    Step();
+    Step();
+    EXPECT_TRUE(Input::Fingers().empty());
+    Input::Pointer({4, PointerPhase::Down, {50, 0}});
+    Step();
+    ASSERT_EQ(Input::Fingers().size(), 1u);
+    EXPECT_EQ(Input::Fingers()[0].id, 4);
+    Input::SetMultiTouch(true);
 }
 
 } // namespace

@@ -148,6 +148,30 @@ TEST_F(MissionSettingsTest, ShortListsAndWildIndicesInTheSaveAreHarmless) {
     EXPECT_EQ(Missions().GetSavedSelectedDifficulty(), 0);
 }
 
+TEST_F(MissionSettingsTest, AThreatPastTheSavedListMarksItsLastEntry) {
+    struct Case {
+        int length, threat;
+        std::string marked;
+    };
+    MissionConfigData& mission = Mission("first");
+    TheRun().SetupMissionConfig(&mission);
+    for (const Case& each : {Case{1, 5, "x"}, Case{2, 5, "-x"}, Case{5, 5, "----x"}, Case{6, 5, "-----x"},
+                             Case{7, 5, "-----x-"}, Case{3, -2, "x--"}, Case{0, 5, "-----x"}}) {
+        mission.Value()->firstPlaySelectedThreat.assign(each.length, false);
+        TheRun().selectedThreat = each.threat;
+        EXPECT_EQ(WritesOf([&] { TheRun().SetFirstPlayMission(); }), 1) << each.length;
+        std::string marked;
+        for (const bool played : mission.Value()->firstPlaySelectedThreat) marked += played ? 'x' : '-';
+        EXPECT_EQ(marked, each.marked) << each.length << " entries, threat " << each.threat;
+    }
+
+    TheRun().SetupMissionConfig(&Mission("home"));
+    mission.Value()->firstPlaySelectedThreat.assign(7, false);
+    Mission("home").Value()->firstPlaySelectedThreat.assign(7, false);
+    EXPECT_EQ(WritesOf([&] { TheRun().SetFirstPlayMission(); }), 0) << "the camp is never marked";
+    EXPECT_FALSE(Mission("home").IsThreatPlayed(5));
+}
+
 TEST_F(MissionSettingsTest, ARunGroupsAndResetsItsBuffs) {
     auto& limit = Get<MissionDropSourceConstraint>("limit");
     limit.Increase();

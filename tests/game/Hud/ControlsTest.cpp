@@ -8,6 +8,7 @@
 #include "game/Items/ArtifactData.h"
 #include "game/Items/WeaponData.h"
 #include "game/Skills/Pets/SummonSkills.h"
+#include "game/Skills/SkillEvents.h"
 #include "tests/game/Hud/HudTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
@@ -62,6 +63,66 @@ TEST_F(ControlsTest, TheMeleeButtonRepeatsWhileHeldAndForgetsAPressWhenDisabled)
     EXPECT_EQ(presses, 4);
     EXPECT_FALSE(Action("attack").IsPressed());
     Action("attack").performed.RemoveAll(&controller);
+}
+
+// Each key stands in for a button: held, it does what the button does when a finger holds it. The sword, which may
+// be held, swings on and on either way; every other button is pressed once for as long as it is held.
+TEST_F(ControlsTest, AHeldKeyDoesWhatItsHeldButtonDoes) {
+    ASSERT_TRUE(Hero().GetWeapon()->CanHoldAutoAttack());
+    Overhearing<UsingSkillData> swings(Get<UsingSkillEvent>("actors/events/using_skill"));
+    const auto swingsWhileHeld = [&](const std::function<void(bool)>& hold) {
+        StepSeconds(1.5);
+        swings.heard.clear();
+        hold(true);
+        StepSeconds(2.4);
+        hold(false);
+        StepSeconds(1.5);
+        return std::ssize(swings.heard);
+    };
+    const int byFinger = swingsWhileHeld([&](bool down) { down ? right.Press("Actions/Attack") : right.Release(); });
+    const int byKey = swingsWhileHeld([](bool down) { Input::SetKey("J", down); });
+    EXPECT_GE(byFinger, 4);
+    EXPECT_EQ(byKey, byFinger);
+
+    struct Case {
+        const char *action, *button, *key;
+    };
+    auto* owner = &Only<MainAttackButtonController>(); // it listens to no action
+    for (const Case& each : {Case{"attack", "Actions/Attack", "J"}, Case{"attack_range", "Actions/Shoot", "K"},
+                             Case{"roll", "Actions/Roll", "Space"}, Case{"heal", "Actions/Heal", "H"},
+                             Case{"artifact1", "Actions/Artifact1", "1"}}) {
+        int presses = 0;
+        Action(each.action).performed.Add(owner, [&] { ++presses; });
+        right.Press(each.button);
+        StepSeconds(0.5);
+        right.Release();
+        StepSeconds(0.5);
+        const int fingerPresses = std::exchange(presses, 0);
+        Input::SetKey(each.key, true);
+        StepSeconds(0.5);
+        Input::SetKey(each.key, false);
+        StepSeconds(0.5);
+        EXPECT_EQ(presses, fingerPresses) << each.key;
+        EXPECT_EQ(fingerPresses, std::string_view(each.key) == "J" ? 4 : 1) << each.key;
+        Action(each.action).performed.RemoveAll(owner);
+    }
+
+    const auto walkedWhileHeld = [&](const std::function<void(bool)>& hold) {
+        const Vec3 start = Hero().Position();
+        hold(true);
+        StepSeconds(0.8);
+        hold(false);
+        StepSeconds(0.5);
+        return std::abs(Hero().Position().z - start.z);
+    };
+    const float byW = walkedWhileHeld([](bool down) { Input::SetKey("W", down); });
+    const float byStick = walkedWhileHeld([&](bool down) { // back the same way
+        if (!down) return left.Release();
+        left.PressAt({300, 300});
+        left.MoveBy({0, -200});
+    });
+    EXPECT_GT(byStick, 1);
+    EXPECT_NEAR(byW, byStick, 0.1f * byStick);
 }
 
 TEST_F(ControlsTest, TheBowAimsPastTheThresholdUnlessItCoolsDownAndCountsItsArrows) {

@@ -443,9 +443,9 @@ protected:
 
     /// The brightest channel of the screen outside the control that a lesson points at, its bubble and whatever else
     /// it holds. A shade of 90% black leaves at most a tenth of white: anything brighter was drawn over it.
-    int BrightestBesides(const std::string& control) {
+    int BrightestBesides(std::initializer_list<std::string_view> controls) {
         std::vector<Rect> lifted;
-        AddBoxes(Testing::FindWidget(control).GetTransform(), lifted);
+        for (const std::string_view control : controls) AddBoxes(Testing::FindWidget(control).GetTransform(), lifted);
         const Picture picture = Testing::Screenshot();
         int brightest = 0;
         for (int y = 0; y < picture.size.y; ++y) {
@@ -483,7 +483,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     Step(2);
     ASSERT_TRUE(Lesson("first_steps").IsCurrent());
     EXPECT_TRUE(Testing::CanTouch("Safe/Move"));
-    EXPECT_TRUE(HintShown("Safe/Move"));
+    EXPECT_TRUE(HintShown("Safe/Walking"));
     for (const Vec2Int& size : {Vec2Int{1024, 768}, Vec2Int{2340, 1080}, Vec2Int{1280, 720}}) {
         Screen::SetSize(size);
         Step(2);
@@ -491,11 +491,16 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
         Testing::SaveScreenshot(Format("lesson_move_{0}", size.x));
     }
     EXPECT_FALSE(Testing::CanTouch("Actions/Shoot")) << "the shade covers what the lesson is not about";
-    EXPECT_LE(BrightestBesides("Safe/Move"), 26) << "the banner and the buttons lie under the shade";
+    EXPECT_LE(BrightestBesides({"Safe/Move", "Safe/Walking"}), 26) << "the banner and the buttons lie under the shade";
 
     WarpHeroTo("A");
     ASSERT_TRUE(ReachStep("first_steps", 1));
+    Step(2);
     EXPECT_TRUE(Testing::CanTouch("Actions/Attack"));
+    EXPECT_TRUE(Testing::CanTouch("Safe/Move")) << "the hero may walk to the slimes";
+    EXPECT_TRUE(HintShown("Actions/Attack"));
+    EXPECT_FALSE(HintShown("Safe/Walking")) << "one lesson at a time";
+    Testing::SaveScreenshot("lesson_attack");
     ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
     Slay(*LivingEnemies().front());
     ASSERT_TRUE(ReachStep("first_steps", 2));
@@ -505,7 +510,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
         Step(2);
         Screen::SetSize({control[8] == 'H' ? 1024 : 2340, control[8] == 'H' ? 768 : 1080});
         Step(2);
-        EXPECT_LE(BrightestBesides(control), 26) << control;
+        EXPECT_LE(BrightestBesides({control}), 26) << control;
         Testing::SaveScreenshot("lesson_" + std::string(control).substr(8));
         Screen::SetSize({1280, 720});
         Step(2);
@@ -530,7 +535,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
     StepSeconds(1);
     ASSERT_TRUE(Lesson("first_bag").IsCurrent());
     EXPECT_FALSE(Testing::CanTouch("Play/Adventure"));
-    EXPECT_LE(BrightestBesides("Menu/Inventory"), 26) << "the badges of the buttons lie under the shade";
+    EXPECT_LE(BrightestBesides({"Menu/Inventory"}), 26) << "the badges of the buttons lie under the shade";
     Testing::SaveScreenshot("lesson_bag");
     finger.Tap("Menu/Inventory");
     ASSERT_TRUE(ReachStep("first_bag", 2));
