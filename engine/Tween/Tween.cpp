@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/Core/Service.h"
+#include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Tween/TweenState.h"
 
@@ -58,6 +59,7 @@ std::shared_ptr<TweenState> StartTween(const Object* subject, float seconds) {
     const auto tween = Service<TweenList>().tweens.emplace_back(std::make_shared<TweenState>());
     tween->subject = tween->target = Detail::ToObject(subject);
     tween->duration = std::max(seconds, 0.0f);
+    tween->madeInFrame = Time::FrameCount();
     return tween;
 }
 
@@ -224,7 +226,8 @@ void Tweens::Advance(float deltaTime, float unscaledDeltaTime) {
     ForEachTween([&](TweenState& tween) {
         const float step = tween.unscaled ? unscaledDeltaTime : deltaTime;
         if (step <= 0) return;
-        tween.elapsed += step;
+        // The frame that made it shows its start: that frame's time had gone by before it existed.
+        if (tween.madeInFrame != Time::FrameCount()) tween.elapsed += step;
         tween.Show(tween.elapsed);
         // Its own callback may have killed it.
         if (tween.elapsed + TweenSlack >= tween.Length() && std::exchange(tween.active, false)) tween.Complete();

@@ -73,7 +73,8 @@ public:
     TweenSequence& AppendCallback(std::function<void()> callback);
 };
 
-/// Tweens advance only through `Tweens::Advance`, which the framework's ticker calls.
+/// Tweens advance only through `Tweens::Advance`, which the framework's ticker calls once a frame. A tween first
+/// moves in the frame after the one that made it, so that it is seen at its start value.
 namespace Tweens {
 
 /// Takes what `get` gives at the start to `to`. For float, `Vec2`, `Vec3`, `Quat` and `Color`.

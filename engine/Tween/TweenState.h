@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ struct TweenState {
     std::optional<Curve> curve;
     bool unscaled = false;
 
+    std::int64_t madeInFrame = 0;
     double elapsed = 0;
     int shownLoop = 0;
     bool begun = false;

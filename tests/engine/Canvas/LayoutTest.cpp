@@ -60,6 +60,7 @@ TEST_F(RectTransformTest, PositionsAgreeWhicheverWayTheyAreSet) {
     EXPECT_EQ(dot.ScreenToLocal({395, 445}), Vec2(-5, -5));
 
     Tweens::AnchoredX(dot, 0, 1).SetEase(Ease::Linear);
+    Step();
     Tweens::Advance(0.5f, 0.5f);
     EXPECT_EQ(dot.AnchoredPosition(), Vec2(-50, -50));
 

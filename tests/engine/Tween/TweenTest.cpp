@@ -9,7 +9,12 @@ using Testing::IsNear;
 
 class TweenTest : public Testing::EngineTest {
 protected:
-    static void Advance(float seconds) { Tweens::Advance(seconds, seconds); }
+    /// A frame whose tweens move by these times.
+    void Advance(float seconds, float unscaledSeconds) {
+        Step(1, 0);
+        Tweens::Advance(seconds, unscaledSeconds);
+    }
+    void Advance(float seconds) { Advance(seconds, seconds); }
 
     Tween RiseTo(float height, float seconds) { return Tweens::MoveY(body, height, seconds).SetEase(Ease::Linear); }
     float Height() const { return body.Position().y; }
@@ -31,12 +36,28 @@ TEST_F(TweenTest, ADelayedTweenStartsFromWhereTheValueIsByThen) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, ATweenFirstMovesInTheFrameAfterTheOneThatMadeIt) {
+    Tweens::Value(&body, 4.0f, 10.0f, 1, [this](float height) {
+        body.SetPosition({0, height, 0});
+    }).SetEase(Ease::Linear);
+    Tweens::Advance(0.5f, 0.5f);
+    EXPECT_EQ(Height(), 4);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(Height(), 7);
+
+    // Made after the frame's tweens have moved, as in a late update: the next frame moves it, and no later one.
+    Tweens::Kill(&body);
+    RiseTo(0, 1);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(Height(), 3.5f);
+}
+
 TEST_F(TweenTest, LoopsFromAndUnscaledTime) {
     const Tween tween = RiseTo(4, 1).From().SetLoops(2, LoopType::Yoyo).SetUnscaled();
     EXPECT_EQ(Height(), 4);
-    Tweens::Advance(0, 1.25f);
+    Advance(0, 1.25f);
     EXPECT_FLOAT_EQ(Height(), 1);
-    Tweens::Advance(0, 1);
+    Advance(0, 1);
     EXPECT_EQ(Height(), 4);
     EXPECT_FALSE(tween.IsActive());
 }

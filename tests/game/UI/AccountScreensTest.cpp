@@ -183,7 +183,8 @@ TEST_F(AccountScreensTest, ABackupWaitsAnHourOnTheTrustedClock) {
     }
     AdvanceTo(madeAt, 3599.9);
     EXPECT_FALSE(CanTouch("Buttons/Backup"));
-    AdvanceTo(madeAt, 3600.1);
+    // It looks at the clock once a second, so the button is back within the second after the hour.
+    AdvanceTo(madeAt, 3601.1);
     EXPECT_TRUE(CanTouch("Buttons/Backup"));
 
     // An answer of no copy, here for want of a login, still starts the hour and says that there is none.

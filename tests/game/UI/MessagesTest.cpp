@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Render/Sprite.h"
 #include "framework/Core/ServiceLocator.h"
@@ -156,6 +158,49 @@ TEST_F(MessagesTest, ToastsOfOneThingStayApartAndKeepTheirOrder) {
     StepSeconds(0.5);
     EXPECT_THAT(shownAmounts(), ElementsAre("x3", "x5", "x2"));
     Testing::SaveScreenshot("toast_queue");
+}
+
+/// The shipped toast column, with toasts that stay the default two seconds.
+class ToastTimingTest : public Testing::CanvasTest {
+protected:
+    ToastTimingTest() {
+        Load(R"(
+toasts: {base: ui/overlays/toasts, Notification: {notificationItemTemplate: toast}}
+toast: {base: ui/overlays/toast, NotificationItem: {delayTime: 2}}
+)");
+        Spawn("toasts");
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(ToastTimingTest, AToastShowsItsWholeSlideInFromTheTickItSpawnsAt) {
+    NotificationEvent& toasts = Get<NotificationEvent>("events/notification");
+    toasts.Raise(nullptr);
+    toasts.Raise(New<NotificationData>("CLAIM SUCCESS!", "", nullptr, nullptr));
+    constexpr double Tick = 0.125;
+    for (int tick = 0; tick < 2; ++tick) {
+        Step(1, Tick);
+        EXPECT_TRUE(FindObjectsOfType<NotificationItem>().empty()) << "tick " << tick;
+    }
+    Step(1, Tick);
+    const std::vector<NotificationItem*> spawned = FindObjectsOfType<NotificationItem>();
+    ASSERT_EQ(spawned.size(), 1u);
+    const SceneObject& toast = spawned.front()->GetSceneObject();
+    const RectTransform& slider = *toast.GetTransform().Find("Slider")->GetComponent<RectTransform>();
+
+    // The default ease, from 497 to 0 and then, two seconds after the spawn, from 0 to -500.
+    const auto sliding = [](double since) {
+        if (since < 0.2) return 497 * std::pow(1 - since / 0.2, 2);
+        if (since <= 2.0) return 0.0;
+        return since < 2.2 ? -500 * (1 - std::pow(1 - (since - 2) / 0.2, 2)) : -500.0;
+    };
+    for (int tick = 0; tick * Tick < 2.2; ++tick) {
+        EXPECT_NEAR(slider.AnchoredPosition().x, sliding(tick * Tick), 0.01) << "at +" << tick * Tick << " s";
+        EXPECT_TRUE(toast.ActiveInHierarchy()) << "at +" << tick * Tick << " s";
+        Step(1, Tick);
+    }
+    EXPECT_EQ(slider.AnchoredPosition().x, -500);
+    EXPECT_FALSE(toast.ActiveInHierarchy());
 }
 
 TEST_F(MessagesTest, AnOfferPaysForItsAdvertAndThenDims) {
