@@ -93,13 +93,14 @@ TEST_F(ControlsTest, AHeldKeyDoesWhatItsHeldButtonDoes) {
                              Case{"artifact1", "Actions/Artifact1", "1"}}) {
         int presses = 0;
         Action(each.action).performed.Add(owner, [&] { ++presses; });
+        // Held for a while that ends between two repeats, so that a frame's lag cannot change the count.
         right.Press(each.button);
-        StepSeconds(0.5);
+        StepSeconds(0.55);
         right.Release();
         StepSeconds(0.5);
         const int fingerPresses = std::exchange(presses, 0);
         Input::SetKey(each.key, true);
-        StepSeconds(0.5);
+        StepSeconds(0.55);
         Input::SetKey(each.key, false);
         StepSeconds(0.5);
         EXPECT_EQ(presses, fingerPresses) << each.key;
