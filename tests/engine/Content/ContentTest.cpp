@@ -322,11 +322,7 @@ TEST_F(ContentTest, DamagedContentNeverCrashesTheLoader) {
     const std::string noise = "{}[]:,~$&*#/.^'\"\n -0aZ\xff";
     std::size_t mistakes = 0;
     for (int attempt = 0; attempt < 600; ++attempt) {
-        std::string text = SoundContent;
-        const int at = random.Range(0, static_cast<int>(text.size()));
-        if (attempt % 3 == 0) text.resize(at);
-        if (attempt % 3 == 1) text[at] = noise[random.Range(0, static_cast<int>(noise.size()))];
-        if (attempt % 3 == 2) text.erase(at, random.Range(1, 30));
+        const std::string text = Damaged(SoundContent, random, attempt, noise);
         const Runtime engine({.content = {ContentSource::FromText({{"test.yaml", text}})}});
         mistakes += Content::Check("test").size();
         if (const auto* hall = Content::Find<SceneObject>("test/hall")) Instantiate(*hall);
