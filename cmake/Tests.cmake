@@ -44,6 +44,11 @@ add_test(NAME view-mistake COMMAND sh -c "out=$(\"$0\" --yaml \"$1\" view/broken
     $<TARGET_FILE:quorvane-view> ${CMAKE_SOURCE_DIR}/tests/content/view_mistake.yaml ${CMAKE_BINARY_DIR}/view-mistake.png)
 set_tests_properties(view-mistake PROPERTIES TIMEOUT 120 REQUIRED_FILES ${CMAKE_SOURCE_DIR}/tests/content/view_mistake.yaml
     ENVIRONMENT "${HEADLESS};ASAN_OPTIONS=detect_leaks=0")
+# A mistake that only the content check finds, in what is drawn, fails the picture tool as well.
+add_test(NAME view-check COMMAND sh -c "out=$(\"$0\" --yaml \"$1\" view/unknown_term -o \"$2\" 2>&1); code=$?; echo \"$out\"; test $code -eq 1 && echo \"$out\" | grep -q \"view.yaml:2: unknown term 'NO_SUCH_TERM'\""
+    $<TARGET_FILE:quorvane-view> ${CMAKE_SOURCE_DIR}/tests/content/view_check.yaml ${CMAKE_BINARY_DIR}/view-check.png)
+set_tests_properties(view-check PROPERTIES TIMEOUT 120 REQUIRED_FILES ${CMAKE_SOURCE_DIR}/tests/content/view_check.yaml
+    ENVIRONMENT "${HEADLESS};ASAN_OPTIONS=detect_leaks=0")
 add_test(NAME window COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:quorvane>)
 add_test(NAME window-play COMMAND xvfb-run -a ${CMAKE_SOURCE_DIR}/tests/window_play.sh $<TARGET_FILE:quorvane>)
 set_tests_properties(window-play PROPERTIES TIMEOUT 600)

@@ -8,15 +8,15 @@
 namespace Engine {
 
 ENGINE_TYPE(SequenceCue) {
-    FIELD(time);
+    FIELD(time).AtLeast(0);
     FIELD(on);
     FIELD(clip).Required();
     FIELD(speed);
-    FIELD(fade);
+    FIELD(fade).AtLeast(0);
 }
 
 ENGINE_TYPE(SequenceSignal) {
-    FIELD(time).Required();
+    FIELD(time).AtLeast(0).Required();
     FIELD(name).Required();
 }
 

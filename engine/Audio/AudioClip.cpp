@@ -26,7 +26,7 @@ ENGINE_TYPE(SoundLayer) {
     FIELD(wave);
     FIELD(volume);
     FIELD(pan);
-    FIELD(delay);
+    FIELD(delay).AtLeast(0);
     FIELD(length);
     FIELD(notes);
     FIELD(pitch);

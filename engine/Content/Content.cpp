@@ -61,6 +61,14 @@ std::vector<std::string> Check(std::string_view prefix) {
     return Service<ContentDatabase>().Check(prefix);
 }
 
+std::vector<std::string> Check(const std::vector<std::string>& names) {
+    return Service<ContentDatabase>().Check(names, false);
+}
+
+std::vector<std::string> LoadedNames() {
+    return Service<ContentDatabase>().LoadedNames();
+}
+
 std::vector<std::string> UnusedTypes() {
     const auto isBase = [](const TypeInfo* type) {
         return std::ranges::count(Types::All(), type, &TypeInfo::base) > 0;

@@ -42,6 +42,12 @@ void ApplyDefaults(Object& object);
 /// It has to be the engine's first use of that content, since an entry is only read once.
 std::vector<std::string> Check(std::string_view prefix = "");
 
+/// The same for these entries and all that they refer to, as a tool checks what it has shown.
+std::vector<std::string> Check(const std::vector<std::string>& names);
+
+/// The names of the entries asked for so far, whether or not they could be made.
+std::vector<std::string> LoadedNames();
+
 /// The concrete behaviours and assets of which nothing has been loaded.
 std::vector<std::string> UnusedTypes();
 

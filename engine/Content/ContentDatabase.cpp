@@ -88,6 +88,12 @@ std::vector<std::string> ContentDatabase::Names(std::string_view prefix) const {
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> ContentDatabase::LoadedNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, object] : loaded) names.push_back(name);
+    return names;
+}
+
 std::string ContentDatabase::FullName(const ContentNode& node, std::string_view name) const {
     const std::string file = node.place.file ? node.place.file->substr(0, node.place.file->rfind('.')) : "";
     std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
@@ -311,11 +317,14 @@ void ContentDatabase::ReportUnaligned() {
 }
 
 std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
+    return Check(Names(prefix), prefix.empty());
+}
+
+std::vector<std::string> ContentDatabase::Check(const std::vector<std::string>& names, bool whole) {
     checking = true;
     ReportSourceMistakes();
-    for (const std::string_view folder : {prefix, std::string_view("terms/")}) {
-        for (const std::string& name : Names(folder)) Load(name);
-    }
+    for (const std::string& name : names) Load(name);
+    for (const std::string& name : Names("terms/")) Load(name);
     while (!laterChecks.empty()) {
         for (const auto& [place, step] : std::exchange(laterChecks, {})) Attempt(place, step);
     }
@@ -327,7 +336,7 @@ std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     builtFrom.clear();
     checking = false;
 
-    std::vector<std::string> mistakes = prefix.empty() ? Types::Faults() : std::vector<std::string>();
+    std::vector<std::string> mistakes = whole ? Types::Faults() : std::vector<std::string>();
     for (const auto& [file, line, message] : reported)
         mistakes.push_back(fmt::format("{}:{}: {}", file, line, message));
     return mistakes;

@@ -75,6 +75,11 @@ public:
     void Align(std::string_view kind, AlignedList list);
 
     std::vector<std::string> Check(std::string_view prefix);
+    /// Loads and checks these entries, and all that they refer to. Only a check of the `whole` content adds the
+    /// descriptions' own faults.
+    std::vector<std::string> Check(const std::vector<std::string>& names, bool whole);
+    /// Of every entry asked for so far, loaded or not.
+    std::vector<std::string> LoadedNames() const;
     bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
 
 private:

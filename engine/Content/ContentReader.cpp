@@ -1,6 +1,7 @@
 #include "engine/Content/ContentReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -30,6 +31,17 @@ int ReadEnum(const ContentNode& node, const EnumInfo& names) {
         value |= item->value;
     }
     return value;
+}
+
+/// The number that a field of a plain number type holds; none for a value of any other kind.
+std::optional<double> NumberIn(const ValueType& type, const void* value) {
+    switch (type.kind) {
+    case ValueKind::Int: return *static_cast<const int*>(value);
+    case ValueKind::Int64: return static_cast<double>(*static_cast<const std::int64_t*>(value));
+    case ValueKind::Float: return *static_cast<const float*>(value);
+    case ValueKind::Double: return *static_cast<const double*>(value);
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -127,10 +139,23 @@ void ContentReader::ReadFields(const ContentNode& written, const TypeInfo& type,
 
 void ContentReader::ReadField(const ContentNode& node, const FieldInfo& field, void* value) {
     ReadValue(node, *field.type, value);
+    if (field.IsBounded()) CheckRange(node, field, *field.type, value);
     if (!field.term) return;
     for (const ContentNode* term : node.OneOrMany()) {
         if (!term->text.empty()) database.Expect("term", term->text, term->place);
     }
+}
+
+void ContentReader::CheckRange(const ContentNode& node, const FieldInfo& field, const ValueType& type, void* value) {
+    if (type.kind == ValueKind::List || type.kind == ValueKind::Optional) {
+        const std::vector<const ContentNode*> items = node.OneOrMany();
+        for (std::size_t index = 0; index < std::min(items.size(), type.size(value)); ++index)
+            CheckRange(*items[index], field, type.element(), type.at(value, index));
+        return;
+    }
+    const std::optional<double> number = NumberIn(type, value);
+    if (number && node.IsScalar() && !field.Allows(*number))
+        Report(node.place, fmt::format("{} must be {}, not {}", field.name, field.RangeText(), node.text));
 }
 
 void ContentReader::ReadReference(const ContentNode& node, const ValueType& type, void* handle) {

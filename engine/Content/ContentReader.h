@@ -48,6 +48,8 @@ public:
 private:
     void ReadUnguarded(const ContentNode& node, const ValueType& type, void* value);
     void ReadField(const ContentNode& node, const FieldInfo& field, void* value);
+    /// Reports each number of `value`, as `node` wrote it, that lies outside the range of `field`.
+    void CheckRange(const ContentNode& node, const FieldInfo& field, const ValueType& type, void* value);
     void ReadList(const ContentNode& node, const ValueType& type, void* list);
     void ReadMap(const ContentNode& node, const ValueType& type, void* map);
     void ReadRecord(const ContentNode& node, const ValueType& type, void* record);

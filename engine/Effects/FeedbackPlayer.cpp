@@ -8,12 +8,12 @@
 namespace Engine {
 
 ENGINE_TYPE(FeedbackStep, Object) {
-    FIELD(delay);
+    FIELD(delay).AtLeast(0);
 }
 
 ENGINE_TYPE(FeedbackPlayer, Behaviour) {
     FIELD(feedbacks);
-    FIELD(cooldown);
+    FIELD(cooldown).AtLeast(0);
     FIELD(playOnEnable);
     METHOD(PlayFeedbacks);
     METHOD(StopFeedbacks);

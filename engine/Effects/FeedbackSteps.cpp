@@ -88,7 +88,7 @@ void SoundFeedback::Validate(Validation& check) const {
 
 ENGINE_TYPE(CameraShakeFeedback, FeedbackStep) {
     FIELD(amplitude);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
 }
 
 void CameraShakeFeedback::Play() {
@@ -109,7 +109,7 @@ void TimeScaleFeedback::Validate(Validation& check) const {
 
 ENGINE_TYPE(SlowMotionFeedback, FeedbackStep) {
     FIELD(scale);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
 }
 
 void SlowMotionFeedback::Play() {
@@ -126,7 +126,7 @@ void SlowMotionFeedback::Validate(Validation& check) const {
 
 ENGINE_TYPE(HapticFeedback, FeedbackStep) {
     FIELD(strength);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
 }
 
 void HapticFeedback::Play() {
@@ -148,7 +148,7 @@ void ParticlesFeedback::Stop() {
 ENGINE_TYPE(ScalePunchFeedback, FeedbackStep) {
     FIELD(target).Required();
     FIELD(amount);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
 }
 
 void ScalePunchFeedback::Play() {

@@ -11,17 +11,17 @@ ENGINE_ENUM(ParticleFacing, Camera, Velocity, Upright, Flat);
 
 ENGINE_TYPE(ParticleSystem, EffectRenderer) {
     FIELD(playOnEnable);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(loop);
-    FIELD(delay);
+    FIELD(delay).AtLeast(0);
     FIELD(simulationSpeed);
     FIELD(unscaledTime);
     FIELD(stopAction);
     FIELD(emissionEnabled);
     FIELD(burst);
-    FIELD(rate);
+    FIELD(rate).AtLeast(0);
     FIELD(ratePerMetre);
-    FIELD(maxParticles);
+    FIELD(maxParticles).AtLeast(0);
     FIELD(shape);
     FIELD(worldSpace);
     FIELD(lifetime);

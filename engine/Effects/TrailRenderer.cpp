@@ -7,7 +7,7 @@
 namespace Engine {
 
 ENGINE_TYPE(TrailRenderer, EffectRenderer) {
-    FIELD(time);
+    FIELD(time).AtLeast(0);
     FIELD(width);
     METHOD(Clear);
 }

@@ -22,7 +22,7 @@ ENGINE_TYPE(PropRule) {
     FIELD(yaw);
     FIELD(radius);
     FIELD(footprint);
-    FIELD(count);
+    FIELD(count).AtLeast(0);
     FIELD(clump);
     FIELD(place);
     type.Shorthand("models");

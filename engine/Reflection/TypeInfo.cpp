@@ -122,6 +122,23 @@ FieldInfo& FieldInfo::Required() {
     return *this;
 }
 
+FieldInfo& FieldInfo::AtLeast(double bound) {
+    least = bound;
+    return *this;
+}
+
+FieldInfo& FieldInfo::Within(double lowest, double highest) {
+    least = lowest;
+    most = highest;
+    return *this;
+}
+
+std::string FieldInfo::RangeText() const {
+    if (!std::isfinite(most)) return fmt::format("{} or more", least);
+    if (!std::isfinite(least)) return fmt::format("{} or less", most);
+    return fmt::format("from {} to {}", least, most);
+}
+
 FieldInfo& FieldInfo::Term() {
     term = true;
     return *this;

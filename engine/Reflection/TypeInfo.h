@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,9 +23,23 @@ struct FieldInfo {
     bool term = false;
     bool animatorState = false;
     bool savedAsList = false;
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
 
     /// Content must set it.
     FieldInfo& Required();
+
+    /// Content may give it, or each number of its list, no value below `bound`: `FIELD(cooldown).AtLeast(0)`.
+    FieldInfo& AtLeast(double bound);
+
+    /// Content may give it, or each number of its list, only values from `lowest` to `highest`.
+    FieldInfo& Within(double lowest, double highest);
+
+    bool IsBounded() const { return std::isfinite(least) || std::isfinite(most); }
+    bool Allows(double value) const { return value >= least && value <= most; }
+
+    /// "0 or more", "from 0 to 1".
+    std::string RangeText() const;
 
     /// It holds a localisation term, or a list of them, which the content check looks up.
     FieldInfo& Term();

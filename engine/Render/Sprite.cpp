@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/Content/Content.h"
+#include "engine/Core/Log.h"
 #include "engine/Reflection/Describe.h"
+#include "engine/Render/SvgSyntax.h"
 
 namespace Engine {
 
@@ -41,6 +43,13 @@ void Sprite::OnAssetLoaded() {
 
 void Sprite::Validate(Validation& check) const {
     if (LacksItsFile()) return check.Fail("file", NoFile(file));
+    if (const std::optional<SvgMistake> mistake = FindSvgMistake(Svg())) {
+        // A file's mistake is at its own line. Written in place over several lines, the drawing is a block, which
+        // begins on the line after its key.
+        ContentPlace place = svg.empty() ? ContentPlace{&file, mistake->line} : check.PlaceOf("svg");
+        if (svg.find('\n') != std::string::npos) place.line += mistake->line;
+        return check.Fail(place, mistake->message);
+    }
     const char* const drawing = svg.empty() ? "file" : "svg";
     if (size.x <= 0 || size.y <= 0)
         return check.Fail(drawing, "a sprite needs an SVG that states its width and height");
@@ -53,7 +62,14 @@ void Sprite::Validate(Validation& check) const {
 Picture Sprite::Paint() const {
     // Said as it is, since an absent drawing would otherwise be blamed for stating no size.
     if (LacksItsFile()) throw std::runtime_error(NoFile(file));
-    return Picture::FromSvg(Recolored(Svg(), recolor), resolution);
+    const std::string drawing = Svg();
+    // What can be drawn still is, as the painter leaves out only the shapes that it cannot read.
+    if (const std::optional<SvgMistake> mistake = FindSvgMistake(drawing)) {
+        const std::string where = svg.empty() ? fmt::format("{}:{}", file, mistake->line)
+                                              : fmt::format("line {} of the SVG of {}", mistake->line, ContentName());
+        Log::Write(LogLevel::Error, fmt::format("{}: {}", where, mistake->message), this);
+    }
+    return Picture::FromSvg(Recolored(drawing, recolor), resolution);
 }
 
 bool Sprite::LacksItsFile() const {

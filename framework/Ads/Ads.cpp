@@ -19,14 +19,14 @@ VELMORA_CLOSING(AdsVariable);
 
 ENGINE_TYPE(Ads, BaseMono) {
     FIELD(adsVariable).Required();
-    FIELD(maxInitDelayTime);
+    FIELD(maxInitDelayTime).AtLeast(0);
     FIELD(rewarded);
-    FIELD(maxRewardedDelayTime);
+    FIELD(maxRewardedDelayTime).AtLeast(0);
     FIELD(rewardedShowedEvent).Required();
     FIELD(rewardedClosedEvent).Required();
     FIELD(rewardedChangedEvent).Required();
     FIELD(interstitial);
-    FIELD(maxInterstitialDelayTime);
+    FIELD(maxInterstitialDelayTime).AtLeast(0);
     FIELD(showInterval).Required();
     FIELD(showIntervalLevel).Required();
     FIELD(minLevel).Required();
@@ -34,7 +34,7 @@ ENGINE_TYPE(Ads, BaseMono) {
     FIELD(interstitialClosedEvent).Required();
     FIELD(showInterAds).Required();
     FIELD(banner);
-    FIELD(maxBannerDelayTime);
+    FIELD(maxBannerDelayTime).AtLeast(0);
     FIELD(bannerPos);
     FIELD(bannerShowedEvent).Required();
     FIELD(bannerHidEvent).Required();

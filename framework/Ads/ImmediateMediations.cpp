@@ -21,8 +21,8 @@ ENGINE_TYPE(ImmediateMediation, AbstractMediation) {}
 ENGINE_TYPE(DummyMediation, ImmediateMediation) {}
 
 ENGINE_TYPE(EditorMediation, ImmediateMediation) {
-    FIELD(interstitialLoadSuccessProbability);
-    FIELD(rewardedLoadSuccessProbability);
+    FIELD(interstitialLoadSuccessProbability).Within(0, 1);
+    FIELD(rewardedLoadSuccessProbability).Within(0, 1);
     FIELD(analyticsAdPaidEvent).Required();
 }
 

@@ -20,7 +20,7 @@ AdInfo PlaceholderInfo(AdKind kind, const std::string& unit, const std::string& 
 } // namespace
 
 ENGINE_TYPE(PlaceholderAdvert, BaseMono) {
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(progress).Required();
     FIELD(secondsLeft).Required();
     METHOD(Close);

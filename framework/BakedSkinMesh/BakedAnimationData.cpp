@@ -9,7 +9,7 @@ namespace Velmora::inline BakedSkinMesh {
 
 ENGINE_TYPE(ClipData) {
     FIELD(name);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(frameStart);
     FIELD(frameEnd);
     FIELD(speed);

@@ -43,7 +43,7 @@ ENGINE_TYPE(TransformToTexture, BaseMono) {
     FIELD(clipFrom);
     FIELD(clipTo);
     FIELD(framesPerSecond);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(from).Required();
     FIELD(to).Required();
     METHOD(Pose);

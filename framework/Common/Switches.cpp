@@ -10,7 +10,7 @@
 namespace Velmora::inline Common {
 
 ENGINE_TYPE(DelayDespawn, BaseMono) {
-    FIELD(delay);
+    FIELD(delay).AtLeast(0);
 }
 
 ENGINE_TYPE(DisableOnPlay, BaseMono) {}

@@ -8,9 +8,9 @@
 namespace Velmora::inline Common {
 
 ENGINE_TYPE(LoopingAnimation, BaseMono) {
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(ease);
-    FIELD(loopCount);
+    FIELD(loopCount).AtLeast(-1);
     FIELD(from);
 }
 
@@ -36,8 +36,8 @@ ENGINE_TYPE(MoveRectTransformAnimation, LoopingAnimation) {
 
 ENGINE_TYPE(ShakeRotateAnimation, BaseMono) {
     FIELD(angle);
-    FIELD(duration);
-    FIELD(interval);
+    FIELD(duration).AtLeast(0);
+    FIELD(interval).AtLeast(0);
     FIELD(ease);
 }
 

@@ -14,7 +14,7 @@ ENGINE_TYPE(LimitedUseData, Object) {
 }
 
 ENGINE_TYPE(LimitedUseConfig, BaseVariable<Ref<LimitedUseData>>) {
-    FIELD(maxUse);
+    FIELD(maxUse).AtLeast(0);
 }
 
 Ref<LimitedUseData> LimitedUseData::CreateCopy() const {

@@ -15,7 +15,7 @@ ENGINE_TYPE(NavMeshCleaner, Behaviour) {
     FIELD(m_WalkablePoint);
     FIELD(m_Height);
     FIELD(m_Offset);
-    FIELD(m_MidLayerCount);
+    FIELD(m_MidLayerCount).AtLeast(0);
 }
 
 ENGINE_TYPE(NavMeshToMesh, Behaviour) {}

@@ -28,7 +28,7 @@ ENGINE_TYPE(AdsShowRewardedData, Object) {}
 
 ENGINE_TYPE(LoadingScreenData, Object) {
     FIELD(scene);
-    FIELD(minLoadTime);
+    FIELD(minLoadTime).AtLeast(0);
     FIELD(fadingScreen);
 }
 

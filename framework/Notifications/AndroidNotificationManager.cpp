@@ -14,14 +14,14 @@ ENGINE_TYPE(NotificationStatement) {
     FIELD(text).Term();
     FIELD(smallIcon);
     FIELD(largeIcon);
-    FIELD(interval);
+    FIELD(interval).AtLeast(0);
 }
 
 ENGINE_TYPE(AndroidNotificationManager, BaseVariable<bool>) {
     FIELD(channelId);
     FIELD(channelName);
     FIELD(channelDescription);
-    FIELD(preScheduleTime);
+    FIELD(preScheduleTime).AtLeast(0);
     FIELD(statements);
     FIELD(service).Required();
 }
@@ -29,7 +29,7 @@ ENGINE_TYPE(AndroidNotificationManager, BaseVariable<bool>) {
 ENGINE_TYPE(IOSNotificationManager, BaseSO) {
     FIELD(categoryIdentifier);
     FIELD(threadIdentifier);
-    FIELD(preScheduleTime);
+    FIELD(preScheduleTime).AtLeast(0);
     FIELD(statements);
 }
 

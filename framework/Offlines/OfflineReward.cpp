@@ -12,7 +12,7 @@ ENGINE_TYPE(OfflineReward, BaseSO) {
     FIELD(adventureLevel).Required();
     FIELD(lastTimeActive).Required();
     FIELD(minOfflineTime);
-    FIELD(maxOfflineTime);
+    FIELD(maxOfflineTime).AtLeast(0);
     FIELD(goldFactor);
     FIELD(showOfflinePopupEvent).Required();
     METHOD(CheckLaunchingBonus);

@@ -19,12 +19,12 @@ ENGINE_TYPE(BindServicesPhase, LoadPhaseBase) {
 
 ENGINE_TYPE(FetchTimePhase, LoadPhaseBase) {
     FIELD(ntpTime).Required();
-    FIELD(maxWait);
+    FIELD(maxWait).AtLeast(0);
 }
 
 ENGINE_TYPE(FetchRemoteConfigPhase, LoadPhaseBase) {
     FIELD(mustFetchRemoteConfig);
-    FIELD(timeOut);
+    FIELD(timeOut).AtLeast(0);
     FIELD(configs);
 }
 

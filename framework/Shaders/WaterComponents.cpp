@@ -16,7 +16,7 @@ ENGINE_TYPE(NormalsReplacementShader, BaseMono) {
 
 ENGINE_TYPE(WaterBob, BaseMono) {
     FIELD(height);
-    FIELD(period);
+    FIELD(period).AtLeast(0);
 }
 
 ENGINE_TYPE(Wobble, BaseMono) {

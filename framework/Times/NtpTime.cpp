@@ -29,7 +29,7 @@ Routine IEAsk(TimeQuery query, std::optional<DateTime>* answer) {
 
 ENGINE_TYPE(NtpTime, BaseSO) {
     FIELD(retry);
-    FIELD(retryInterval);
+    FIELD(retryInterval).AtLeast(0);
     FIELD(mustSyncServerTime);
     FIELD(httpEndpoint);
     FIELD(ntpHosts);

@@ -11,7 +11,7 @@ ENGINE_TYPE(GrapplingRope, BaseMono) {
     FIELD(damper);
     FIELD(strength);
     FIELD(velocity);
-    FIELD(waveCount);
+    FIELD(waveCount).AtLeast(0);
     FIELD(waveHeight);
     FIELD(affectCurve);
     FIELD(lineRenderer).Required();

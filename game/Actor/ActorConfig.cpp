@@ -21,7 +21,7 @@ ENGINE_TYPE(ActorConfig, BaseSO) {
     FIELD(avoidancePriorityNormal);
     FIELD(avoidancePriorityAttack);
     FIELD(enemyCloseRange);
-    FIELD(deadDuration);
+    FIELD(deadDuration).AtLeast(0);
     FIELD(canBeStagger);
     FIELD(canBeCinch);
     FIELD(riseAfterBreak);

@@ -12,7 +12,7 @@ ENGINE_ENUM(StatusEffectType, None, Slow, Stagger, Poison, Bleed, Burn, Cinch, B
 
 ENGINE_TYPE(DamageForceData) {
     FIELD(type);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(force);
     FIELD(reverse);
     FIELD(preventPullEscape);
@@ -30,9 +30,9 @@ ENGINE_TYPE(DOTEffectData) {
 
 ENGINE_TYPE(StatusEffectData) {
     FIELD(type);
-    FIELD(chance);
-    FIELD(duration);
-    FIELD(tickInterval);
+    FIELD(chance).Within(0, 1);
+    FIELD(duration).AtLeast(0);
+    FIELD(tickInterval).AtLeast(0);
     FIELD(damageValue);
     FIELD(stackIncrease);
     FIELD(dotEffectData);
@@ -45,11 +45,11 @@ ENGINE_TYPE(DamageConfig) {
     FIELD(canNotFireStatusEvent);
     FIELD(canOverrideDotDamageByWeapon);
     FIELD(damage);
-    FIELD(criticalChance);
-    FIELD(staggerChance);
-    FIELD(staggerDuration);
-    FIELD(slowChance);
-    FIELD(slowDuration);
+    FIELD(criticalChance).Within(0, 1);
+    FIELD(staggerChance).Within(0, 1);
+    FIELD(staggerDuration).AtLeast(0);
+    FIELD(slowChance).Within(0, 1);
+    FIELD(slowDuration).AtLeast(0);
     FIELD(slowValue);
     FIELD(backDamageBonus);
     FIELD(extendDamageDotDuration);

@@ -31,7 +31,7 @@ ENGINE_TYPE(CutScene, BaseMono) {
     FIELD(showPlayerOnStop);
     FIELD(cameraFollowPlayerOnStop);
     FIELD(despawnOnStop);
-    FIELD(skipTime);
+    FIELD(skipTime).AtLeast(0);
     FIELD(playOnce);
     FIELD(slowMotionFeedback);
     FIELD(isDestroy);

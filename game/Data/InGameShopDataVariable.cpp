@@ -24,7 +24,7 @@ ENGINE_TYPE(InGameShopDataVariable, BaseVariable<Ref<InGameShopData>>) {
     FIELD(characterClassConfig).Required();
     FIELD(timeToExpiredSpecialOffers);
     FIELD(maxLevelBonus);
-    FIELD(maxTimeRestock);
+    FIELD(maxTimeRestock).AtLeast(0);
     FIELD(weightEquipmentRanks);
     FIELD(notificationEvent).Required();
     FIELD(equipmentRarityUIData).Required();

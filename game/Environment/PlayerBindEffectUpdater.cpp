@@ -10,7 +10,7 @@ namespace Quorvane2::inline Environments {
 
 ENGINE_TYPE(PlayerBindEffectUpdater, BaseMono) {
     FIELD(targetValue);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(playerVariable).Required();
 }
 

@@ -47,7 +47,7 @@ ENGINE_TYPE(SO_GrassToolSettings, Asset) {
     FIELD(brushSize);
     FIELD(brushFalloffSize);
     FIELD(normalLimit);
-    FIELD(removeChance);
+    FIELD(removeChance).Within(0, 1);
     FIELD(removeSmallGrassSize);
     FIELD(removeOverlapGrassDistance);
     FIELD(grassTreeDistantFromTree);

@@ -13,8 +13,8 @@ ENGINE_TYPE(SequenceParticleGo, BaseMono) {
     FIELD(_particleSystemStart).Required();
     FIELD(_particleSystemLoop).Required();
     FIELD(_particleSystemEnd).Required();
-    FIELD(startDuration);
-    FIELD(endDuration);
+    FIELD(startDuration).AtLeast(0);
+    FIELD(endDuration).AtLeast(0);
 }
 
 ENGINE_TYPE(TimelineEventListener, BaseMono) {

@@ -47,7 +47,7 @@ ENGINE_TYPE(EquipmentManager, BaseSO) {
     FIELD(artifactEquipments);
     FIELD(enchantmentByRankRates);
     FIELD(gemSlotByRankRates);
-    FIELD(uniqueEnchantByRankRate);
+    FIELD(uniqueEnchantByRankRate).Within(0, 1);
     FIELD(uniqueEnchantmentWeightByRanks);
     METHOD(GetTestAllEquipment);
     METHOD(GetTestAllWeapon);

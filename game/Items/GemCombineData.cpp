@@ -14,13 +14,13 @@ ENGINE_TYPE(GemCombineSavedData, Object) {
 
 ENGINE_TYPE(GemCombineRate) {
     FIELD(tier);
-    FIELD(rate);
+    FIELD(rate).Within(0, 1);
 }
 
 ENGINE_TYPE(GemCombineData, BaseVariable<Ref<GemCombineSavedData>>) {
     FIELD(luckyPointPerFail);
     FIELD(lionCrestPerUse);
-    FIELD(maxLuckyPoints);
+    FIELD(maxLuckyPoints).AtLeast(0);
     FIELD(componentToCombine);
     FIELD(gemCombineRates);
 }

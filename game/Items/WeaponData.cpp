@@ -23,8 +23,8 @@ namespace Quorvane2::inline Items {
 ENGINE_TYPE(DpsElement) {
     FIELD(damageMult);
     FIELD(hit);
-    FIELD(interval);
-    FIELD(duration);
+    FIELD(interval).AtLeast(0);
+    FIELD(duration).AtLeast(0);
 }
 
 ENGINE_TYPE(WeaponData, EquipmentData) {
@@ -40,7 +40,7 @@ ENGINE_TYPE(WeaponData, EquipmentData) {
     FIELD(altComboChance);
     FIELD(altCombo);
     FIELD(dpsElements);
-    FIELD(coolDown);
+    FIELD(coolDown).AtLeast(0);
     FIELD(canHoldAutoAttack);
     FIELD(canAllyAimedBuff);
 }

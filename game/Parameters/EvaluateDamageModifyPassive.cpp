@@ -30,7 +30,7 @@ ENGINE_TYPE(EvaluateDamageModifyPassive, Passive) {
     FIELD(ev).Required();
     FIELD(type).Named("rule");
     FIELD(targetStatusEffectType);
-    FIELD(chance);
+    FIELD(chance).Within(0, 1);
     FIELD(value);
     FIELD(value2);
     FIELD(value3);

@@ -12,13 +12,13 @@ namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(RangedAutoChargeSkill, RangedSkill) {
     FIELD(releaseAnim).Required().AnimatorState();
-    FIELD(holdDuration);
+    FIELD(holdDuration).AtLeast(0);
     FIELD(chargeFeedback);
     FIELD(shootIndicatorTemplate);
 }
 
 ENGINE_TYPE(RangedChargeSkill, RangedSkill) {
-    FIELD(chargeTime);
+    FIELD(chargeTime).AtLeast(0);
     FIELD(releaseAnim).Required().AnimatorState();
     FIELD(releaseAnimSpeed);
     FIELD(chargeDamageBonus);

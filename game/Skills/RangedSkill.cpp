@@ -27,8 +27,8 @@ ENGINE_TYPE(RangedSkill, Skill) {
     FIELD(bonusShotParameterSelector);
     FIELD(bonusShotCountParameterSelector);
     FIELD(shootForward);
-    FIELD(shootTime);
-    FIELD(shootTimeDelay);
+    FIELD(shootTime).AtLeast(0);
+    FIELD(shootTimeDelay).AtLeast(0);
     FIELD(chanceShootTimeBonus);
     FIELD(shootTimeBonus);
     FIELD(shootTimeSpread);
@@ -36,7 +36,7 @@ ENGINE_TYPE(RangedSkill, Skill) {
     FIELD(shootTimeRangeBonus);
     FIELD(spreadAngleStep);
     FIELD(randomAngleStep);
-    FIELD(spreadCount);
+    FIELD(spreadCount).AtLeast(0);
     FIELD(randomSpreadCount);
     FIELD(spreadMultiBonus);
     FIELD(spreadMultiBonusChance);

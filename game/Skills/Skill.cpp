@@ -44,7 +44,7 @@ ENGINE_TYPE(Skill, BaseSO) {
     FIELD(turnOnRangeWeapon);
     FIELD(canInvisible);
     FIELD(aimAssistAngle);
-    FIELD(cooldown);
+    FIELD(cooldown).AtLeast(0);
     FIELD(needCoolDownFirstTime);
     FIELD(range);
     FIELD(rangeBonus);
@@ -52,7 +52,7 @@ ENGINE_TYPE(Skill, BaseSO) {
     FIELD(radiusBonus);
     FIELD(rootMotionMult);
     FIELD(skillPartialActions);
-    FIELD(delayAttack);
+    FIELD(delayAttack).AtLeast(0);
     FIELD(notCoolDownWhenPerforming);
     FIELD(canPerformingUseSkill);
     FIELD(bonusReduceCooldownSelector);

@@ -6,7 +6,7 @@
 namespace Quorvane2::inline SubActions {
 
 ENGINE_TYPE(DelayAction, SubAction) {
-    FIELD(delay);
+    FIELD(delay).AtLeast(0);
     FIELD(subAction).Required();
     FIELD(fxTemplate);
 }

@@ -13,7 +13,7 @@ ENGINE_ENUM(HealActionType, BaseOnMaxHp, BaseOnDamage, FixedAmount);
 ENGINE_TYPE(HealAction, SubAction) {
     FIELD(type).Named("healType");
     FIELD(evenDead);
-    FIELD(capHpRatio);
+    FIELD(capHpRatio).Within(0, 1);
     FIELD(amount);
     FIELD(capHeal);
     FIELD(interval);

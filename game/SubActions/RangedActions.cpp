@@ -10,12 +10,12 @@ namespace Quorvane2::inline SubActions {
 ENGINE_TYPE(VolleyAction, SubAction) {
     FIELD(range);
     FIELD(randomRange);
-    FIELD(shootTime);
-    FIELD(shootTimeDelay);
+    FIELD(shootTime).AtLeast(0);
+    FIELD(shootTimeDelay).AtLeast(0);
     FIELD(shootTimeSpread);
     FIELD(spreadAngleStep);
     FIELD(randomAngleStep);
-    FIELD(spreadCount);
+    FIELD(spreadCount).AtLeast(0);
     FIELD(randomSpreadCount);
     FIELD(missileData);
     FIELD(shootFeedback);
@@ -36,7 +36,7 @@ ENGINE_TYPE(RangedAttackAction, VolleyAction) {
 ENGINE_TYPE(RangedAutoTargetAction, VolleyAction) {
     FIELD(launchPositionOffset);
     FIELD(launcherFxTemplate);
-    FIELD(delay);
+    FIELD(delay).AtLeast(0);
     FIELD(isGetNearestTarget);
 }
 

@@ -23,7 +23,7 @@ ENGINE_TYPE(DamageText, FloatingText) {}
 
 ENGINE_TYPE(StatusText, FloatingText) {
     FIELD(flyHeight);
-    FIELD(flyTime);
+    FIELD(flyTime).AtLeast(0);
 }
 
 void FloatingText::Initialize() {

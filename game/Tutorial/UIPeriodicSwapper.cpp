@@ -9,8 +9,8 @@ namespace Quorvane2::inline Tutorials {
 ENGINE_TYPE(UIPeriodicSwapper, BaseMono) {
     FIELD(targetRect).Required();
     FIELD(swapItemList);
-    FIELD(duration);
-    FIELD(interval);
+    FIELD(duration).AtLeast(0);
+    FIELD(interval).AtLeast(0);
     FIELD(vertical);
     METHOD(Swap);
 }

@@ -16,6 +16,16 @@ public:
     }
 };
 
+/// `text` damaged as a file can be, in the way that `attempt` picks of three: cut short, one byte changed to one of
+/// `noise`, or a run of bytes lost.
+inline std::string Damaged(std::string text, Engine::RandomSource& random, int attempt, std::string_view noise) {
+    const int at = random.Range(0, static_cast<int>(text.size()));
+    if (attempt % 3 == 0) text.resize(at);
+    if (attempt % 3 == 1) text[at] = noise[random.Range(0, static_cast<int>(noise.size()))];
+    if (attempt % 3 == 2) text.erase(at, random.Range(1, 30));
+    return text;
+}
+
 /// Matches a vector within `tolerance` of `expected`.
 MATCHER_P2(IsNear, expected, tolerance, "") {
     return Engine::Distance(arg, expected) <= tolerance;

@@ -1,6 +1,7 @@
 // Draws any scene, template or mesh of the content into a PNG, with no display.
 
 #include <array>
+#include <set>
 
 #include "app/CommandLine.h"
 #include "engine/Content/Content.h"
@@ -85,7 +86,7 @@ class ErrorCount {
 public:
     ErrorCount()
         : previous(Log::SetSink([this](LogLevel level, std::string_view line, const Object* context) {
-              if (level == LogLevel::Error) ++errors;
+              if (level == LogLevel::Error) errors.emplace(line);
               const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
               const std::string about = context ? fmt::format(" [{}]", context->ToString()) : "";
               fmt::print(stderr, "{}{}{}\n", prefix, line, about);
@@ -93,20 +94,14 @@ public:
     ErrorCount(const ErrorCount&) = delete;
     ~ErrorCount() { Log::SetSink(std::move(previous)); }
 
-    int errors = 0;
+    std::multiset<std::string> errors;
 
 private:
     Log::Sink previous;
 };
 
-void View(const ViewOptions& options) {
-    ErrorCount log;
-    RuntimeSettings settings{
-        .content = {ContentSource::FromFolder(options.contentFolder), ContentSource::FromText(Viewer::OwnContent())},
-        .seed = 1};
-    if (!options.extraFile.empty()) {
-        settings.content.push_back(ContentSource::FromText({{"view.yaml", Disk().Read(options.extraFile)}}));
-    }
+/// Writes the picture. Returns the names of the entries that went into it.
+std::vector<std::string> Draw(const ViewOptions& options, const RuntimeSettings& settings) {
     Window window({.size = {1, 1}, .offscreen = true});
     const Runtime runtime(settings);
     window.Attach();
@@ -125,10 +120,30 @@ void View(const ViewOptions& options) {
     const DrawStatistics cost = Graphics::Statistics();
     fmt::print("{}: {} draw calls, {} triangles with shadows\n", options.output.string(), cost.drawCalls,
                cost.triangles);
+    return Content::LoadedNames();
+}
+
+void View(const ViewOptions& options) {
+    ErrorCount log;
+    RuntimeSettings settings{
+        .content = {ContentSource::FromFolder(options.contentFolder), ContentSource::FromText(Viewer::OwnContent())},
+        .seed = 1};
+    if (!options.extraFile.empty()) {
+        settings.content.push_back(ContentSource::FromText({{"view.yaml", Disk().Read(options.extraFile)}}));
+    }
+    const std::vector<std::string> drawn = Draw(options, settings);
+
+    // A check has to be the first use of the content, so a fresh engine checks what was drawn.
+    const Runtime checker(settings);
+    std::size_t errors = log.errors.size();
+    for (const std::string& mistake : Content::Check(drawn)) {
+        if (log.errors.contains(mistake)) continue;
+        fmt::print(stderr, "error: {}\n", mistake);
+        ++errors;
+    }
     // The picture is still written, but a mistake in the content must not pass for a clean view.
-    if (log.errors > 0)
-        throw std::runtime_error(
-            fmt::format("{} {} logged", log.errors, log.errors == 1 ? "error was" : "errors were"));
+    if (errors > 0)
+        throw std::runtime_error(fmt::format("{} {} found", errors, errors == 1 ? "error was" : "errors were"));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ ENGINE_TYPE(Image, Graphic) {
     FIELD(keepAspect);
     FIELD(borderScale);
     FIELD(fill);
-    FIELD(fillAmount);
+    FIELD(fillAmount).Within(0, 1);
     METHOD(SetSprite);
     METHOD(SetFillAmount);
     type.Shorthand("sprite");

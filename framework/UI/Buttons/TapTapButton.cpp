@@ -11,7 +11,7 @@ constexpr float QuickTapSeconds = 0.5f;
 } // namespace
 
 ENGINE_TYPE(TapTapButton, BaseMono) {
-    FIELD(tapCount);
+    FIELD(tapCount).AtLeast(0);
     FIELD(onTap);
 }
 

@@ -10,7 +10,7 @@ namespace Velmora::inline UI {
 
 ENGINE_TYPE(BasePopup, BaseMono) {
     FIELD(animatedGroup);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(ease);
     FIELD(freezeTime);
     FIELD(interactableOnBeginShow);

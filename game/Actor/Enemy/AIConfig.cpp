@@ -62,7 +62,7 @@ ENGINE_TYPE(AIConfig, ActorConfig) {
     FIELD(dmg);
     FIELD(exp);
     FIELD(damageReduction);
-    FIELD(attackInterval);
+    FIELD(attackInterval).AtLeast(0);
     FIELD(detailRef);
     FIELD(spawnEvent).Required();
     FIELD(desc);

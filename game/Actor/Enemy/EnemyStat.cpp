@@ -9,7 +9,7 @@ ENGINE_TYPE(EnemyBuff) {
     FIELD(damageBonus);
     FIELD(movementSpeedBonus);
     FIELD(hpBonus);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
 }
 
 EnemyStat::EnemyStat(float critChance, float critDamage, int baseDamage, float reduction, float baseMaxHp, bool mutant,

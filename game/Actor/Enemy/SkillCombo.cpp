@@ -32,8 +32,8 @@ ENGINE_TYPE(SkillWrapperCondition) {
 ENGINE_TYPE(SkillCombo, Object) {
     FIELD(skillName);
     FIELD(weight);
-    FIELD(initialCooldown);
-    FIELD(cooldown);
+    FIELD(initialCooldown).AtLeast(0);
+    FIELD(cooldown).AtLeast(0);
     FIELD(condition);
     FIELD(skills);
 }

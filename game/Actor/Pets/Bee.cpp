@@ -10,9 +10,9 @@
 namespace Quorvane2::inline Actors {
 
 ENGINE_TYPE(Bee, Companion) {
-    FIELD(aliveTime);
+    FIELD(aliveTime).AtLeast(0);
     FIELD(statByRank);
-    FIELD(attackCount);
+    FIELD(attackCount).AtLeast(0);
 }
 
 Bee& Bee::Summon(PetConfig& beeConfig, TeamConfig& team, Actor* beeOwner, int level, EquipmentRank rank,

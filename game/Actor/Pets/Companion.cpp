@@ -13,7 +13,7 @@ namespace Quorvane2::inline Actors {
 ENGINE_TYPE(PetConfig, ActorConfig) {
     FIELD(petTemplate);
     FIELD(weapon).Required();
-    FIELD(attackInterval);
+    FIELD(attackInterval).AtLeast(0);
     FIELD(spawnSkill);
     FIELD(skills);
     FIELD(followDistance);

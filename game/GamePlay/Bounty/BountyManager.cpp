@@ -45,8 +45,8 @@ ENGINE_TYPE(BountyManager, UnlockableFeature<Ref<BountyRecordData>>) {
     FIELD(actorEvent);
     FIELD(bountyTargetsPool);
     FIELD(bountyIdentity).Required();
-    FIELD(spawnChancePerCheck);
-    FIELD(bountyTime);
+    FIELD(spawnChancePerCheck).Within(0, 1);
+    FIELD(bountyTime).AtLeast(0);
     METHOD(ResetBounty);
     METHOD(TriggerIdentityEvent);
 }

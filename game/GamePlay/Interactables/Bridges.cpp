@@ -38,7 +38,7 @@ ENGINE_TYPE(HiddenBridgeInteractable, BaseInteractable) {
     FIELD(bridgePart2).Required();
     FIELD(bridgePartTarget1).Required();
     FIELD(bridgePartTarget2).Required();
-    FIELD(moveDuration);
+    FIELD(moveDuration).AtLeast(0);
     FIELD(gearRotateSpeed);
     FIELD(navMeshObstacle).Required();
 }

@@ -36,7 +36,7 @@ ENGINE_TYPE(ZoneLockDoor, BaseInteractable) {
     FIELD(navMeshObstacle).Required();
     FIELD(runData).Default("profile/run");
     FIELD(targetKey);
-    FIELD(delayComplete);
+    FIELD(delayComplete).AtLeast(0);
     METHOD(OpenDoor);
     METHOD(OnEventReceived);
 }

@@ -23,10 +23,10 @@ ENGINE_TYPE(WarpGateInteractable, BaseInteractable) {
     FIELD(camFollowEvent);
     FIELD(toggleUIEvent);
     FIELD(camPositionEvent);
-    FIELD(delayScreenEnter);
-    FIELD(delayScreenExit);
-    FIELD(fadeInDuration);
-    FIELD(fadeOutDuration);
+    FIELD(delayScreenEnter).AtLeast(0);
+    FIELD(delayScreenExit).AtLeast(0);
+    FIELD(fadeInDuration).AtLeast(0);
+    FIELD(fadeOutDuration).AtLeast(0);
     FIELD(blocker).Required();
     FIELD(roomVariable).Default("run/state/room");
 }

@@ -66,7 +66,7 @@ ENGINE_TYPE(DropConfigCommon, BaseSO) {
     FIELD(iconSoul);
     FIELD(iconBloodGem);
     FIELD(iconArrowBundle);
-    FIELD(soulDropMax);
+    FIELD(soulDropMax).AtLeast(0);
 }
 
 void DropConfigCommon::Drop(const std::vector<RewardConfig>& rewards, const Vec3& pos, int count,

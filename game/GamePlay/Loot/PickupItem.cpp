@@ -32,7 +32,7 @@ ENGINE_TYPE(PickupItem, BaseMono) {
     FIELD(value);
     FIELD(data);
     FIELD(pickUpRange);
-    FIELD(pickupDelay);
+    FIELD(pickupDelay).AtLeast(0);
     FIELD(despawnOnPickedUp);
     FIELD(destroyWhenDespawn);
     FIELD(visuals);

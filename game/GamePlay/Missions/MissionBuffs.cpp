@@ -23,11 +23,11 @@ ENGINE_TYPE(MissionDropBuff, MissionBuff) {
 ENGINE_TYPE(MissionDropCounter, MissionBuff) {}
 
 ENGINE_TYPE(MissionDropClassConstraint, MissionDropCounter) {
-    FIELD(maxCount);
+    FIELD(maxCount).AtLeast(0);
 }
 
 ENGINE_TYPE(MissionDropSourceConstraint, MissionDropCounter) {
-    FIELD(maxDrop);
+    FIELD(maxDrop).AtLeast(0);
     FIELD(dropSource);
     FIELD(targetType);
 }

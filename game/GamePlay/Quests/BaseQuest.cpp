@@ -81,7 +81,7 @@ void BaseQuest::ClearProgress() {
 }
 
 ENGINE_TYPE(BaseAccumulateQuest, BaseQuest) {
-    FIELD(count);
+    FIELD(count).AtLeast(0);
     METHOD(Accumulate);
 }
 

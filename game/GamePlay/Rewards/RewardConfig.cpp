@@ -16,7 +16,7 @@ ENGINE_TYPE(RewardConfig) {
     FIELD(value);
     FIELD(value2);
     FIELD(value3);
-    FIELD(chance);
+    FIELD(chance).Within(0, 1);
     FIELD(weight);
     FIELD(icon);
     FIELD(notificationIcon);

@@ -19,7 +19,7 @@ ENGINE_TYPE(ActivatableBaseGO, BaseMono) {
 ENGINE_TYPE(ZoneBlockerVisual, ActivatableBaseGO) {
     FIELD(startValue);
     FIELD(targetValue);
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(targetRenderer).Required();
     FIELD(animateOnEnable);
     METHOD(AnimateDisabling);

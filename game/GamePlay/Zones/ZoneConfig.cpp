@@ -20,7 +20,7 @@ ENGINE_TYPE(EnemyZoneMono, BaseMono) {}
 
 ENGINE_TYPE(ZoneConfigEnemyData) {
     FIELD(enemyConfig).Required();
-    FIELD(baseCount);
+    FIELD(baseCount).AtLeast(0);
 }
 
 ENGINE_TYPE(ZoneConfig, BaseSO) {
@@ -33,7 +33,7 @@ ENGINE_TYPE(ZoneConfig, BaseSO) {
     FIELD(zoneIndex);
     FIELD(usePeriodicSpawn);
     FIELD(blockTutList);
-    FIELD(spawnInterval);
+    FIELD(spawnInterval).AtLeast(0);
     FIELD(squareShape);
     FIELD(circleShape);
 }

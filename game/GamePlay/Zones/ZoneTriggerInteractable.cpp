@@ -20,7 +20,7 @@ ENGINE_TYPE(ZoneTriggerInteractable, BaseInteractable) {
     FIELD(triggerEvent);
     FIELD(targetIdentity);
     FIELD(enemySpawnEvent).Required();
-    FIELD(spawnDelay);
+    FIELD(spawnDelay).AtLeast(0);
 }
 
 void ZoneTriggerInteractable::Initialize() {

@@ -32,21 +32,21 @@ ENGINE_TYPE(ArtifactRitualDaggerBuffSkill, ArtifactSkill) {
 ENGINE_TYPE(ArtifactSpawnItemSkill, ArtifactSkill) {
     FIELD(dropConfig).Required();
     FIELD(rewardConfig);
-    FIELD(minDrop);
-    FIELD(maxDrop);
+    FIELD(minDrop).AtLeast(0);
+    FIELD(maxDrop).AtLeast(0);
 }
 
 ENGINE_TYPE(ArtifactTotemSkill, ArtifactSkill) {
     FIELD(effect).Required();
-    FIELD(effectDuration);
-    FIELD(effectInterval);
+    FIELD(effectDuration).AtLeast(0);
+    FIELD(effectInterval).AtLeast(0);
     FIELD(multHp);
 }
 
 ENGINE_TYPE(CrownFlameBuffSkill, ArtifactSkill) {
-    FIELD(buffCount);
+    FIELD(buffCount).AtLeast(0);
     FIELD(statusEffectType);
-    FIELD(statusInterval);
+    FIELD(statusInterval).AtLeast(0);
     FIELD(levelScale).Required();
     FIELD(crownFlameCooldownBonus);
     FIELD(crownFlameDamageBonus);
@@ -58,7 +58,7 @@ ENGINE_TYPE(TomeBloomBuffSkill, ArtifactSkill) {
     FIELD(attackSpeed);
     FIELD(healRate);
     FIELD(levelScale);
-    FIELD(allyBuffCount);
+    FIELD(allyBuffCount).AtLeast(0);
     FIELD(buffAllSelector);
 }
 

@@ -37,10 +37,10 @@ ENGINE_TYPE(PoisonLotusSkill, ArtifactSkill) {
 
 ENGINE_TYPE(VineSkill, ArtifactSkill) {
     FIELD(vineTemplate).Required();
-    FIELD(vineCount);
-    FIELD(vineDuration);
+    FIELD(vineCount).AtLeast(0);
+    FIELD(vineDuration).AtLeast(0);
     FIELD(vineSpeed);
-    FIELD(damageInterval);
+    FIELD(damageInterval).AtLeast(0);
     FIELD(damageConfig);
     FIELD(levelScale).Required();
     FIELD(cinchBonusDurationSelector);

@@ -42,7 +42,7 @@ ENGINE_TYPE(AIDashPositionSkill, Skill) {
     FIELD(hurtBoxResetInterval);
     FIELD(indicatorTemplate).Required(); // The dash's end is only chosen while the marker is placed.
     FIELD(fxSlash);
-    FIELD(indicatorDuration);
+    FIELD(indicatorDuration).AtLeast(0);
     FIELD(indicatorOffset);
     FIELD(dashFeedback);
     FIELD(slashFeedback);

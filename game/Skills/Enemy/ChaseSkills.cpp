@@ -14,7 +14,7 @@ ENGINE_TYPE(AIChaseSkill, Skill) {
 }
 
 ENGINE_TYPE(AIChaseDurationSkill, AIChaseSkill) {
-    FIELD(chaseDuration);
+    FIELD(chaseDuration).AtLeast(0);
 }
 
 Routine AIChaseSkill::IEPerform() {

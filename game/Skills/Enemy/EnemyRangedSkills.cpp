@@ -17,12 +17,12 @@ constexpr float MaxPathFill = 0.97f;
 ENGINE_TYPE(WarnedChargeSkill, RangedAutoChargeSkill) {}
 
 ENGINE_TYPE(RangedEnemyShotgunSkill, WarnedChargeSkill) {
-    FIELD(delayCancelTrack);
+    FIELD(delayCancelTrack).AtLeast(0);
 }
 
 ENGINE_TYPE(TwinRatsShootSkill, WarnedChargeSkill) {
-    FIELD(bounceCount);
-    FIELD(cancelTrackTime);
+    FIELD(bounceCount).AtLeast(0);
+    FIELD(cancelTrackTime).AtLeast(0);
 }
 
 ENGINE_TYPE(SpiderRangedSkill, RangedSkill) {}

@@ -33,7 +33,7 @@ bool HasNavMesh(const Vec3& near) {
 
 ENGINE_TYPE(AIIllusionSummonSkill, Skill) {
     FIELD(animation).AnimatorState();
-    FIELD(spawnCount);
+    FIELD(spawnCount).AtLeast(0);
     FIELD(spawnGroup);
     FIELD(config).Required();
     FIELD(runData).Required();
@@ -46,7 +46,7 @@ ENGINE_TYPE(AIIllusionSummonSkill, Skill) {
 ENGINE_TYPE(AIIllusionRandomPoseSkill, Skill) {
     FIELD(chaseAnim).AnimatorState();
     FIELD(teaseAnim).AnimatorState();
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     FIELD(maxDistance);
     FIELD(teaseFeedback);
 }

@@ -17,7 +17,7 @@ ENGINE_TYPE(AINomadSmokeSkill, Skill) {
     FIELD(playerVariable).Required();
     FIELD(distance);
     FIELD(jumpHeight);
-    FIELD(jumpTime);
+    FIELD(jumpTime).AtLeast(0);
 }
 
 Routine AINomadSmokeSkill::IEPerform() {

@@ -33,7 +33,7 @@ ENGINE_TYPE(EvokerTrapSkill, BaseTrapSkill) {
 }
 
 ENGINE_TYPE(EvokerTrapAroundSkill, BaseTrapSkill) {
-    FIELD(numberOfTraps);
+    FIELD(numberOfTraps).AtLeast(0);
     FIELD(roundOffset);
 }
 

@@ -18,7 +18,7 @@ void IndicatorFill::DescribeFill(Builder& type) {
 }
 
 ENGINE_TYPE(MaterialModifyAttackIndicator, AttackIndicator) {
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
     MaterialModifyAttackIndicator::DescribeFill(type);
 }
 

@@ -29,7 +29,7 @@ ENGINE_TYPE(LeftySpawnSkill, Skill) {
 ENGINE_TYPE(LeftyAoeSkill, MeleeSkill) {
     FIELD(bonusDamageSelector);
     FIELD(leftyReductionDamageSelector);
-    FIELD(reductionDamageDuration);
+    FIELD(reductionDamageDuration).AtLeast(0);
 }
 
 ENGINE_TYPE(BeeHiveSummonSkill, Skill) {
@@ -37,9 +37,9 @@ ENGINE_TYPE(BeeHiveSummonSkill, Skill) {
     FIELD(configs).Required();
     FIELD(beeTemplate).Required();
     FIELD(beginFeedback);
-    FIELD(delaySpawnTime);
-    FIELD(maxSummonCount);
-    FIELD(aliveDuration);
+    FIELD(delaySpawnTime).AtLeast(0);
+    FIELD(maxSummonCount).AtLeast(0);
+    FIELD(aliveDuration).AtLeast(0);
 }
 
 ENGINE_TYPE(BeeAttackSkill, MeleeSkill) {

@@ -11,7 +11,7 @@
 namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(SummonPetSkill, ArtifactSkill) {
-    FIELD(summonWarpInterval);
+    FIELD(summonWarpInterval).AtLeast(0);
     FIELD(petConfig).Required();
     FIELD(hpStats);
     FIELD(atkStats);

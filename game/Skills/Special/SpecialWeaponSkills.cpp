@@ -12,7 +12,7 @@ ENGINE_TYPE(TutorialRangedSkill, RangedSkill) {}
 
 ENGINE_TYPE(SwordWeaponSkill, MeleeSpecialWeaponSkill) {
     FIELD(rhythmBonusDamage);
-    FIELD(rhythmBonusCritChance);
+    FIELD(rhythmBonusCritChance).Within(0, 1);
     FIELD(rhythmReduceCoolDown);
 }
 

@@ -12,7 +12,7 @@ namespace Quorvane2::inline SubActions {
 
 ENGINE_TYPE(AreaOfEffectData) {
     FIELD(damageData);
-    FIELD(tickInterval);
+    FIELD(tickInterval).AtLeast(0);
     FIELD(radius);
 }
 
@@ -20,7 +20,7 @@ ENGINE_TYPE(DamageZone, BaseMono) {
     FIELD(hurtBox).Required();
     FIELD(spawnFeedback);
     FIELD(loopFeedback);
-    FIELD(playLoopFeedbackInterval);
+    FIELD(playLoopFeedbackInterval).AtLeast(0);
 }
 
 ENGINE_TYPE(AreaOfEffect, DamageZone) {

@@ -18,7 +18,7 @@ ENGINE_TYPE(TikStaffArea, DamageZone) {
     FIELD(animator);
     FIELD(endFx).Required();
     FIELD(scaleFx).Required();
-    FIELD(endFxDuration);
+    FIELD(endFxDuration).AtLeast(0);
     FIELD(tikMissileObjectCollection);
     FIELD(vineHitRoot).Required();
 }

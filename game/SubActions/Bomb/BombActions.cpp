@@ -20,7 +20,7 @@ ENGINE_TYPE(ExplodeAction, SubAction) {
     FIELD(explodeFxTemplate);
     FIELD(explodeFeedback);
     FIELD(hitFeedback);
-    FIELD(indicatorDuration);
+    FIELD(indicatorDuration).AtLeast(0);
     FIELD(indicatorData);
 }
 
@@ -28,7 +28,7 @@ ENGINE_TYPE(ClusterBombAction, SubAction) {
     FIELD(range);
     FIELD(randomRange);
     FIELD(spreadAngleStep);
-    FIELD(spreadCount);
+    FIELD(spreadCount).AtLeast(0);
     FIELD(missileData);
     FIELD(shootFeedback);
 }

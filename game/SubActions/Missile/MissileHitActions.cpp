@@ -7,7 +7,7 @@
 namespace Quorvane2::inline SubActions {
 
 ENGINE_TYPE(MissileHitAction, SubAction) {
-    FIELD(basePenetrateTime);
+    FIELD(basePenetrateTime).AtLeast(0);
     FIELD(penetrateTime);
     FIELD(penetrateDamageBonus);
     FIELD(despawnOnHit);

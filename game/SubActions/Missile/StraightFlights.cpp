@@ -18,7 +18,7 @@ ENGINE_TYPE(MissileFlyStraightAction, MissileFlyAction) {
 
 ENGINE_TYPE(MissileFlyStraightSlowOnHitAction, MissileFlyStraightAction) {
     FIELD(speedOnHit);
-    FIELD(durationAfterHit);
+    FIELD(durationAfterHit).AtLeast(0);
 }
 
 ENGINE_TYPE(TutorialMissileFlyAction, MissileFlyStraightAction) {
@@ -28,7 +28,7 @@ ENGINE_TYPE(TutorialMissileFlyAction, MissileFlyStraightAction) {
 }
 
 ENGINE_TYPE(MissileFlyBounceAction, MissileFlyStraightAction) {
-    FIELD(bounceCount);
+    FIELD(bounceCount).AtLeast(0);
 }
 
 void MissileFlyStraightAction::StartLeg(const Vec3& from, const Vec3& direction) {

@@ -21,7 +21,7 @@ ENGINE_TYPE(MissileFlyRicochetAction, MissileFlyAction) {
     FIELD(skippedJumpDamageBonus);
     FIELD(jumpDamageBonusParam);
     FIELD(critBonusParam);
-    FIELD(defaultJumpCount);
+    FIELD(defaultJumpCount).AtLeast(0);
     FIELD(jumpDamageBonus);
     FIELD(canCriticalAfterJump);
 }

@@ -18,7 +18,7 @@ void TutorialWaitAction::End() {
 }
 
 ENGINE_TYPE(TutorialWaitForFrames, TutorialWaitAction) {
-    FIELD(frames);
+    FIELD(frames).AtLeast(0);
 }
 
 Routine TutorialWaitForFrames::IEWait() {
@@ -27,7 +27,7 @@ Routine TutorialWaitForFrames::IEWait() {
 }
 
 ENGINE_TYPE(TutorialWaitForSecondsAction, TutorialWaitAction) {
-    FIELD(duration);
+    FIELD(duration).AtLeast(0);
 }
 
 Routine TutorialWaitForSecondsAction::IEWait() {

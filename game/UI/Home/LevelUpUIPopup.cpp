@@ -6,7 +6,7 @@
 namespace Quorvane2::inline UI {
 
 ENGINE_TYPE(LevelUpUIPopup, BasePopup) {
-    FIELD(showDuration);
+    FIELD(showDuration).AtLeast(0);
     FIELD(particle);
 }
 

@@ -124,8 +124,8 @@ void PlayerMarkerGroup::OnDestroyed() {
 }
 
 ENGINE_TYPE(EnemyMarkerGroup, MinimapMarkerGroup) {
-    FIELD(animateDuration);
-    FIELD(interval);
+    FIELD(animateDuration).AtLeast(0);
+    FIELD(interval).AtLeast(0);
     FIELD(enemyCollection).Required();
     FIELD(markerMaterial).Required();
 }

@@ -35,7 +35,7 @@ ENGINE_TYPE(NotificationItem, BaseMono) {
     FIELD(icon).Required();
     FIELD(bg).Required();
     FIELD(container).Required();
-    FIELD(delayTime);
+    FIELD(delayTime).AtLeast(0);
 }
 
 ENGINE_TYPE(Notification, BaseMono) {

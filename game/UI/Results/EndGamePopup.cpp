@@ -19,7 +19,7 @@ namespace Quorvane2::inline UI {
 
 ENGINE_TYPE(MissionRewardConfigData) {
     FIELD(rewardData);
-    FIELD(count);
+    FIELD(count).AtLeast(0);
 }
 
 ENGINE_TYPE(MissionRewardScroll, RowScroll<MissionRewardConfigData>) {}
@@ -47,7 +47,7 @@ ENGINE_TYPE(EndGamePopup, BasePopup) {
     FIELD(equipmentManager).Default("items/equipment");
     FIELD(playSO).Default("profile/player");
     FIELD(playerVariable).Default("variables/player");
-    FIELD(delayShowClose);
+    FIELD(delayShowClose).AtLeast(0);
     FIELD(equipmentRandom);
     METHOD(OnClickEndGame);
 }

@@ -51,6 +51,8 @@ struct DoorKey : Asset {
     std::map<Metal, Vec3> sizes;
     Ref<DoorKey> twin;
     AssetRef<DoorKey> spare;
+    float luck = 0;
+    std::vector<int> teeth;
     int uses = 0;
 };
 ENGINE_TYPE(DoorKey, Asset) {
@@ -64,6 +66,8 @@ ENGINE_TYPE(DoorKey, Asset) {
     FIELD(sizes);
     FIELD(twin);
     FIELD(spare);
+    FIELD(luck).Within(0, 1);
+    FIELD(teeth).AtLeast(0);
 }
 
 struct Latch : Behaviour {
@@ -109,6 +113,8 @@ small:
   sizes: {Gold: [1, 2, 3]}
   twin: large
   spare: large
+  luck: 1
+  teeth: [0, 2]
 large: {base: plain, twin: small}
 door:
   with: {turns: 1}
@@ -240,6 +246,9 @@ TEST_F(ContentTest, EachMistakeIsReportedOnceAtItsLine) {
         {"{type: DoorKey, wait: 1}", "DoorKey has no field 'wait'"},
         {"{type: DoorKey, weight: heavy}", "expected a number, found 'heavy'"},
         {"{type: DoorKey, weight: -1}", "weight must not be negative"},
+        {"{type: DoorKey, luck: 1.5}", "luck must be from 0 to 1, not 1.5"},
+        {"{type: DoorKey, luck: -0.1}", "luck must be from 0 to 1, not -0.1"},
+        {"{type: DoorKey, teeth: [3, -2]}", "teeth must be 0 or more, not -2"},
         {"{type: DoorKey, weight: $w}", "unknown parameter '$w'"},
         {"{type: DoorKey, metal: Lead}", "Metal has no value 'Lead'"},
         {"{type: DoorKey, twin: nobody}", "unknown reference 'nobody'"},
@@ -278,6 +287,7 @@ TEST_F(ContentTest, AMistakeThatAParameterMakesInABaseNamesTheLineThatUsedTheBas
 icon: {abstract: true, type: Sprite, file: "icons/${shape}.svg"}
 door: {abstract: true, Latch: {turns: $turns}, children: {Bolt: {Latch: {turns: $turns}}}}
 cracked: {abstract: true, type: DoorKey, weight: cracked}
+lucky: {abstract: true, type: DoorKey, luck: $luck}
 )",
          "kit.yaml");
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -285,6 +295,7 @@ cracked: {abstract: true, type: DoorKey, weight: cracked}
         {"{base: kit/key, with: {heavy: 2, name: x}}", "unknown term 'key_x', in the base at kit.yaml:1"},
         {"{base: kit/icon, with: {shape: nowhere}}", "there is no file 'icons/nowhere.svg', in the base at kit.yaml:2"},
         {"{base: kit/door}", "unknown parameter '$turns', in the base at kit.yaml:3"},
+        {"{base: kit/lucky, with: {luck: 2}}", "luck must be from 0 to 1, not 2"},
     };
     for (const auto& [entry, message] : cases) {
         Load("box: {}\nmine: " + entry + "\n");
@@ -311,11 +322,7 @@ TEST_F(ContentTest, DamagedContentNeverCrashesTheLoader) {
     const std::string noise = "{}[]:,~$&*#/.^'\"\n -0aZ\xff";
     std::size_t mistakes = 0;
     for (int attempt = 0; attempt < 600; ++attempt) {
-        std::string text = SoundContent;
-        const int at = random.Range(0, static_cast<int>(text.size()));
-        if (attempt % 3 == 0) text.resize(at);
-        if (attempt % 3 == 1) text[at] = noise[random.Range(0, static_cast<int>(noise.size()))];
-        if (attempt % 3 == 2) text.erase(at, random.Range(1, 30));
+        const std::string text = Damaged(SoundContent, random, attempt, noise);
         const Runtime engine({.content = {ContentSource::FromText({{"test.yaml", text}})}});
         mistakes += Content::Check("test").size();
         if (const auto* hall = Content::Find<SceneObject>("test/hall")) Instantiate(*hall);

@@ -111,6 +111,23 @@ TEST_F(QuadsTest, ASpriteWhoseFileIsMissingSaysSoWhenPainted) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("there is no file 'icons/nowhere.svg'")));
 }
 
+// A slip in a drawing is logged where it is, and what can still be read is painted.
+TEST_F(QuadsTest, AMalformedDrawingIsLoggedAtItsLineAndTheRestIsPainted) {
+    SetStage(R"(
+torn:
+  type: Sprite
+  svg: |
+    <svg width="4" height="4">
+      <rect width="4" height="4" fill="#0f0"/>
+      <rect width="2" height="2" fill="#f00">
+    </svg>
+)");
+    Overlay({.texture = &Get<Sprite>("torn")});
+    EXPECT_THAT(Screenshot().At(90, 90), IsGreen());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(
+                                  "line 3 of the SVG of test/torn: the <rect> opened here is never closed")));
+}
+
 // A drawing that does not keep its device copy loses it once unseen for a while, and is painted again when shown;
 // the rest are painted once, however long they go unseen.
 TEST_F(QuadsTest, AnUnseenDrawingIsDroppedFromTheDeviceAndPaintedAgainWhenShown) {

@@ -59,7 +59,7 @@ bounty:
   allDrops: [{type: Soul, value: 1}, {type: Soul, value: 2, isBountyDrop: true}, {type: Soul, value: 3}]
 placeholders:
   type: DropConfig
-  allDrops: [{type: Equipment, value: 2.5, chance: 9}, {type: Consumable, chance: 9}, {type: Gem, chance: 9}]
+  allDrops: [{type: Equipment, value: 2.5, chance: 1}, {type: Consumable, chance: 1}, {type: Gem, chance: 1}]
 tables:
   base: placeholders
   weightDrops: [{type: EXP, value: 1, weight: 1}, {type: EXP, value: 2, weight: 3}]

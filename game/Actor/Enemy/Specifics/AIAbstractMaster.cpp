@@ -13,7 +13,7 @@ namespace Quorvane2::inline Actors {
 ENGINE_TYPE(AIMasterCore, AIBoss) {
     FIELD(childConfig);
     FIELD(spawnRadius);
-    FIELD(count);
+    FIELD(count).AtLeast(0);
     FIELD(runData).Required();
 }
 

@@ -35,8 +35,8 @@ ENGINE_TYPE(AIHighGuard, AIEnemy) {
     FIELD(totalRevive);
     FIELD(orbRatio);
     FIELD(orbDistance);
-    FIELD(paralyzeDuration);
-    FIELD(paralyzePrepDuration);
+    FIELD(paralyzeDuration).AtLeast(0);
+    FIELD(paralyzePrepDuration).AtLeast(0);
 }
 
 ENGINE_TYPE(AIHighGuardReviveOrb, AIEnemy) {

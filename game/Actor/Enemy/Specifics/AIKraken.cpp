@@ -23,7 +23,7 @@ ENGINE_TYPE(AIKrakenBoss, AIBoss) {
 ENGINE_TYPE(AIKrakenFoot, AIEnemy) {
     FIELD(bossVariable).Required();
     FIELD(reductionDamage);
-    FIELD(diePercentMaxHp);
+    FIELD(diePercentMaxHp).Within(0, 1);
     FIELD(isKrakenMain);
     FIELD(krakenFootCollection).Required();
 }

@@ -28,7 +28,7 @@ ENGINE_TYPE(AIRange, AIEnemy) {
 }
 
 ENGINE_TYPE(AISlime, AIEnemy) {
-    FIELD(splitCount);
+    FIELD(splitCount).AtLeast(0);
     FIELD(splitConfig);
     FIELD(runData).Required();
 }

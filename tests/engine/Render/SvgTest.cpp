@@ -1,0 +1,88 @@
+#include <regex>
+
+#include "engine/Render/SvgSyntax.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+class SvgTest : public EngineTest {};
+
+const std::string Sound = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- a mark: <b> & all -->
+<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+  <g fill='#fff' stroke="#000">
+    <path d="M0 0H8V8Z"/>
+    <rect width="2" height="2" ></rect>
+    <text>Q &amp; A &#233; &#x41;<![CDATA[ <raw> & ]]></text>
+  </g>
+</svg>
+)";
+
+// The painter leaves out what it cannot read, so a slip in a drawing would only show as a missing shape. Each is named
+// at the line that the designer mends.
+TEST_F(SvgTest, AMalformedDrawingIsNamedAtItsOwnLine) {
+    const auto changed = [](const std::string& from, const std::string& to) {
+        return std::regex_replace(Sound, std::regex(from), to, std::regex_constants::format_first_only);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {changed("Z\"/>", "Z\""), "5: the <path> tag opened here is not closed with '>' or '/>'"},
+        {changed("Z\"/>", "Z\">"), "5: the <path> opened here is never closed: </g> at line 8 comes first"},
+        {changed("  </g>\n", ""), "4: the <g> opened here is never closed: </svg> at line 8 comes first"},
+        {changed("Z\"/>", "Z/>"), "5: the value of 'd' runs into a '<': its closing quote is missing"},
+        {changed("width=\"2\"", "width=2"), "6: the value of 'width' must be in quotes"},
+        {changed("height=\"2\"", "height=\"2\"height=\"3\""),
+         "6: the attribute 'height' of <rect> needs a space before it"},
+        {changed("height=\"2\"", "height=\"2\" height=\"3\""), "6: <rect> gives the attribute 'height' twice"},
+        {changed("fill='#fff'", "fill='#fff"), "4: the value of 'fill' runs into a '<': its closing quote is missing"},
+        {Sound.substr(0, Sound.find("'#fff'") + 2), "4: the quote that begins the value of 'fill' is never closed"},
+        {changed("fill='#fff'", "fill=#fff'"), "4: the value of 'fill' must be in quotes"},
+        {changed("&amp;", "&"), "7: '&' must begin an entity such as '&amp;'"},
+        {changed("</g>", "</g></g>"), "8: </g> closes nothing: the element open here is the <svg> of line 3"},
+        {changed("</svg>", ""), "3: the <svg> opened here is never closed"},
+        {changed("</svg>", "</svg><svg></svg>"), "9: <svg> comes after the <svg> element has closed"},
+        {changed("</svg>", "</svg>>"), "9: there is text outside the <svg> element"},
+        {changed("all -->", "all"), "2: the comment opened here is never closed"},
+        {changed("<svg xmlns", "<g xmlns"), "3: the drawing must begin with <svg>, not <g>"},
+        {changed("<rect", "< rect"), "6: '<' must begin a tag, a closing tag or a comment"},
+    };
+    for (const auto& [drawing, mistake] : cases) {
+        Load(drawing, "test/icon.svg");
+        EXPECT_THAT(Mistakes(), testing::ElementsAre("test/icon.svg:" + mistake)) << drawing;
+    }
+    Load(Sound, "test/icon.svg");
+    EXPECT_THAT(Mistakes(), testing::IsEmpty());
+}
+
+// A damaged file is outside input: whatever it holds, reading it ends with a line inside the drawing.
+TEST_F(SvgTest, ADamagedDrawingIsReadSafely) {
+    Engine::RandomSource random(7);
+    const std::string noise = "<>/=\"'&;!?-[]#\n x\xff";
+    int mistakes = 0;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        const std::string drawing = Damaged(Sound, random, attempt, noise);
+        if (const std::optional<Engine::SvgMistake> mistake = Engine::FindSvgMistake(drawing)) {
+            ++mistakes;
+            EXPECT_THAT(mistake->line, testing::AllOf(testing::Ge(1), testing::Le(10))) << drawing;
+        }
+    }
+    EXPECT_GT(mistakes, 1000);
+}
+
+// Written in place, a drawing's line is counted from the first line of its field.
+TEST_F(SvgTest, ADrawingWrittenInPlaceIsNamedAtItsLineOfTheField) {
+    Load(R"(flat: {type: Sprite, svg: '<svg width="2" height="2"><rect width="2">'}
+block:
+  type: Sprite
+  svg: |
+    <svg width="2" height="2">
+      <rect width="2" height="2">
+    </svg>
+)");
+    EXPECT_THAT(Mistakes(), testing::ElementsAre(
+                                "test.yaml:1: the <rect> opened here is never closed",
+                                "test.yaml:6: the <rect> opened here is never closed: </svg> at line 3 comes first"));
+}
+
+} // namespace
+} // namespace Testing
