@@ -373,8 +373,12 @@ std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     while (!laterChecks.empty()) {
         for (const auto& [place, step] : std::exchange(laterChecks, {})) Attempt(place, step);
     }
+    // What the author gave once may be wanted by several lines of a base: it is named once at the author's line.
+    std::set<std::pair<KindAndName, std::string>> unknown;
     for (const auto& [wanted, place] : std::exchange(expected, {})) {
-        if (!declared.contains(wanted)) Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
+        const ContentPlace named = place.usedInFile ? ContentPlace{place.usedInFile, place.usedAtLine} : place;
+        if (!declared.contains(wanted) && unknown.emplace(wanted, named.ToString()).second)
+            Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
     }
     ReportUnshared();
     ReportUnaligned();

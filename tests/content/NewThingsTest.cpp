@@ -104,6 +104,21 @@ std::vector<NewThing> Cases() {
     const std::string tasks = "    tasks: [./Brook, ./Meadow,";
     const std::string counted = Replaced(mission, tasks, "    tasks: 2\n    unused: [./Brook, ./Meadow,");
 
+    const std::string passiveTitle = "    title: gem_${name}_${n}\n    icon:";
+    std::vector<std::string> unworded;
+    for (const char* tier : {"1", "2", "3", "4", "5"}) {
+        unworded.push_back(
+            fmt::format("items/gems.yaml:{}: unknown term 'gem_jade_{}', in the base at items/gems.yaml:{}",
+                        LineOf(grouped, "jade: {"), tier, LineOf(grouped, passiveTitle)));
+    }
+
+    const std::string profile = Shipped("profile/missions.yaml");
+    const std::string currency = "  rewards: {type: PremiumCurrency, value: 80, icon: icons/premium_currency}";
+    const std::string twoLines =
+        "  rewards:\n    - {type: Equipment, data: items/artifacts/wolf_horn, value: 2}\n"
+        "    - {type: Gem, data: items/gems/ruby_3, value: 1}";
+    const std::string threeLines = Replaced(profile, currency, twoLines + "\n    - {type: PremiumCurrency, value: 80}");
+
     const std::string lore = "  item_bramble_seed_lore:";
     const std::string loreLine =
         french.substr(french.find(lore), french.find('\n', french.find(lore)) + 1 - french.find(lore));
@@ -141,6 +156,17 @@ std::vector<NewThing> Cases() {
          {{"items/gems.yaml", grouped},
           {"terms/english/items.yaml", jadeInEnglish},
           {"terms/french/items.yaml", jadeInFrench}}},
+        {"a gem family in its group without its terms, which its base wants twice each",
+         {{"items/gems.yaml", grouped}},
+         unworded,
+         {{"items/gems.yaml", grouped},
+          {"terms/english/items.yaml", jadeInEnglish},
+          {"terms/french/items.yaml", jadeInFrench}}},
+        {"a first-clear reward of more lines than the mission panel has",
+         {{"profile/missions.yaml", threeLines}},
+         {"profile/missions.yaml:" + LineOf(threeLines, "  rewards:\n") +
+          ": rewards has 3 lines, where the mission panel has room for 2"},
+         {{"profile/missions.yaml", Replaced(profile, currency, twoLines)}}},
         {"an enemy kind that nothing spawns",
          {{"enemies/stomper.yaml", stomper}},
          {"enemies/stomper.yaml:" + LineOf(stomper, "config:") +
