@@ -251,7 +251,11 @@ const ContentNode* ContentDatabase::FieldsOf(const Object& built) const {
 
 void ContentDatabase::Claim(std::string_view kind, const std::string& name, ContentPlace place) {
     const auto [claim, added] = claims.try_emplace({std::string(kind), name}, place);
-    if (!added) Report(place, fmt::format("the {} '{}' is also used at {}", kind, name, claim->second.ToString()));
+    if (added) return;
+    // One line that repeats what another gives, such as the name that a family's ids are made from, is named once.
+    const std::string other = claim->second.ToString();
+    if (clashes.emplace(place.ToString(), other).second)
+        Report(place, fmt::format("the {} '{}' is also used at {}", kind, name, other));
 }
 
 void ContentDatabase::Declare(std::string_view kind, const std::string& name) {
@@ -267,16 +271,35 @@ void ContentDatabase::Share(std::string_view kind, const std::string& group, con
     if (!checking) return;
     SharedKind& names = shared[std::string(kind)];
     names.groups.insert(group);
+    if (place.file) names.files[group].insert(*place.file);
     Holders& holders = names.names.try_emplace(name, Holders{{}, place}).first->second;
     holders.groups.insert(group);
 }
+
+namespace {
+
+/// The file of `group` that has the same name as `file`, as each language's folder has its own "items.yaml".
+std::string CounterpartOf(const std::string* file, const std::set<std::string>& groupFiles) {
+    if (!file) return "";
+    const std::string_view name = std::string_view(*file).substr(file->rfind('/') + 1);
+    const auto same = std::ranges::find_if(groupFiles, [&](const std::string& each) {
+        return each != *file && std::string_view(each).substr(each.rfind('/') + 1) == name;
+    });
+    return same == groupFiles.end() ? "" : *same;
+}
+
+} // namespace
 
 void ContentDatabase::ReportUnshared() {
     for (const auto& [kind, names] : std::exchange(shared, {})) {
         for (const auto& [name, holders] : names.names) {
             for (const std::string& group : names.groups) {
-                if (!holders.groups.contains(group))
-                    Report(holders.place, fmt::format("the {} '{}' is missing from {}", kind, name, group));
+                if (holders.groups.contains(group)) continue;
+                const auto files = names.files.find(group);
+                const std::string counterpart =
+                    files == names.files.end() ? "" : CounterpartOf(holders.place.file, files->second);
+                const std::string where = counterpart.empty() ? "" : ": add it to " + counterpart;
+                Report(holders.place, fmt::format("the {} '{}' is missing from {}{}", kind, name, group, where));
             }
         }
     }
@@ -316,23 +339,59 @@ void ContentDatabase::ReportUnaligned() {
     }
 }
 
+void ContentDatabase::Join(std::string_view kind, const std::string& name, ContentPlace place,
+                           const JoinRemedy& remedy) {
+    if (checking) joiners[std::string(kind)].push_back({name, place, remedy});
+}
+
+void ContentDatabase::Include(std::string_view kind, const std::string& name, ContentPlace list) {
+    if (!checking) return;
+    included.emplace(kind, name);
+    lists[std::string(kind)].insert(list.ToString());
+}
+
+void ContentDatabase::ReportUnlisted() {
+    const auto kindLists = std::exchange(lists, {});
+    const auto names = std::exchange(included, {});
+    // A part of the content may leave out the lists that name what it holds.
+    if (!checkingAll) return joiners.clear();
+    for (const auto& [kind, each] : std::exchange(joiners, {})) {
+        const auto found = kindLists.find(kind);
+        const bool onlyOne = found != kindLists.end() && found->second.size() == 1;
+        for (const Joiner& joiner : each) {
+            if (names.contains({kind, joiner.name})) continue;
+            const JoinRemedy& remedy = joiner.remedy;
+            const std::string at = onlyOne ? fmt::format(" ({})", *found->second.begin()) : "";
+            const std::string otherwise = remedy.otherwise.empty() ? "" : ", " + remedy.otherwise;
+            Report(joiner.place, fmt::format("the {} '{}' is in no list, so {}: add it to {}{}{}", kind, joiner.name,
+                                             remedy.unused, remedy.lists, at, otherwise));
+        }
+    }
+}
+
 std::vector<std::string> ContentDatabase::Check(std::string_view prefix) {
     return Check(Names(prefix), prefix.empty());
 }
 
 std::vector<std::string> ContentDatabase::Check(const std::vector<std::string>& names, bool whole) {
     checking = true;
+    checkingAll = whole;
     ReportSourceMistakes();
     for (const std::string& name : names) Load(name);
     for (const std::string& name : Names("terms/")) Load(name);
     while (!laterChecks.empty()) {
         for (const auto& [place, step] : std::exchange(laterChecks, {})) Attempt(place, step);
     }
+    // What the author gave once may be wanted by several lines of a base: it is named once at the author's line.
+    std::set<std::pair<KindAndName, std::string>> unknown;
     for (const auto& [wanted, place] : std::exchange(expected, {})) {
-        if (!declared.contains(wanted)) Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
+        const ContentPlace named = place.usedInFile ? ContentPlace{place.usedInFile, place.usedAtLine} : place;
+        if (!declared.contains(wanted) && unknown.emplace(wanted, named.ToString()).second)
+            Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
     }
     ReportUnshared();
     ReportUnaligned();
+    ReportUnlisted();
     builtFrom.clear();
     checking = false;
 

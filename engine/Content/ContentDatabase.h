@@ -8,6 +8,7 @@
 
 #include "engine/Content/ContentNode.h"
 #include "engine/Content/Inheritance.h"
+#include "engine/Content/Validation.h"
 #include "engine/Core/Ref.h"
 #include "engine/Reflection/TypeInfo.h"
 
@@ -63,6 +64,9 @@ public:
     void Declare(std::string_view kind, const std::string& name);
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
     void Share(std::string_view kind, const std::string& group, const std::string& name, ContentPlace place);
+    void Join(std::string_view kind, const std::string& name, ContentPlace place, const JoinRemedy& remedy);
+    /// `list` is where the list is.
+    void Include(std::string_view kind, const std::string& name, ContentPlace list);
 
     /// A list that must hold, item by item, what the leading list of its kind holds.
     struct AlignedList {
@@ -93,6 +97,7 @@ private:
     void ReportSourceMistakes();
     void ReportUnshared();
     void ReportUnaligned();
+    void ReportUnlisted();
 
     Inheritance inheritance;
     std::map<std::string, ContentNode::Ptr> workedOut;
@@ -114,6 +119,7 @@ private:
     std::vector<std::pair<ContentPlace, std::function<void()>>> laterChecks;
     std::map<const Object*, Unfilled> builtFrom; ///< Holds each object, so that no other takes its address.
     std::map<KindAndName, ContentPlace> claims;
+    std::set<std::pair<std::string, std::string>> clashes; ///< The places of a claim and of the claim it repeats.
     std::set<KindAndName> declared;
     std::vector<std::pair<KindAndName, ContentPlace>> expected;
 
@@ -124,9 +130,20 @@ private:
     struct SharedKind {
         std::set<std::string> groups;
         std::map<std::string, Holders> names;
+        std::map<std::string, std::set<std::string>> files; ///< That each group's names are in.
     };
     std::map<std::string, SharedKind> shared;
     std::map<std::string, std::vector<AlignedList>> aligned;
+
+    struct Joiner {
+        std::string name;
+        ContentPlace place;
+        JoinRemedy remedy;
+    };
+    std::map<std::string, std::vector<Joiner>> joiners;
+    std::set<KindAndName> included;
+    std::map<std::string, std::set<std::string>> lists; ///< Where the lists of each kind are.
+    bool checkingAll = false;
 };
 
 } // namespace Engine

@@ -161,6 +161,11 @@ void ContentReader::CheckRange(const ContentNode& node, const FieldInfo& field, 
 void ContentReader::ReadReference(const ContentNode& node, const ValueType& type, void* handle) {
     if (node.IsList()) node.Expected("a reference");
     Object* object = nullptr;
+    // No entry or object is named by a number; a list of references may be given one, as a list of one item.
+    if (node.IsScalar() && !node.quoted && node.text.find_first_of("0123456789") == 0 &&
+        node.text.find_first_not_of(".0123456789") == std::string::npos)
+        node.Fail(fmt::format("expected a reference to a {}, found the number {}", Types::ShortName(*type.cppType),
+                              node.text));
     if (node.IsScalar()) {
         object = &Resolve(node, node.text, type.accepts, Types::ShortName(*type.cppType));
     } else if (node.IsMap()) {

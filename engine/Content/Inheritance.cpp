@@ -194,9 +194,11 @@ ContentNode::Ptr ContentParameters::FillText(const ContentNode& node) const {
         if (value && !firstGiven) firstGiven = WrittenAt(*value);
         open += value ? value->text.size() : 2;
     }
-    // A text made from what the author gave is theirs to mend when it names nothing, and so is a parameter that the
-    // author has not given.
-    if (firstGiven && NeedsUser(*filled, *firstGiven, false)) {
+    // A text made from what the author gave is theirs to mend when it names nothing, even where the base is in the
+    // same file, and so is a parameter that the author has not given.
+    const bool givenElsewhere = firstGiven && firstGiven->file && !filled->place.usedInFile &&
+                                (!filled->place.IsInFile(firstGiven->file) || filled->place.line != firstGiven->line);
+    if (givenElsewhere) {
         NameUser(*filled, *firstGiven);
     } else if (NeedsUser(*filled, usedAt, true)) {
         NameUser(*filled, usedAt);

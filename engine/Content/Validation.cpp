@@ -44,6 +44,27 @@ ContentPlace Validation::PlaceOf(const Object& built, std::string_view field, st
     return place;
 }
 
+ContentPlace Validation::PlaceOfGiven(const Object& built, std::string_view field) const {
+    const ContentNode* fields = database.FieldsOf(built);
+    if (!fields) return PlaceOf("");
+    ContentPlace given = PlaceIn(*fields, field);
+    if (given.usedInFile || given.IsInFile(fields->place.file)) return given;
+    return {.file = fields->place.file, .line = fields->place.line, .usedInFile = given.file, .usedAtLine = given.line};
+}
+
+ContentPlace Validation::PlaceOfParameter(const std::string& entry, std::string_view name,
+                                          std::string_view field) const {
+    const ContentNode* written = database.FindEntry(entry);
+    for (int depth = 0; written && depth < 64; ++depth) {
+        const ContentNode* given = written->Find("with");
+        if (const ContentNode* value = given && given->IsMap() ? given->Find(name) : nullptr) return value->place;
+        const ContentNode* base = written->Find("base");
+        if (!base || !base->IsScalar()) break;
+        written = database.FindEntry(database.FullName(*base, base->text));
+    }
+    return PlaceOf(field);
+}
+
 void Validation::Fail(std::string_view field, const std::string& message) {
     Fail(PlaceOf(field), message);
 }
@@ -61,7 +82,11 @@ void Validation::Require(bool holds, std::string_view field, std::string_view me
 }
 
 void Validation::Claim(std::string_view kind, const std::string& name, std::string_view field) {
-    database.Claim(kind, name, PlaceOf(field));
+    Claim(kind, name, PlaceOf(field));
+}
+
+void Validation::Claim(std::string_view kind, const std::string& name, ContentPlace place) {
+    database.Claim(kind, name, place);
 }
 
 void Validation::Expect(std::string_view kind, const std::string& name, std::string_view field) {
@@ -78,6 +103,15 @@ void Validation::Align(std::string_view kind, const std::string& group, const st
     for (std::size_t index = 0; index < names.size(); ++index)
         list.places.push_back(PlaceOf(fmt::format("{}/{}", field, index)));
     database.Align(kind, std::move(list));
+}
+
+void Validation::Join(std::string_view kind, const std::string& name, std::string_view field,
+                      const JoinRemedy& remedy) {
+    database.Join(kind, name, PlaceOf(field), remedy);
+}
+
+void Validation::Include(std::string_view kind, const std::string& name, std::string_view list) {
+    database.Include(kind, name, PlaceOf(list));
 }
 
 void Validation::Share(std::string_view kind, const std::string& group, const std::string& name,

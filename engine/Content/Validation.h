@@ -10,6 +10,13 @@ namespace Engine {
 class ContentDatabase;
 class Object;
 
+/// What is said of a thing that no list holds.
+struct JoinRemedy {
+    std::string unused;    ///< What the game then fails to do with it.
+    std::string lists;     ///< Which list to add it to.
+    std::string otherwise; ///< How to say it is meant to be in none, if it may be.
+};
+
 /// What a `Validate` reports to. `field` places the mistake on that field's line, and may go deeper: "waves/2/count".
 class Validation {
 public:
@@ -26,6 +33,7 @@ public:
 
     /// No other content may claim the same `name` of this `kind`, such as a "save id".
     void Claim(std::string_view kind, const std::string& name, std::string_view field);
+    void Claim(std::string_view kind, const std::string& name, ContentPlace place);
 
     /// Some content must `Declare` the `name` of this `kind`, such as a "term".
     void Expect(std::string_view kind, const std::string& name, std::string_view field);
@@ -39,12 +47,27 @@ public:
     void Align(std::string_view kind, const std::string& group, const std::vector<std::string>& names,
                std::string_view field, bool leads = false);
 
+    /// Some list of this `kind` must `Include` the `name`, or the game never uses it. What none includes is named at
+    /// `field`: "the `kind` 'name' is in no list, so `unused`: add it to `lists`", with the line of the list where
+    /// there is only one, and then `otherwise`. Only a check of all content can tell.
+    void Join(std::string_view kind, const std::string& name, std::string_view field, const JoinRemedy& remedy);
+    /// `list` is the field that holds it.
+    void Include(std::string_view kind, const std::string& name, std::string_view list);
+
     ContentPlace PlaceOf(std::string_view field) const;
 
     /// Where content wrote `field` of `built`, another object that it made, such as a skill that this entry carries.
     /// What a base in another file wrote is placed at the line that used the base, as a parameter's mistake is. Where
     /// content did not make `built`, this entry's `fallback` field is named instead.
     ContentPlace PlaceOf(const Object& built, std::string_view field, std::string_view fallback) const;
+
+    /// Where the parameter `field` of `built`, an object that a base made, was given: the user's line, with the base's
+    /// line after it. This entry's own line where content did not make `built`.
+    ContentPlace PlaceOfGiven(const Object& built, std::string_view field) const;
+
+    /// The line that gives the parameter `name` in the `with` of the entry, or of the nearest of its bases that does;
+    /// `field` of this entry where none does.
+    ContentPlace PlaceOfParameter(const std::string& entry, std::string_view name, std::string_view field) const;
 
 private:
     ContentDatabase& database;

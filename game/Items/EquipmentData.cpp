@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Content/Validation.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Text/Localization.h"
@@ -40,6 +41,26 @@ ENGINE_TYPE(EquipmentData, ItemData) {
     FIELD(canHold);
     FIELD(uniqueEnchantmentGroups);
     FIELD(specialUniqueDesc).Term();
+}
+
+CatalogueList CatalogueListOf(SlotIndex slot) {
+    switch (slot) {
+    case SlotIndex::RangeWeapon: return {"ranged weapon", "rangedEquipments"};
+    case SlotIndex::Armor: return {"armour", "armorEquipments"};
+    case SlotIndex::Artifacts: return {"artifact", "artifactEquipments"};
+    default: return {"melee weapon", "meleeEquipments"};
+    }
+}
+
+void EquipmentData::Validate(Validation& check) const {
+    ItemData::Validate(check);
+    // An item that can be owned is found again by the catalogue when the save is loaded, and drops and sells from it.
+    if (!isSavable || ContentName().empty()) return;
+    const CatalogueList list = CatalogueListOf(TargetSlot());
+    check.Join(list.kind, ContentName(), "",
+               {.unused = "it never drops or sells, and an owned one is lost from the save",
+                .lists = std::string(list.field),
+                .otherwise = "or give it `isSavable: false` if nobody ever owns it"});
 }
 
 void EquipmentData::OnCopiedFrom(const BaseSO& source) {

@@ -34,6 +34,13 @@ struct EquipmentRoll {
     int specialIndex = 0;
 };
 
+/// The list of the equipment catalogue that holds every item of a kind of slot, and what the check calls such an item.
+struct CatalogueList {
+    std::string_view kind;
+    std::string_view field;
+};
+CatalogueList CatalogueListOf(SlotIndex slot);
+
 /// A weapon, an armour or an artifact. While a copy is in a slot and attached, its effects act on its owner.
 class EquipmentData : public ItemData {
 public:
@@ -137,6 +144,8 @@ public:
 
     /// After each change of rank, level, enchantments or gems.
     Signal<> OnChangedEvent;
+
+    void Validate(Validation& check) const override;
 
 protected:
     void OnCopiedFrom(const BaseSO& source) override;

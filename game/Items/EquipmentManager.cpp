@@ -221,16 +221,18 @@ void EquipmentManager::GetTestAllWeapon() {
 
 void EquipmentManager::Validate(Validation& check) const {
     BaseSO::Validate(check);
-    const auto requireKind = [&](const EquipmentList& list, SlotIndex slot, std::string_view field) {
+    const auto requireKind = [&](const EquipmentList& list, SlotIndex slot) {
+        const CatalogueList catalogue = CatalogueListOf(slot);
         for (const auto& equipment : list) {
-            check.Require(equipment && equipment->TargetSlot() == slot && !equipment->Id().empty(), field,
+            check.Require(equipment && equipment->TargetSlot() == slot && !equipment->Id().empty(), catalogue.field,
                           "must each have an id and be of the kind " + EnumName(slot));
+            if (equipment) check.Include(catalogue.kind, equipment->ContentName(), catalogue.field);
         }
     };
-    requireKind(rangedEquipments, SlotIndex::RangeWeapon, "rangedEquipments");
-    requireKind(meleeEquipments, SlotIndex::DefaultWeapon, "meleeEquipments");
-    requireKind(armorEquipments, SlotIndex::Armor, "armorEquipments");
-    requireKind(artifactEquipments, SlotIndex::Artifacts, "artifactEquipments");
+    requireKind(rangedEquipments, SlotIndex::RangeWeapon);
+    requireKind(meleeEquipments, SlotIndex::DefaultWeapon);
+    requireKind(armorEquipments, SlotIndex::Armor);
+    requireKind(artifactEquipments, SlotIndex::Artifacts);
 }
 
 } // namespace Quorvane2::inline Items

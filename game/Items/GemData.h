@@ -33,6 +33,8 @@ public:
     bool IsFullStack() const { return stack >= MaxStack; }
     int FreeStack() const { return std::max(0, MaxStack - stack); }
 
+    void Validate(Validation& check) const override;
+
 private:
     DESCRIBED(GemData);
 

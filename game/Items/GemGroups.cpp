@@ -32,7 +32,20 @@ void GemGroup::Validate(Validation& check) const {
     for (const auto& gem : gemsData) {
         check.Require(gem && !gem->Id().empty() && !gem->GemPassive().Id().empty(), "gemsData",
                       "need an id for every gem and its passive, which are saved by it");
-        if (gem) check.Claim("passive id", gem->GemPassive().Id(), "gemsData");
+        // A family that repeats another's name repeats its ids, which is mended where the name is given.
+        if (gem)
+            check.Claim("passive id", gem->GemPassive().Id(),
+                        check.PlaceOfParameter(gem->ContentName(), "name", "gemsData"));
+    }
+}
+
+void GemGroupManager::Validate(Validation& check) const {
+    BaseSO::Validate(check);
+    for (const auto& group : gemGroups) {
+        if (!group) continue;
+        for (const auto& gem : group->GetGemData()) {
+            if (gem) check.Include("gem", gem->ContentName(), "gemGroups");
+        }
     }
 }
 

@@ -34,6 +34,7 @@ private:
 /// The catalogue of gems. Every lookup gives a template, or null.
 class GemGroupManager : public BaseSO {
 public:
+    void Validate(Validation& check) const override;
     void Initialize() override;
 
     const std::vector<Ref<GemData>>& AllGems() const { return allGems; }

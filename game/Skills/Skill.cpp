@@ -34,7 +34,7 @@ ENGINE_TYPE(Skill, BaseSO) {
     FIELD(title);
     FIELD(type).Named("skillType");
     FIELD(icon);
-    FIELD(desc);
+    FIELD(desc).Term();
     FIELD(triggerChanged);
     FIELD(usableFlag);
     FIELD(ignoreDamageForce);

@@ -24,6 +24,7 @@ using namespace Quorvane2;
 namespace {
 
 struct AutoplayOptions {
+    std::filesystem::path contentFolder = Device::FindContentFolder();
     std::filesystem::path dataFolder;
     std::filesystem::path screenshotFolder;
     std::uint64_t seed = 1;
@@ -89,6 +90,9 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     constexpr int Difficulties = GameConstants::TrueDifficultyIndicesCount / Threats;
     program.add_option("--data-dir", options.dataFolder, "Where the save is kept (default: nowhere)")
         ->option_text("DIR");
+    program.add_option("--content", options.contentFolder, "The content folder (default: the game's own)")
+        ->option_text("DIR")
+        ->check(CLI::ExistingDirectory);
     program.add_option("--seed", options.seed, "Of the game's dice, and of the monkey's (1)");
     program
         .add_option("--missions", options.missions,
@@ -183,7 +187,7 @@ void PlayMonkey(Session& session, const AutoplayOptions& options) {
 void Play(const AutoplayOptions& options) {
     std::optional<ScratchFolder> scratch;
     if (options.dataFolder.empty()) scratch.emplace();
-    const RuntimeSettings settings{.content = {ContentSource::FromFolder(Device::FindContentFolder())},
+    const RuntimeSettings settings{.content = {ContentSource::FromFolder(options.contentFolder)},
                                    .dataFolder = scratch ? std::filesystem::path(scratch->Path()) : options.dataFolder,
                                    .seed = options.seed};
     PrepareSave(settings, options.save);

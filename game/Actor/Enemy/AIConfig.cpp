@@ -146,8 +146,15 @@ std::vector<Ref<SkillCombo>> AIConfig::CloneSkillCombo(IActor& actor) const {
     return copies;
 }
 
+void AIConfig::CountAsSpawned(const AIConfig* kind, Validation& check, std::string_view field) {
+    if (kind) check.Include("enemy kind", kind->ContentName(), field);
+}
+
 void AIConfig::Validate(Validation& check) const {
     ActorConfig::Validate(check);
+    check.Join("enemy kind", ContentName(), "",
+               {.unused = "no mission meets it",
+                .lists = "the enemyDatas of a zone, a summon's config or the bounty's bountyTargetsPool"});
     check.Require(maxHp > 0, "maxHp", "must be above 0");
     check.Require(static_cast<bool>(detailRef), "detailRef", "must be set");
     if (const AIConfigDetail* detail = detailRef.Load(); detail && detail->aiTemplate) {

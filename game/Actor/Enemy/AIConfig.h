@@ -67,6 +67,10 @@ public:
 /// One kind of enemy: its spawn rules and base stats. It also spawns them.
 class AIConfig : public ActorConfig {
 public:
+    /// For the check: what `field` names is an enemy kind that the game spawns.
+    static void CountAsSpawned(const AIConfig* kind, Validation& check, std::string_view field);
+
+public:
     /// Null until it is loaded.
     AIConfigDetail* Detail() const { return detailRef.Get(); }
     const std::string& Desc() const { return desc; }

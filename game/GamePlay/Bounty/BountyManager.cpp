@@ -64,6 +64,8 @@ void BountyManager::Validate(Validation& check) const {
     check.Require(!_bountyTimeSettings.empty(), "_bountyTimeSettings", "needs at least one window");
     check.Require(!rewardDatas.empty(), "rewardDatas", "needs at least one table");
     check.Require(!bountyTargetsPool.empty(), "bountyTargetsPool", "needs at least one target");
+    for (const BountyTargetSetting& target : bountyTargetsPool)
+        AIConfig::CountAsSpawned(target.aiConfig.Get(), check, "bountyTargetsPool");
     double lastEnd = -1;
     for (const BountyTimeSetting& window : _bountyTimeSettings) {
         check.Require(window.TimeInDay() > lastEnd, "_bountyTimeSettings", "must be in order and not overlap");

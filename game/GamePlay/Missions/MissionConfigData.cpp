@@ -140,7 +140,10 @@ int MissionConfigData::GetShaperPower(int threatIndex) const {
 void MissionConfigData::Validate(Validation& check) const {
     BaseVariable::Validate(check);
     check.Require(unlockRequirementMap.size() == ThreatPerDiff, "unlockRequirementMap", "needs one entry per threat");
-    if (!isBaseConfig && dataSO) ValidateRequiredMissions(dataSO->GetMissionConfigManager(), check);
+    if (isBaseConfig) return;
+    if (dataSO) ValidateRequiredMissions(dataSO->GetMissionConfigManager(), check);
+    check.Join("mission", ContentName(), "",
+               {.unused = "the map has no pin for it and it is never played", .lists = "missionConfigData"});
 }
 
 // The missions that one requires are found by their place in the profile's list.

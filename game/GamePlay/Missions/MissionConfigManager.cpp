@@ -166,6 +166,7 @@ void MissionConfigManager::Validate(Validation& check) const {
     std::vector<std::string> missions;
     std::vector<std::string> levels;
     for (const Ref<MissionConfigData>& mission : missionConfigData) {
+        if (mission) check.Include("mission", mission->ContentName(), "missionConfigData");
         missions.push_back(mission ? mission->ContentName() : "");
         levels.push_back(mission ? LevelNameOf(*mission) : "");
     }

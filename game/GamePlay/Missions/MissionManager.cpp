@@ -169,8 +169,9 @@ void MissionManager::ReportTaskEnd(std::string result, std::string loseReason) c
 void MissionManager::Validate(Validation& check) const {
     check.Require(!missionTasks.empty(), "missionTasks", "must list at least one task");
     check.Require(autoStart || identity, "autoStart", "must be on, unless an identity starts the mission");
+    check.Require(std::ranges::count(missionTasks, nullptr) == 0, "missionTasks", "must each name a task");
     for (const Ref<MissionTask>& task : missionTasks) {
-        check.Require(task && !task->GetComponentInParent<BaseRoom>(), "missionTasks",
+        check.Require(!task || !task->GetComponentInParent<BaseRoom>(), "missionTasks",
                       "must all be outside the room's object, where they would be initialised twice");
     }
 }

@@ -83,8 +83,18 @@ void RoomCheck::RequireOnFloor(const Component& target, float reach, const Vec3&
 }
 
 void RoomCheck::RequireOnFloor(const Object& who, const Vec3& point, float reach) {
-    Require(!floor || NavMesh::SamplePosition(point, reach), who,
-            fmt::format("({:.1f}, {:.1f}) is off the navigation mesh", point.x, point.z));
+    if (floor && !NavMesh::SamplePosition(point, reach))
+        check.Fail(PlaceOf(who),
+                   fmt::format("{}: ({:.1f}, {:.1f}) is off the navigation mesh", who.ToString(), point.x, point.z));
+}
+
+ContentPlace RoomCheck::PlaceOf(const Object& who) const {
+    // A base in another file that wrote the mark is named after the line that gave it.
+    if (const auto* zone = dynamic_cast<const ZoneConfig*>(&who))
+        return check.PlaceOfGiven(*zone, fmt::format("{}/mark", zone->SelectedShapeField()));
+    const auto* component = dynamic_cast<const Component*>(&who);
+    const AtMark* mark = component ? component->GetComponent<AtMark>() : nullptr;
+    return mark ? check.PlaceOfGiven(*mark, "mark") : check.PlaceOf("");
 }
 
 void RoomCheck::RequireOwnZones(const Component& owner, const std::vector<Ref<ZoneConfig>>& zones) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Content/ContentNode.h"
 #include "engine/Navigation/ScopedNavGeometry.h"
 #include "engine/Scene/Component.h"
 #include "game/Namespaces.h"
@@ -55,6 +56,9 @@ private:
     void AddSubMapFloors();
     void CheckZones();
     void RequireOnFloor(const Object& who, const Vec3& point, float reach);
+
+    /// Where the author put `who`: the mark or the shape that places it, or else the room.
+    ContentPlace PlaceOf(const Object& who) const;
 
     const Room& room;
     Validation& check;

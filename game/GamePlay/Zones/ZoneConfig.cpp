@@ -92,6 +92,8 @@ void ZoneConfig::Validate(Validation& check) const {
     const auto isEmpty = [](const ZoneConfigEnemyData& entry) { return entry.baseCount <= 0; };
     check.Require(!enemyDatas.empty() && std::ranges::none_of(enemyDatas, isEmpty), "enemyDatas",
                   "must list enemies, each with a baseCount above 0");
+    for (const ZoneConfigEnemyData& entry : enemyDatas)
+        AIConfig::CountAsSpawned(entry.enemyConfig.Get(), check, "enemyDatas");
 }
 
 } // namespace Quorvane2::inline GamePlay

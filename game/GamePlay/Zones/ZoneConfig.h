@@ -61,6 +61,10 @@ public:
 
     const Shape& SelectedShape() const;
     void SetShapeType(ZoneShape value) { shapeType = value; }
+    /// The field of the shape in use, which holds its place.
+    std::string_view SelectedShapeField() const {
+        return shapeType == ZoneShape::Circle ? "circleShape" : "squareShape";
+    }
     EnemyZoneType ZoneType() const { return zoneType; }
     bool ForcePreSpawn() const { return forcePreSpawn; }
     int ZoneIndex() const { return zoneIndex; }

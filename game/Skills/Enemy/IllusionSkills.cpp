@@ -56,6 +56,7 @@ ENGINE_TYPE(AIIllusionRangedSkill, RangedSkill) {}
 void AIIllusionSummonSkill::Validate(Validation& check) const {
     Skill::Validate(check);
     check.Require(spawnGroup >= 1, "spawnGroup", "must be at least 1");
+    AIConfig::CountAsSpawned(config.Get(), check, "config");
 }
 
 void AIIllusionSummonSkill::PrepareSkill() {

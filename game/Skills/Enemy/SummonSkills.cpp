@@ -30,6 +30,11 @@ AIEvoker& SummonAISkill::Evoker() const {
     return dynamic_cast<AIEvoker&>(*actor);
 }
 
+void SummonAISkill::Validate(Validation& check) const {
+    Skill::Validate(check);
+    AIConfig::CountAsSpawned(config.Get(), check, "config");
+}
+
 Routine SummonAISkill::IEPerform() {
     actor->StopMovement();
     actor->OnSkillBeginAttack();

@@ -19,6 +19,8 @@ namespace Quorvane2::inline Skills {
 /// At each shoot event, brings an enemy to one of the evoker's summon points. It joins the evoker's zone.
 class SummonAISkill : public Skill {
 public:
+    void Validate(Validation& check) const override;
+
     bool IsStopConditionMet() const override { return !actor->IsPlayingAnim(); }
 
     void OnBeginTracking(int) override { tracking = true; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/Canvas/Layout/Layout.h"
 #include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Text/Label.h"
@@ -67,6 +69,20 @@ void MissionInfoPanel::Validate(Validation& check) const {
     BaseMono::Validate(check);
     check.Require(threatBtnList.size() == MissionConfigData::ThreatPerDiff, "threatBtnList",
                   "needs one button for each threat");
+    if (!missionConfigManager) return;
+    // The panel shows every line and every buff, each in a place of its own, so what has more is named where it is.
+    if (const RewardData* reward = missionConfigManager->FirstTimeReward();
+        reward && reward->Rewards().size() > firstTimeClearItems.size()) {
+        check.Fail(check.PlaceOf(*reward, "rewards", "firstTimeClearItems"),
+                   fmt::format("rewards has {} lines, where the mission panel has room for {}",
+                               reward->Rewards().size(), firstTimeClearItems.size()));
+    }
+    for (const Ref<MissionConfigData>& mission : missionConfigManager->Missions()) {
+        if (!mission || mission->MissionBuffs().size() <= buffDisplayTexts.size()) continue;
+        check.Fail(check.PlaceOf(*mission, "missionBuffs", "buffDisplayTexts"),
+                   fmt::format("missionBuffs has {} buffs, where the mission panel has room for {}",
+                               mission->MissionBuffs().size(), buffDisplayTexts.size()));
+    }
 }
 
 void MissionInfoPanel::Initialize() {

@@ -1,34 +1,14 @@
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
-#include "engine/Core/Device.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
 using testing::Contains;
-
-/// A shipped file as it stands, for a case to change.
-std::string Shipped(const std::string& path) {
-    std::ifstream file(Engine::Device::FindContentFolder() / path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
-/// The line, from 1, on which `text` first has `part`: the mistakes name lines of files that content may lengthen.
-std::string LineOf(const std::string& text, const std::string& part) {
-    const std::size_t at = text.find(part);
-    EXPECT_NE(at, std::string::npos) << part;
-    return std::to_string(1 + std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n'));
-}
+using Testing::LineOf;
+using Testing::Replaced;
+using Testing::Shipped;
 
 /// How many missions the profile lists, so that a case's mission comes after however many there are.
 int CountMissions(const std::string& profile) {
@@ -90,7 +70,10 @@ TEST_F(MissionListsTest, EveryListByMissionFollowsTheProfilesList) {
                   "            Added: {base: place, with: {mission: test/config, name: MISSION_1}}\n    Safe:"),
          minimap,
          trials,
-         {buttons + follow + next + " it has 'test/config', where that has nothing"}},
+         {buttons + follow + next + " it has 'test/config', where that has nothing",
+          "test.yaml:1: the mission 'test/config' is in no list, so the map has no pin for it and it is never played: "
+          "add it to missionConfigData (profile/missions.yaml:" +
+              LineOf(profile, "missionConfigData:") + ")"}},
         {"",
          profile,
          Replaced(map, "~Mission1, ~Mission2", "~Mission2, ~Mission1"),

@@ -17,6 +17,11 @@ ENGINE_TYPE(AIMasterCore, AIBoss) {
     FIELD(runData).Required();
 }
 
+void AIMasterCore::Validate(Validation& check) const {
+    AIBoss::Validate(check);
+    AIConfig::CountAsSpawned(childConfig.Get(), check, "childConfig");
+}
+
 void AIMasterCore::Initialize() {
     AIBoss::Initialize();
     SetUp();

@@ -13,6 +13,7 @@ namespace Quorvane2::inline Actors {
 class AIMasterCore : public AIBoss {
 public:
     void Initialize() override;
+    void Validate(Validation& check) const override;
 
     /// While its children are on their way, and then for as long as any of them lasts.
     bool Alive() const override;

@@ -52,6 +52,7 @@ bool AIHighGuardMaster::Lasts(const AIEnemy& child) const {
 void AIHighGuard::Validate(Validation& check) const {
     AIEnemy::Validate(check);
     check.Require(localHitPoints.size() == hurtBoxes.size(), "localHitPoints", "must be as many as the hurtBoxes");
+    AIConfig::CountAsSpawned(reviveOrbConfig.Get(), check, "reviveOrbConfig");
 }
 
 void AIHighGuard::SetMaster(AIAbstractMaster<AIHighGuard>& master) {

@@ -27,6 +27,11 @@ HitType AITwinRats::TakeDamageInternal(CombinedDamageData hit) {
     return result;
 }
 
+void AIRatsMaster::Validate(Validation& check) const {
+    AIAbstractMaster::Validate(check);
+    for (const Ref<AIConfig>& config : aiConfigs) AIConfig::CountAsSpawned(config.Get(), check, "aiConfigs");
+}
+
 void AITwinRats::PrepareDead(const CombinedDamageForceData& force) {
     ToDeadState(force);
     if (_master) _master->CheckDie(force);

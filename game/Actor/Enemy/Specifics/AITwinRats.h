@@ -34,6 +34,9 @@ protected:
 
 /// Its rats need not be alike.
 class AIRatsMaster : public AIAbstractMaster<AITwinRats> {
+public:
+    void Validate(Validation& check) const override;
+
 protected:
     void SetUp() override { SpawnChildren(aiConfigs); }
 

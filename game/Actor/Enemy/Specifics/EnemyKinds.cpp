@@ -89,6 +89,7 @@ void AISlime::Despawn(const Vec3& position) {
 void AISlime::Validate(Validation& check) const {
     AIEnemy::Validate(check);
     check.Require(splitCount <= 0 || splitConfig, "splitConfig", "must be set unless splitCount is 0");
+    AIConfig::CountAsSpawned(splitConfig.Get(), check, "splitConfig");
 }
 
 std::vector<Ref<State>> AISpider::MakeStates() {

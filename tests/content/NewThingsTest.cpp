@@ -1,0 +1,211 @@
+#include <filesystem>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/Core/Device.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ShippedContent.h"
+
+namespace {
+
+using Testing::LineOf;
+using Testing::Replaced;
+using Testing::Shipped;
+
+/// Files as a designer leaves them, by path; the rest ships as it is.
+using Edits = std::map<std::string, std::string>;
+
+// A designer's mistake, and the same change made rightly. Each mistake is named at the line to mend.
+struct NewThing {
+    std::string what;
+    Edits wrong;
+    std::vector<std::string> mistakes;
+    Edits right;
+};
+
+class NewThingsTest : public Testing::EngineTest {
+protected:
+    /// Each file that any case touches is loaded as this case leaves it, or as it ships.
+    std::vector<std::string> CheckWith(const Edits& edits, const std::vector<NewThing>& cases) {
+        for (const NewThing& thing : cases) {
+            for (const auto& [path, unused] : thing.wrong) Load(EditedOrShipped(edits, path), path);
+            for (const auto& [path, unused] : thing.right) Load(EditedOrShipped(edits, path), path);
+        }
+        return Engine::Content::Check();
+    }
+
+private:
+    static std::string EditedOrShipped(const Edits& edits, const std::string& path) {
+        const auto edited = edits.find(path);
+        if (edited != edits.end()) return edited->second;
+        return std::filesystem::exists(Engine::Device::FindContentFolder() / path) ? Shipped(path) : "";
+    }
+};
+
+const std::string OffTheFloorRow = "    %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%\n";
+const std::string OnTheFloorRow = "    %%%%%%%%%%%%%%%%%%%%.m.u___u.m.%%%%%%%%%%%%%\n";
+
+/// Mission 1 with a mark Q in its level, in the woods or on a path, and `from` changed to `to`.
+std::string WithMarkQ(bool onTheFloor, const std::string& from, const std::string& to) {
+    const std::string row = onTheFloor ? OnTheFloorRow : OffTheFloorRow;
+    const std::string marked = onTheFloor ? Replaced(row, ".m.u", "Qm.u") : Replaced(row, "%%%%%", "%%%%Q");
+    return Replaced(Replaced(Shipped("missions/mission_1.yaml"), row, marked), from, to);
+}
+
+std::vector<NewThing> Cases() {
+    const std::string weapons = Shipped("items/weapons.yaml");
+    const std::string equipment = Shipped("items/equipment.yaml");
+    const std::string gems = Shipped("items/gems.yaml");
+    const std::string french = Shipped("terms/french/items.yaml");
+    const std::string english = Shipped("terms/english/items.yaml");
+    const std::string bounty = Shipped("quests/bounty.yaml");
+    const std::string mission = Shipped("missions/mission_1.yaml");
+
+    const std::string brand =
+        "\nfrost_brand: {base: sword, with: {name: frost_brand}, title: item_wayfarer_sword, "
+        "desc2: item_wayfarer_sword_lore}\n";
+    const std::string armed = weapons + brand;
+    const std::string listed = Replaced(equipment, "  - items/weapons/harvest_sickle\n",
+                                        "  - items/weapons/harvest_sickle\n  - items/weapons/frost_brand\n");
+    const std::string misplaced = Replaced(equipment, "  - items/weapons/thornwood_bow\n",
+                                           "  - items/weapons/thornwood_bow\n  - items/weapons/frost_brand\n");
+
+    std::string jade =
+        "\njade: {abstract: true, base: gem, with: {name: jade, color: \"#4fbf8f\", stat: DamageBonus}}\n";
+    std::string jadeTerms;
+    for (const char* tier : {"1", "2", "3", "4", "5"}) {
+        jade += fmt::format("jade_{0}: {{base: jade, with: {{n: {0}, value: 0.0{0}}}}}\n", tier);
+        jadeTerms += fmt::format("  gem_jade_{0}: Jade {0}\n", tier);
+    }
+    const std::string jadeGroup = "    - gemsData: [jade_1, jade_2, jade_3, jade_4, jade_5]\n";
+    const std::string grouped = Replaced(gems + jade, "\ncombine:", jadeGroup + "\ncombine:");
+    const std::string jadeInFrench = french + jadeTerms;
+    const std::string jadeInEnglish = english + jadeTerms;
+    const auto gemLine = [&](const std::string& text, const char* tier) {
+        return fmt::format(
+            "items/gems.yaml:{}: the gem 'items/gems/jade_{}' is in no list, so it never drops or "
+            "reforges, and one in the bag is lost from the save: add it to the gemsData of its family "
+            "in gemGroups (items/gems.yaml:3)",
+            LineOf(text, fmt::format("jade_{}:", tier)), tier);
+    };
+    const std::string ungrouped = gems + jade;
+    const std::string named = Replaced(grouped, "with: {name: jade,", "with: {name: amber,");
+
+    const std::string stomper = Shipped("enemies/raider.yaml");
+    const std::string hunted = Replaced(bounty, "    - {aiConfig: enemies/witch/config, bountyIcon: icons/skull}\n",
+                                        "    - {aiConfig: enemies/witch/config, bountyIcon: icons/skull}\n"
+                                        "    - {aiConfig: enemies/stomper/config, bountyIcon: icons/skull}\n");
+
+    const std::string zoneOff = WithMarkQ(false, "  with: {at: N, radius: 1.5}", "  with: {at: Q, radius: 1.5}");
+    const std::string taskFrom = "with: {text: TASK_CROSS_BROOK, at: A, radius: 5}";
+    const std::string taskTo = "with: {text: TASK_CROSS_BROOK, at: Q, radius: 5}";
+    const std::string taskOff = WithMarkQ(false, taskFrom, taskTo);
+    const std::string tasks = "    tasks: [./Brook, ./Meadow,";
+    const std::string counted = Replaced(mission, tasks, "    tasks: 2\n    unused: [./Brook, ./Meadow,");
+
+    const std::string passiveTitle = "    title: gem_${name}_${n}\n    icon:";
+    std::vector<std::string> unworded;
+    for (const char* tier : {"1", "2", "3", "4", "5"}) {
+        unworded.push_back(
+            fmt::format("items/gems.yaml:{}: unknown term 'gem_jade_{}', in the base at items/gems.yaml:{}",
+                        LineOf(grouped, "jade: {"), tier, LineOf(grouped, passiveTitle)));
+    }
+
+    const std::string profile = Shipped("profile/missions.yaml");
+    const std::string currency = "  rewards: {type: PremiumCurrency, value: 80, icon: icons/premium_currency}";
+    const std::string twoLines =
+        "  rewards:\n    - {type: Equipment, data: items/artifacts/wolf_horn, value: 2}\n"
+        "    - {type: Gem, data: items/gems/ruby_3, value: 1}";
+    const std::string threeLines = Replaced(profile, currency, twoLines + "\n    - {type: PremiumCurrency, value: 80}");
+
+    const std::string lore = "  item_bramble_seed_lore:";
+    const std::string loreLine =
+        french.substr(french.find(lore), french.find('\n', french.find(lore)) + 1 - french.find(lore));
+
+    return {
+        {"a weapon that is in no list of items/equipment",
+         {{"items/weapons.yaml", armed}},
+         {"items/weapons.yaml:" + LineOf(armed, "frost_brand:") +
+          ": the melee weapon 'items/weapons/frost_brand' is in no list, so it never drops or sells, and an owned one "
+          "is lost from the save: add it to meleeEquipments (items/equipment.yaml:" +
+          LineOf(equipment, "meleeEquipments:") + "), or give it `isSavable: false` if nobody ever owns it"},
+         {{"items/weapons.yaml", armed}, {"items/equipment.yaml", listed}}},
+        {"a sword in the list of bows, and then one that nobody owns, which needs no list",
+         {{"items/weapons.yaml", armed}, {"items/equipment.yaml", misplaced}},
+         {"items/equipment.yaml:" + LineOf(misplaced, "rangedEquipments:") +
+              ": rangedEquipments must each have an id and be of the kind RangeWeapon",
+          "items/weapons.yaml:" + LineOf(armed, "frost_brand:") +
+              ": the melee weapon 'items/weapons/frost_brand' is in no list, so it never drops or sells, and an "
+              "owned one is lost from the save: add it to meleeEquipments (items/equipment.yaml:" +
+              LineOf(equipment, "meleeEquipments:") + "), or give it `isSavable: false` if nobody ever owns it"},
+         {{"items/weapons.yaml", Replaced(armed, "lore}", "lore, isSavable: false}")}}},
+        {"a gem family in no group of items/gems",
+         {{"items/gems.yaml", ungrouped},
+          {"terms/english/items.yaml", jadeInEnglish},
+          {"terms/french/items.yaml", jadeInFrench}},
+         {gemLine(ungrouped, "1"), gemLine(ungrouped, "2"), gemLine(ungrouped, "3"), gemLine(ungrouped, "4"),
+          gemLine(ungrouped, "5")},
+         {{"items/gems.yaml", grouped},
+          {"terms/english/items.yaml", jadeInEnglish},
+          {"terms/french/items.yaml", jadeInFrench}}},
+        {"a second gem family of a name that is taken",
+         {{"items/gems.yaml", named}},
+         {"items/gems.yaml:" + LineOf(named, "jade: {") +
+          ": the passive id 'amber_1_effect' is also used at items/gems.yaml:" + LineOf(named, "amber: {")},
+         {{"items/gems.yaml", grouped},
+          {"terms/english/items.yaml", jadeInEnglish},
+          {"terms/french/items.yaml", jadeInFrench}}},
+        {"a gem family in its group without its terms, which its base wants twice each",
+         {{"items/gems.yaml", grouped}},
+         unworded,
+         {{"items/gems.yaml", grouped},
+          {"terms/english/items.yaml", jadeInEnglish},
+          {"terms/french/items.yaml", jadeInFrench}}},
+        {"a first-clear reward of more lines than the mission panel has",
+         {{"profile/missions.yaml", threeLines}},
+         {"profile/missions.yaml:" + LineOf(threeLines, "  rewards:\n") +
+          ": rewards has 3 lines, where the mission panel has room for 2"},
+         {{"profile/missions.yaml", Replaced(profile, currency, twoLines)}}},
+        {"an enemy kind that nothing spawns",
+         {{"enemies/stomper.yaml", stomper}},
+         {"enemies/stomper.yaml:" + LineOf(stomper, "config:") +
+          ": the enemy kind 'enemies/stomper/config' is in no list, so no mission meets it: add it to the enemyDatas "
+          "of a zone, a summon's config or the bounty's bountyTargetsPool"},
+         {{"enemies/stomper.yaml", stomper}, {"quests/bounty.yaml", hunted}}},
+        {"a zone whose mark is off the floor",
+         {{"missions/mission_1.yaml", zoneOff}},
+         {"missions/mission_1.yaml:" + LineOf(zoneOff, "  with: {at: Q, radius: 1.5}") +
+          ": missions/mission_1/bridge: (-35.0, 37.0) is off the navigation mesh"},
+         {{"missions/mission_1.yaml",
+           WithMarkQ(true, "  with: {at: N, radius: 1.5}", "  with: {at: Q, radius: 1.5}")}}},
+        {"a task's mark off the floor, given to a base in another file",
+         {{"missions/mission_1.yaml", taskOff}},
+         {"missions/mission_1.yaml:" + LineOf(taskOff, taskTo) +
+          ": mission_1/Level/Mission/Brook (Transform): (-35.0, 37.0) is off the navigation mesh, in the base at "
+          "missions/kit.yaml:" +
+          LineOf(Shipped("missions/kit.yaml"), "  AtMark: $at\n  ReachDestinationTask")},
+         {{"missions/mission_1.yaml", WithMarkQ(true, taskFrom, taskTo)}}},
+        {"a number where the list of tasks is wanted",
+         {{"missions/mission_1.yaml", counted}},
+         {"missions/mission_1.yaml:" + LineOf(counted, "tasks: 2") +
+              ": expected a reference to a MissionTask, found the number 2",
+          "missions/mission_1.yaml:" + LineOf(counted, "tasks: 2") + ": missionTasks must each name a task"},
+         {{"missions/mission_1.yaml", Replaced(counted, "    tasks: 2\n    unused:", "    tasks:")}}},
+        {"a term that French lacks",
+         {{"terms/french/items.yaml", Replaced(french, loreLine, "")}},
+         {"terms/english/items.yaml:" + LineOf(english, lore) +
+          ": the term 'item_bramble_seed_lore' is missing from French: add it to terms/french/items.yaml"},
+         {{"terms/french/items.yaml", french}}},
+    };
+}
+
+TEST_F(NewThingsTest, WhatIsLeftOutOrWrongIsNamedWhereItIsMendedAndTheRightChangePasses) {
+    const std::vector<NewThing> cases = Cases();
+    for (const NewThing& thing : cases) {
+        EXPECT_THAT(CheckWith(thing.wrong, cases), testing::UnorderedElementsAreArray(thing.mistakes)) << thing.what;
+        EXPECT_THAT(CheckWith(thing.right, cases), testing::IsEmpty()) << thing.what << ", made rightly";
+    }
+}
+
+} // namespace
