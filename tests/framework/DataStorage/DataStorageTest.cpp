@@ -377,6 +377,15 @@ dialog: {RectTransform: {}, Canvas: {enabled: false}, SaveNotices: {event: asked
     EXPECT_THAT(dialog.shown[1]->params, ElementsAre("there"));
 }
 
+TEST_F(DataStorageTest, ANoticeShortensALongPathInItsMiddleBetweenLetters) {
+    const std::string shortPath = "/home/ann/.local/share/quorvane/data.dat-unreadable-1";
+    EXPECT_EQ(SaveNotices::ShortenedPath(shortPath), shortPath);
+    std::string accented;
+    for (int letter = 0; letter < 2000; ++letter) accented += "é";
+    const std::string shortened = SaveNotices::ShortenedPath("/" + accented + "/data.dat");
+    EXPECT_EQ(shortened, "/" + accented.substr(0, 27 * 2) + "…" + accented.substr(0, 35 * 2) + "/data.dat");
+}
+
 TEST_F(DataStorageTest, AFailedSnapshotLeavesTheFileAloneAndTheFinalWriteIsFinal) {
     Save(1);
     DataStorage store("s");
