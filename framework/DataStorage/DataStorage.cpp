@@ -114,13 +114,12 @@ void DataStorage::KeepFileAside() {
 }
 
 void DataStorage::TellOfTheStart() {
-    std::vector<std::string> kept;
-    for (const std::filesystem::path& each : keptAside) kept.push_back(each.string());
-    if (data && !kept.empty()) {
-        Tell({"SAVE_RECOVERED_0", kept});
-    } else if (!kept.empty()) {
-        // The save, and the backup that was uncovered under it.
-        Tell({kept.size() == 1 ? "SAVE_KEPT_ASIDE_0" : "SAVE_BOTH_KEPT_ASIDE_0_1", kept});
+    if (!keptAside.empty()) {
+        // Under an unreadable save there may be an unreadable backup too.
+        const char* term = data                    ? "SAVE_RECOVERED_0"
+                           : keptAside.size() == 1 ? "SAVE_KEPT_ASIDE_0"
+                                                   : "SAVE_BOTH_KEPT_ASIDE_0_1";
+        Tell({term, {keptAside.begin(), keptAside.end()}});
     } else if (restored) {
         Tell({"SAVE_RESTORED", {}});
     }
