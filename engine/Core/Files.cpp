@@ -50,6 +50,10 @@ std::string FileSystem::Read(const Path& path) {
     return bytes;
 }
 
+std::uintmax_t FileSystem::Size(const Path& path) {
+    return std::filesystem::file_size(path);
+}
+
 void FileSystem::Write(const Path& path, std::string_view bytes) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     while (!bytes.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ public:
 
     virtual bool Exists(const Path& path);
     virtual std::string Read(const Path& path);
+
+    /// In bytes, without reading it.
+    virtual std::uintmax_t Size(const Path& path);
 
     /// Creates or truncates the file, readable by its owner only, and returns once the bytes are on the disk.
     virtual void Write(const Path& path, std::string_view bytes);

@@ -1,7 +1,11 @@
 #include "framework/DataStorage/DataStorage.h"
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Runtime.h"
@@ -17,6 +21,7 @@ namespace {
 class SleeplessClock : public WriterClock {
 public:
     void SleepUntil(double) override {}
+    bool PacesRetries() const override { return false; }
 };
 
 std::filesystem::path WithSuffix(std::filesystem::path path, const std::string& suffix) {
@@ -73,14 +78,10 @@ void DataStorage::Open() {
     } catch (const std::system_error& failure) {
         // The save may be sound and only out of reach. With no writer, nothing can be written over it.
         LogStoreFailure(ReadFailed, path, failure);
-        Nestrel::LogErrorFormat("Nothing will be saved until the game is started again");
-        return Tell({"SAVE_OUT_OF_REACH_0", {path.string()}});
+        Nestrel::LogErrorFormat("Nothing will be saved until the save can be opened at a start");
+        return TellOutOfReach(failure);
     }
-    if (keptAside) {
-        Tell({data ? "SAVE_RECOVERED_0" : "SAVE_KEPT_ASIDE_0", {keptAside->string()}});
-    } else if (restored) {
-        Tell({"SAVE_RESTORED", {}});
-    }
+    TellOfTheStart();
     _runningThread = true;
     lastWrite = clock.Now();
     _thread = std::thread(&DataStorage::RunWriter, this);
@@ -91,6 +92,11 @@ void DataStorage::ReadFile() {
         Nestrel::LogErrorFormat("Recover {0} from {1}", path.string(), BackupPath().string());
         files.Move(BackupPath(), path);
         restored = true;
+    }
+    if (const std::uintmax_t size = files.Size(path); size > LargestFile) {
+        LogStoreFailure(ReadFailed, path,
+                        std::length_error(fmt::format("{} bytes are more than any save holds", size)));
+        return KeepFileAside();
     }
     const std::string bytes = files.Read(path);
     try {
@@ -104,7 +110,25 @@ void DataStorage::ReadFile() {
 void DataStorage::KeepFileAside() {
     const std::filesystem::path aside = UnusedAsidePath("unreadable");
     files.Move(path, aside);
-    keptAside = aside;
+    keptAside.push_back(aside);
+}
+
+void DataStorage::TellOfTheStart() {
+    if (!keptAside.empty()) {
+        // Under an unreadable save there may be an unreadable backup too.
+        const char* term = data                    ? "SAVE_RECOVERED_0"
+                           : keptAside.size() == 1 ? "SAVE_KEPT_ASIDE_0"
+                                                   : "SAVE_BOTH_KEPT_ASIDE_0_1";
+        Tell({term, {keptAside.begin(), keptAside.end()}});
+    } else if (restored) {
+        Tell({"SAVE_RESTORED", {}});
+    }
+}
+
+void DataStorage::TellOutOfReach(const std::system_error& failure) {
+    // Only a start can open the save again, once what stands in its way is gone.
+    const bool folder = failure.code() == std::errc::is_a_directory;
+    Tell({folder ? "SAVE_IS_A_FOLDER_0" : "SAVE_OUT_OF_REACH_0", {path.string()}});
 }
 
 std::filesystem::path DataStorage::UnusedAsidePath(const std::string& label) const {
@@ -145,6 +169,7 @@ void DataStorage::Write() {
         std::string bytes = SaveFormat::Serialize(*data);
         const std::scoped_lock guard(lock);
         snapshot = std::move(bytes);
+        retrying = false;
     } catch (const std::exception& failure) {
         return LogStoreFailure(WriteFailed, path, failure);
     }
@@ -167,24 +192,33 @@ void DataStorage::StopWriter() {
 
 void DataStorage::RunWriter() {
     std::unique_lock guard(lock);
+    // A retry is no request, and does not hold up the end.
+    const auto wanted = [this] { return snapshot && (_runningThread || !retrying); };
     while (true) {
-        _signal.wait(guard, [this] { return snapshot || !_runningThread; });
-        if (!snapshot) return;
+        _signal.wait(guard, [&] { return snapshot || !_runningThread; });
+        if (!wanted()) return;
 
         const double due = lastWrite + WriteInterval;
         guard.unlock();
         clock.SleepUntil(due);
         guard.lock();
+        if (!wanted()) return;
 
         const std::string newest = *std::exchange(snapshot, std::nullopt);
+        retrying = false;
         guard.unlock();
-        WriteFile(newest);
+        const bool written = WriteFile(newest);
         guard.lock();
         lastWrite = clock.Now();
+        // Room may be freed, or the folder made writable, without anything else to save: the same bytes go again.
+        if (!written && !snapshot && _runningThread && clock.PacesRetries()) {
+            snapshot = newest;
+            retrying = true;
+        }
     }
 }
 
-void DataStorage::WriteFile(const std::string& bytes) {
+bool DataStorage::WriteFile(const std::string& bytes) {
     try {
         try {
             PutFile(bytes);
@@ -196,27 +230,27 @@ void DataStorage::WriteFile(const std::string& bytes) {
             PutFile(bytes);
         }
     } catch (const std::exception& failure) {
-        return OnWriteFailed(failure);
+        OnWriteFailed(failure);
+        return false;
     }
-    room.SetSaveLacksRoom(false);
-    writeFailing = false;
+    OnWriteWorked();
+    return true;
 }
 
 void DataStorage::PutFile(const std::string& bytes) {
     const std::filesystem::path temporary = WithSuffix(path, "-tmp");
     try {
-        if (files.Exists(path)) {
-            files.Delete(BackupPath());
-            files.Move(path, BackupPath());
-        }
+        // The backup is a copy, and the new save is renamed over the old one: the save is there at every moment.
+        if (files.Exists(path)) files.Write(BackupPath(), files.Read(path));
         files.Write(temporary, bytes);
         files.Move(temporary, path);
         files.SyncFolder(path.parent_path()); // the new copy is on the disk for good before the old one goes
         files.Delete(BackupPath());
     } catch (const std::exception&) {
-        // What was written of the new copy only takes up room.
+        // What was written of a new copy only takes up room, and so does a backup beside a whole save.
         try {
             files.Delete(temporary);
+            if (files.Exists(path)) files.Delete(BackupPath());
         } catch (const std::exception&) {
         }
         throw;
@@ -228,6 +262,21 @@ void DataStorage::OnWriteFailed(const std::exception& failure) {
     if (std::exchange(writeFailing, true)) return;
     if (LacksSpace(failure)) return Tell({"SAVE_NO_ROOM", {}});
     Tell({"SAVE_WRITE_FAILED_0", {path.parent_path().string()}});
+}
+
+void DataStorage::OnWriteWorked() {
+    room.SetSaveLacksRoom(false);
+    if (!std::exchange(writeFailing, false)) return;
+    const std::scoped_lock guard(lock);
+    // A failure that the player has not heard of yet needs no word that it is over.
+    const auto untold = std::ranges::find_if(notices, [](const SaveNotice& notice) {
+        return notice.term == "SAVE_NO_ROOM" || notice.term == "SAVE_WRITE_FAILED_0";
+    });
+    if (untold != notices.end()) {
+        notices.erase(untold);
+    } else {
+        notices.push_back({"SAVE_WORKS_AGAIN", {}});
+    }
 }
 
 std::filesystem::path DataStorage::BackupPath() const {

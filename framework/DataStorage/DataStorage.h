@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,7 +24,11 @@ public:
     virtual double Now();
     virtual void SleepUntil(double seconds);
 
-    /// Real time; in a headless run, where frames are not real time either, a clock that never sleeps.
+    /// Whether a write that failed is tried again once the interval has passed, without waiting for a request.
+    virtual bool PacesRetries() const { return true; }
+
+    /// Real time; in a headless run, where frames are not real time either, a clock that never sleeps, and so leaves a
+    /// failed write to the next request.
     static WriterClock& Default();
 };
 
@@ -39,6 +44,10 @@ class DataStorage {
 public:
     /// Seconds between two writes, at the least.
     static constexpr double WriteInterval = 5;
+
+    /// The game's save holds some tens of kilobytes. A file far larger than any it writes is kept aside unread, as a
+    /// damaged one is, rather than taking the game's memory.
+    static constexpr std::uintmax_t LargestFile = 16 << 20;
 
     /// Loads the file of that name in the data folder. A run without a data folder keeps nothing.
     explicit DataStorage(const std::string& name, FileSystem& files = Disk(),
@@ -100,12 +109,15 @@ private:
     void Open();
     void ReadFile();
     void KeepFileAside();
+    void TellOfTheStart();
+    void TellOutOfReach(const std::system_error& failure);
     std::filesystem::path UnusedAsidePath(const std::string& label) const;
 
     void RunWriter();
-    void WriteFile(const std::string& bytes);
+    bool WriteFile(const std::string& bytes);
     void PutFile(const std::string& bytes);
     void OnWriteFailed(const std::exception& failure);
+    void OnWriteWorked();
     void StopWriter();
 
     FileSystem& files;
@@ -113,12 +125,13 @@ private:
     SaveRoom& room;
     std::filesystem::path path;
     Ref<PersistentData> data;
-    std::optional<std::filesystem::path> keptAside; ///< The last unreadable file that the start moved away.
-    bool restored = false;                          ///< The start found only the copy before the last write.
-    bool writeFailing = false;                      ///< Since the last write that worked. Writer thread only.
+    std::vector<std::filesystem::path> keptAside; ///< The unreadable files that the start moved away.
+    bool restored = false;                        ///< The start found only the copy before the last write.
+    bool writeFailing = false;                    ///< Since the last write that worked. Writer thread only.
 
-    std::mutex lock;                     ///< Guards the four below. It is never held during serialisation or file work.
+    std::mutex lock;                     ///< Guards the five below. It is never held during serialisation or file work.
     std::optional<std::string> snapshot; ///< There while a write is pending.
+    bool retrying = false;               ///< The snapshot is that of a failed write, which nobody asked for again.
     bool _runningThread = false;
     double lastWrite = 0;
     std::deque<SaveNotice> notices;

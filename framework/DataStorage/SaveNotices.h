@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Scene/Behaviour.h"
 #include "framework/Namespaces.h"
 
@@ -18,6 +20,9 @@ namespace Velmora::inline DataStorageSystem {
 class SaveNotices : public Behaviour {
 public:
     SaveNotices() : Behaviour({.update = true}) {}
+
+    /// The path as a notice shows it: a long one loses letters in its middle.
+    static std::string ShortenedPath(const std::string& path);
 
 protected:
     void Update() override;

@@ -1,10 +1,12 @@
 #include "framework/backend/PlayFabPlayerData.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/Reflection/Describe.h"
 #include "framework/Core/Ticker.h"
 #include "framework/DataStorage/DataStorage.h"
+#include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/DebugUtils/Nestrel.h"
 #include "framework/Events/BaseEvent.h"
@@ -31,23 +33,46 @@ std::string TextIn(const PersistentData& save, const std::string& key) {
     }
 }
 
-/// Before a cloud save of another player replaces the local one, the local one is kept in a file of its own and the
-/// player told where. False when it could not be kept, and so must stay.
-bool KeepLocalSaveOfAnotherPlayer(const PersistentData& cloud) {
+/// The save without the stamps of its writes, its keys in order, as bytes.
+std::string ProgressIn(const PersistentData& save) {
+    std::map<std::string, const Any*> kept;
+    for (const auto& [key, value] : save) {
+        if (key != "player_id" && key != "save_time" && key != "modify_time") kept.emplace(key, &value);
+    }
+    const Ref<PersistentData> sorted = New<PersistentData>();
+    for (const auto& [key, value] : kept) sorted->Set(key, *value);
+    return SaveFormat::Serialize(*sorted);
+}
+
+/// Before a cloud save replaces the local one, a local one that holds other progress is kept in a file of its own
+/// and the player told where. The counter of writes that chose the cloud save says nothing of progress. False when
+/// the local save could not be kept, and so must stay.
+bool KeepLocalSaveBeforeTheCloudSave(const PersistentData& cloud) {
     const PersistentData& local = GameData::Contents();
+    // A run without a data folder has saved nothing that could be lost.
+    if (local.begin() == local.end() || GameData::Storage().Path().empty()) return true;
     const std::string localId = TextIn(local, "player_id");
-    if (local.begin() == local.end() || (!localId.empty() && localId == TextIn(cloud, "player_id"))) return true;
     try {
+        if (ProgressIn(local) == ProgressIn(cloud)) return true;
         const std::filesystem::path aside = GameData::Storage().KeepCopyAside("replaced");
         Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' is kept as {1}", localId,
                                 aside.string());
-        GameData::Storage().Tell({"SAVE_OF_ANOTHER_PLAYER_KEPT_0", {aside.string()}});
+        const bool otherPlayer = !localId.empty() && localId != TextIn(cloud, "player_id");
+        GameData::Storage().Tell(
+            {otherPlayer ? "SAVE_OF_ANOTHER_PLAYER_KEPT_0" : "SAVE_REPLACED_KEPT_0", {aside.string()}});
         return true;
     } catch (const std::exception& failure) {
         Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' cannot be kept aside: {1}", localId,
                                 std::string(failure.what()));
+        GameData::Storage().Tell({"SAVE_NOT_REPLACED_0", {GameData::Storage().Path().parent_path().string()}});
         return false;
     }
+}
+
+/// The cloud save takes the place of the local one, unless the local one could not be kept first. The store takes a
+/// copy of its own, so that the cloud save stays as it was downloaded.
+void PlayTheCloudSave(const PersistentData& cloud) {
+    if (KeepLocalSaveBeforeTheCloudSave(cloud)) GameData::Override(PlayFabHelper::CopyOfSave(cloud));
 }
 
 /// Set by a callback, which may come more than once, and awaited by a routine.
@@ -267,17 +292,14 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
         const std::int64_t remote = SaveTimeOf(*cloud);
         Nestrel::LogFormat("[ProcessLogin] local save time: {0}, cloud save time: {1}", local, remote);
         if (local < remote) {
-            if (KeepLocalSaveOfAnotherPlayer(*cloud)) {
-                Nestrel::LogError("[ProcessLogin] local save time < cloud save time, use cloud save");
-                // The store takes a copy of its own, so that the cloud copy stays as it was downloaded.
-                GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
-            }
+            Nestrel::LogError("[ProcessLogin] local save time < cloud save time, use cloud save");
+            PlayTheCloudSave(*cloud);
         } else {
             Nestrel::Log("[ProcessLogin] local save time >= cloud save time, use local save");
         }
     } else {
         Nestrel::LogError("[ProcessLogin] No local save, use cloud save");
-        GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
+        PlayTheCloudSave(*cloud);
     }
 
     if (!facts.migrated) {
@@ -377,7 +399,7 @@ Routine PlayFabPlayerData::IEProcessLoginFromOfflineInSettings(LoginSuccessData 
             // An upload that sent nothing leaves the downloaded copy to be played.
             if (*uploaded) cloud = *uploaded;
         }
-        GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
+        PlayTheCloudSave(*cloud);
         SwitchAccount();
         SetPlayerInfo(facts);
         cloudSave = cloud;

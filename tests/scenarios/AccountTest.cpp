@@ -1,4 +1,3 @@
-#include <chrono>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -52,9 +51,8 @@ protected:
     void Earn(int gems) {
         PlayerProfile().AddCurrency(CurrencyType::PremiumCurrency, gems, "test", true);
         GameData::Write();
-        for (int tries = 0; tries < 300 && !GameData::HasSaveFile(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        // A fresh install has its file once the writer has been; a login made before that finds no local save.
+        while (!GameData::HasSaveFile()) std::this_thread::yield();
     }
 
     Authentication& Auth() { return Get<Authentication>("services/backend/authentication"); }

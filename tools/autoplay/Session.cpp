@@ -99,7 +99,7 @@ bool Session::IsTouchable(const RectTransform& widget) {
 bool Session::AnswerSaveNotice() {
     const std::vector<RectTransform*> ok = Testing::FindWidgets("confirmation/Window/Buttons/Yes");
     if (ok.size() != 1 || !IsTouchable(*ok.front())) return false;
-    const std::string notice = Testing::TextOf("confirmation/Window/Body/Message");
+    const std::string notice = Testing::TextOf("confirmation/Window/Body/Scroll/Message");
     if (!IsSaveNotice(notice)) return false;
     fmt::print(stderr, "frame {}: the save's notice is taken in: {}\n", frames, notice);
     return TryTap(*ok.front());

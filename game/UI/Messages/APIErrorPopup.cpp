@@ -1,6 +1,8 @@
 #include "game/UI/Messages/APIErrorPopup.h"
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/Pointer/KeyShortcut.h"
+#include "engine/Canvas/Scrolling/ScrollView.h"
 #include "engine/Canvas/Text/Label.h"
 
 namespace Quorvane2::inline UI {
@@ -14,6 +16,8 @@ ENGINE_TYPE(APIErrorPopup, BaseMono) {
     FIELD(noBtn).Required();
     FIELD(noTitle).Required();
     FIELD(closeBtn).Required();
+    FIELD(yesShortcut).Required();
+    FIELD(messageScroll).Required();
     METHOD(Show);
     METHOD(OnYesClicked);
     METHOD(OnNoClicked);
@@ -36,6 +40,8 @@ void APIErrorPopup::Show(ConfirmationData* request) {
     noBtn->SetActive(data->showNoBtn);
     noTitle->SetTerm(data->noBtn);
     closeBtn->SetActive(data->showCloseBtn);
+    yesShortcut->SetEnabled(data->showYesBtn && !data->showNoBtn && !data->showCloseBtn);
+    messageScroll->ScrollToTop();
     canvas->SetEnabled(true);
     for (std::size_t index = 0; index < data->params.size(); ++index) {
         message->SetParameter(std::to_string(index), data->params[index]);

@@ -6,13 +6,16 @@
 
 namespace Engine {
 class Canvas;
+class KeyShortcut;
 class Label;
+class ScrollView;
 } // namespace Engine
 
 namespace Quorvane2::inline UI {
 
 /// The failures and questions of the online services. It stands outside the stack of popups, so that it can appear
-/// during start-up and over any screen. A new request replaces the one on show.
+/// during start-up and over any screen. A new request replaces the one on show. A message longer than the screen has
+/// room for scrolls, and a request that only informs is answered by the back key as by its yes button.
 class APIErrorPopup : public BaseMono {
 public:
     void Initialize() override;
@@ -36,6 +39,8 @@ private:
     Ref<SceneObject> noBtn;
     Ref<Label> noTitle;
     Ref<SceneObject> closeBtn;
+    Ref<KeyShortcut> yesShortcut; ///< Off while another answer is offered.
+    Ref<ScrollView> messageScroll;
 
     Ref<ConfirmationData> data;
 };

@@ -63,13 +63,15 @@ private:
     std::condition_variable changed;
 };
 
-/// Notes each operation, and fails the one with a given number. A failed write leaves half its bytes.
+/// Notes each operation, and fails the one with a given number. A failed write leaves half its bytes. It notes too
+/// whether the watched file, once there, was ever missing between two operations.
 class FaultyDisk : public FileSystem {
 public:
-    explicit FaultyDisk(int failing = -1) : failing(failing) {}
+    explicit FaultyDisk(int failing = -1, Path watched = {}) : failing(failing), watched(std::move(watched)) {}
 
     bool Exists(const Path& path) override { return Begin("exists", path), FileSystem::Exists(path); }
     std::string Read(const Path& path) override { return Begin("read", path), FileSystem::Read(path); }
+    std::uintmax_t Size(const Path& path) override { return Begin("size", path), FileSystem::Size(path); }
     void Move(const Path& from, const Path& to) override { Begin("move", to), FileSystem::Move(from, to); }
     void Delete(const Path& path) override { Begin("delete", path), FileSystem::Delete(path); }
     void SyncFolder(const Path& folder) override { Begin("sync", "folder"), FileSystem::SyncFolder(folder); }
@@ -82,14 +84,20 @@ public:
     bool HasFailed() const { return std::ssize(operations) > failing; }
 
     std::vector<std::string> operations;
+    bool watchedWentMissing = false;
 
 private:
     void Begin(const std::string& operation, const Path& path) {
+        const bool there = !watched.empty() && FileSystem::Exists(watched);
+        watchedWentMissing |= watchedSeen && !there;
+        watchedSeen |= there;
         operations.push_back(operation + " " + path.filename().string());
         if (std::ssize(operations) - 1 == failing) throw std::system_error(std::make_error_code(std::errc::io_error));
     }
 
     int failing;
+    Path watched;
+    bool watchedSeen = false;
 };
 
 /// A disk that is full, or that refuses every write, until the test says otherwise.
@@ -140,8 +148,8 @@ TEST_F(DataStorageTest, RequestsAreJoinedIntoOneWriteEveryFiveSeconds) {
         EXPECT_EQ(clock.Wake(), 110);
     }
     EXPECT_EQ(std::ranges::count(disk.operations, "write s-tmp"), 2);
-    EXPECT_THAT(std::span(disk.operations).last(5),
-                ElementsAre("move s-bak", "write s-tmp", "move s", "sync folder", "delete s-bak"));
+    EXPECT_THAT(std::span(disk.operations).last(6),
+                ElementsAre("read s", "write s-bak", "write s-tmp", "move s", "sync folder", "delete s-bak"));
     EXPECT_EQ(SavedVersion(), 4);
     EXPECT_THAT(Files(), ElementsAre("s"));
 }
@@ -151,10 +159,11 @@ TEST_F(DataStorageTest, WhicheverOperationFailsTheNextStartHasTheOldOrTheNewCont
         for (int failing = 0;; ++failing) {
             Save(1);
             if (interrupted) Disk().Move(DataFolder() / "s", DataFolder() / "s-bak");
-            FaultyDisk disk(failing);
+            FaultyDisk disk(failing, DataFolder() / "s");
             Save(2, disk);
             if (!disk.HasFailed()) break;
             EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Input/output error")));
+            EXPECT_FALSE(disk.watchedWentMissing) << "a reader found no save before " << disk.operations[failing];
             EXPECT_THAT(SavedVersion(), AnyOf(1, 2)) << disk.operations[failing];
         }
     }
@@ -236,8 +245,36 @@ TEST_F(DataStorageTest, ThePlayerHearsOfASaveThatWasNotFinishedOrCouldNotBeRead)
     DataStorage unreachable("s", locked);
     EXPECT_THAT(unreachable.TakeNotice(), Optional(FieldsAre("SAVE_OUT_OF_REACH_0", ElementsAre(unreachable.Path()))));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Exception deserialize "),
-                                          "Nothing will be saved until the game "
-                                          "is started again"));
+                                          "Nothing will be saved until the save can be opened at a start"));
+}
+
+TEST_F(DataStorageTest, EveryFileThatCannotBeReadIsKeptAsideAndNamed) {
+    const std::filesystem::path save = DataFolder() / "s";
+    Disk().Write(save, "rubbish");
+    Disk().Write(DataFolder() / "s-bak", "older rubbish");
+    EXPECT_THAT(DataStorage("s").TakeNotice(),
+                Optional(FieldsAre("SAVE_BOTH_KEPT_ASIDE_0_1",
+                                   ElementsAre(save.string() + "-unreadable-1", save.string() + "-unreadable-2"))));
+    EXPECT_EQ(Disk().Read(DataFolder() / "s-unreadable-2"), "older rubbish");
+
+    // Far larger than any save: set aside without being read into memory.
+    Disk().Write(save, "");
+    std::filesystem::resize_file(save, DataStorage::LargestFile + 1);
+    FaultyDisk disk;
+    EXPECT_THAT(DataStorage("s", disk).TakeNotice(),
+                Optional(FieldsAre("SAVE_KEPT_ASIDE_0", ElementsAre(save.string() + "-unreadable-3"))));
+    EXPECT_THAT(disk.operations, Not(Contains("read s")));
+    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "s-unreadable-3"), DataStorage::LargestFile + 1);
+
+    // A folder in the save's place is no save, and starting again will not change that.
+    std::filesystem::create_directory(save);
+    DataStorage blocked("s");
+    EXPECT_THAT(blocked.TakeNotice(), Optional(FieldsAre("SAVE_IS_A_FOLDER_0", ElementsAre(save.string()))));
+    EXPECT_TRUE(std::filesystem::is_directory(save));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Exception deserialize "), StartsWith("Recover "),
+                            HasSubstr("Exception deserialize "), HasSubstr("bytes are more than any save holds"),
+                            HasSubstr("Is a directory"), StartsWith("Nothing will be saved")));
 }
 
 TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlayerIsToldOnce) {
@@ -252,11 +289,19 @@ TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlaye
         if (roomToGive) disk.full = false;
     });
     room.AddGiver(giver);
-    int writes = 0;
+    int attempts = 0;
+    // Lets the writer make its next attempt, and returns the time it made it at.
+    const auto attempt = [&] {
+        const double at = clock.Wake();
+        clock.AwaitReadings(++attempts + 1);
+        return at;
+    };
     const auto writeThrough = [&](int version) {
         store.Set("version", version), store.Write();
-        clock.Wake();
-        clock.AwaitReadings(++writes + 1);
+        return attempt();
+    };
+    const auto saved = [&] {
+        return SaveFormat::Deserialize(Disk().Read(store.Path())).As<PersistentData>()->Get<int>("version");
     };
 
     disk.full = true;
@@ -268,23 +313,38 @@ TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlaye
     disk.full = true;
     roomToGive = false;
     writeThrough(2);
-    writeThrough(3);
+    const double lastFailed = writeThrough(3);
     EXPECT_TRUE(room.SaveLacksRoom()) << "the other files stop growing";
     EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_NO_ROOM")));
     EXPECT_FALSE(store.TakeNotice()) << "one word for a run of failures";
     EXPECT_FALSE(Disk().Exists(DataFolder() / "s-tmp")) << "what fitted of a failed write takes no room";
+    EXPECT_EQ(saved(), 1);
 
+    // Space is freed while nothing changes: the writer tries again at its own pace.
     disk.full = false;
-    writeThrough(4);
+    EXPECT_EQ(attempt(), lastFailed + DataStorage::WriteInterval);
+    EXPECT_EQ(saved(), 3);
     EXPECT_FALSE(room.SaveLacksRoom());
+    EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
+
     disk.refusing = true;
-    writeThrough(5);
+    writeThrough(4);
     EXPECT_THAT(store.TakeNotice(), Optional(FieldsAre("SAVE_WRITE_FAILED_0", ElementsAre(DataFolder().string()))))
         << "told anew once it had worked again";
+    attempt();
     disk.refusing = false;
-    writeThrough(6);
-    EXPECT_EQ(SaveFormat::Deserialize(Disk().Read(store.Path())).As<PersistentData>()->Get<int>("version"), 6);
-    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(StartsWith("[WRITE] "))));
+    attempt();
+    EXPECT_EQ(saved(), 4);
+    EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
+    EXPECT_FALSE(store.TakeNotice()) << "told once";
+
+    disk.refusing = true;
+    writeThrough(5);
+    disk.refusing = false;
+    attempt();
+    EXPECT_EQ(saved(), 5);
+    EXPECT_FALSE(store.TakeNotice()) << "a failure over before the player heard of it is not told";
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(5), Each(StartsWith("[WRITE] "))));
 }
 
 TEST_F(DataStorageTest, TheSavesNoticesWaitForTheDialogToBeFree) {
@@ -315,6 +375,15 @@ dialog: {RectTransform: {}, Canvas: {enabled: false}, SaveNotices: {event: asked
     canvas.SetEnabled(true), Step(), canvas.SetEnabled(false), Step();
     ASSERT_THAT(dialog.shown, SizeIs(2));
     EXPECT_THAT(dialog.shown[1]->params, ElementsAre("there"));
+}
+
+TEST_F(DataStorageTest, ANoticeShortensALongPathInItsMiddleBetweenLetters) {
+    const std::string shortPath = "/home/ann/.local/share/quorvane/data.dat-unreadable-1";
+    EXPECT_EQ(SaveNotices::ShortenedPath(shortPath), shortPath);
+    std::string accented;
+    for (int letter = 0; letter < 2000; ++letter) accented += "é";
+    const std::string shortened = SaveNotices::ShortenedPath("/" + accented + "/data.dat");
+    EXPECT_EQ(shortened, "/" + accented.substr(0, 27 * 2) + "…" + accented.substr(0, 35 * 2) + "/data.dat");
 }
 
 TEST_F(DataStorageTest, AFailedSnapshotLeavesTheFileAloneAndTheFinalWriteIsFinal) {

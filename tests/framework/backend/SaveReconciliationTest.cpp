@@ -1,6 +1,4 @@
-#include <chrono>
 #include <limits>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -14,24 +12,38 @@
 namespace Velmora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
 
 class SaveReconciliationTest : public BackendTest {
 protected:
-    /// The local save, written to its file.
+    /// The local save, written to its file as the game quits, and the game started again on it.
     void SaveLocally(const std::string& playerId, std::int64_t saveTime, int gold) {
         GameData::Set("player_id", playerId.empty() ? Any() : Any(playerId));
         GameData::Set("save_time", saveTime);
         GameData::Set("gold", gold);
-        GameData::Storage().Write();
-        for (int tries = 0; tries < 300 && !GameData::HasSaveFile(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        GameData::OnQuit();
+        Start();
         ASSERT_TRUE(GameData::HasSaveFile());
     }
+
+    /// The next start is that of another install on the machine, which shares its backend with this one.
+    void UseDevice(const std::string& name) {
+        settings.backendFolder = home / "backend";
+        UseDataFolder(name == "first" ? home : home / name);
+        Start();
+    }
+
+    /// What a file that the game kept aside holds.
+    static Ref<PersistentData> KeptIn(const std::filesystem::path& file) {
+        return SaveFormat::Deserialize(Disk().Read(file)).As<PersistentData>();
+    }
+
+    const std::filesystem::path home = DataFolder();
 
     static Ref<PersistentData> ACloudSave(const std::string& playerId, std::int64_t saveTime, int gold) {
         Ref<PersistentData> save = New<PersistentData>();
@@ -127,25 +139,89 @@ TEST_F(SaveReconciliationTest, ACloudSaveAtTheLastCountLosesNoSessionPlayedOnIt)
     TakeErrors();
 }
 
-TEST_F(SaveReconciliationTest, AStartUpKeepsASaveOfAnotherPlayerAsideBeforeTheCloudSaveReplacesIt) {
-    for (const std::string localId : {"Y", "", "X"}) {
+TEST_F(SaveReconciliationTest, AStartUpKeepsTheLocalProgressAsideBeforeTheCloudSaveReplacesIt) {
+    const struct {
+        std::string localId;
+        int localGold;
+        std::string told; ///< Nothing when the local save holds no progress of its own.
+    } cases[] = {
+        {"Y", 1, "SAVE_OF_ANOTHER_PLAYER_KEPT_0"},
+        {"", 1, "SAVE_REPLACED_KEPT_0"},
+        {"X", 1, "SAVE_REPLACED_KEPT_0"},
+        {"X", 2, ""},
+    };
+    for (const auto& each : cases) {
         AccountWith("ann", ACloudSave("X", 41, 2));
-        SaveLocally(localId, 40, 1);
+        SaveLocally(each.localId, 40, each.localGold);
         EXPECT_EQ(StartUpAs("ann"), 1);
         EXPECT_EQ(GameData::Get<int>("gold"), 2);
         const std::filesystem::path aside = GameData::Storage().Path().string() + "-replaced-1";
-        if (localId == "X") {
-            EXPECT_FALSE(Disk().Exists(aside)) << "a second device of one player continues on the cloud save";
+        if (each.told.empty()) {
+            EXPECT_FALSE(Disk().Exists(aside)) << "the cloud save holds all that the local one did";
             EXPECT_FALSE(GameData::TakeNotice());
         } else {
-            EXPECT_EQ(SaveFormat::Deserialize(Disk().Read(aside)).As<PersistentData>()->Get<int>("gold"), 1);
-            EXPECT_THAT(GameData::TakeNotice(),
-                        Optional(FieldsAre("SAVE_OF_ANOTHER_PLAYER_KEPT_0", ElementsAre(aside.string()))));
+            EXPECT_EQ(KeptIn(aside)->Get<int>("gold"), 1) << each.localId;
+            EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre(each.told, ElementsAre(aside.string()))));
             Disk().Delete(aside);
         }
         Auth().ClearLoginData();
         TakeErrors();
     }
+}
+
+TEST_F(SaveReconciliationTest, ALocalSaveThatCannotBeKeptAsideStays) {
+    AccountWith("ann", ACloudSave("X", 41, 2));
+    SaveLocally("X", 40, 1);
+    GameData::Set("spot", Vec3()); // a value that no file can hold
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_EQ(GameData::Get<int>("gold"), 1);
+    EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_NOT_REPLACED_0", ElementsAre(DataFolder().string()))));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be kept aside")));
+}
+
+TEST_F(SaveReconciliationTest, OfTwoDevicesOnOneAccountTheOneThatWroteLessKeepsItsCampaignAside) {
+    const std::string id = AccountWith("ann", nullptr, {});
+    UseDevice("first");
+    GameData::Set("power", 4);
+    SaveLocally(id, 246, 4474);
+    StartUpAs("ann"); // uploads the campaign, as the account has not moved to local saves
+
+    UseDevice("second");
+    GameData::Set("power", 1);
+    SaveLocally(id, 314, 10);
+    StartUpAs("ann"); // more writes: its own save stays, and goes up
+    EXPECT_EQ(GameData::Get<int>("power"), 1);
+    EXPECT_FALSE(GameData::TakeNotice());
+
+    UseDevice("first");
+    StartUpAs("ann");
+    EXPECT_EQ(GameData::Get<int>("power"), 1) << "the save with more writes is played";
+    const std::filesystem::path aside = home / "data.dat-replaced-1";
+    EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_REPLACED_KEPT_0", ElementsAre(aside.string()))));
+    EXPECT_EQ(KeptIn(aside)->Get<int>("power"), 4);
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gold"), 4474);
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalProgressAside) {
+    const std::string id = AccountWith("ann", nullptr, {});
+    UseDevice("first");
+    SaveLocally(id, 246, 4474);
+    StartUpAs("ann");
+
+    UseDevice("second");
+    GameData::Set("gems", 83);
+    SaveLocally("", 20, 900);
+    EXPECT_EQ(SettingsLoginAs("ann"), 0);
+    EXPECT_THAT(TakeDialogs(), ElementsAre("THIS_ACCOUNT_ALREADY_HAS_A_CLOUD_SAVE_WOULD_YOU_L"));
+    LastDialog().onYesEvent();
+    Settle(30);
+    EXPECT_EQ(GameData::Get<int>("gold"), 4474);
+    const std::filesystem::path aside = home / "second" / "data.dat-replaced-1";
+    EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_REPLACED_KEPT_0", ElementsAre(aside.string()))));
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gold"), 900);
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gems"), 83);
+    TakeErrors();
 }
 
 TEST_F(SaveReconciliationTest, AReinstallTakesTheCloudSaveAndAnUnmovedAccountIsUploadedAtEveryStart) {
@@ -185,7 +261,8 @@ TEST_F(SaveReconciliationTest, ADeactivatedAccountStartsOfflineOnAnEmptySave) {
 
 TEST_F(SaveReconciliationTest, OfflineTheIdentityComesFromTheLocalSave) {
     int changed = 0;
-    Auth().OnChangedEvent.Add(nullptr, [&] { ++changed; });
+    const auto count = [&] { Auth().OnChangedEvent.Add(nullptr, [&] { ++changed; }); };
+    count();
     int completed = 0;
     Player().ProcessAfterLoginOnStartUpOfflineMode({nullptr, [&] { ++completed; }});
     EXPECT_EQ(completed, 1);
@@ -193,6 +270,7 @@ TEST_F(SaveReconciliationTest, OfflineTheIdentityComesFromTheLocalSave) {
     EXPECT_EQ(Player().PlayerId(), "");
 
     SaveLocally("P1", 2, 0);
+    count();
     Player().ProcessAfterLoginOnStartUpOfflineMode({nullptr, [&] { ++completed; }});
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(Player().PlayerId(), "P1");

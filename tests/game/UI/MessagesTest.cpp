@@ -1,8 +1,11 @@
 #include <cmath>
 
 #include "engine/Canvas/Text/Label.h"
+#include "engine/Input/Input.h"
 #include "engine/Render/Sprite.h"
 #include "framework/Core/ServiceLocator.h"
+#include "framework/DataStorage/DataStorage.h"
+#include "framework/DataStorage/GameData.h"
 #include "framework/Events/Events.h"
 #include "framework/Events/PopupEvents.h"
 #include "framework/Sequences/Loader.h"
@@ -25,8 +28,11 @@ ENGINE_TYPE(NotedRewardData, RewardData) {}
 
 namespace {
 
+using ::testing::AllOf;
 using Testing::CanTouch;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using Testing::TextOf;
 
 /// Starts the game as the player does, but into a scene of its own.
@@ -117,6 +123,53 @@ TEST_F(MessagesTest, AConfirmationShowsTheLatestRequestAndOnlyItsButtons) {
     finger.Tap("confirmation/Window/Close");
     EXPECT_EQ(TakeJournal(), "closed");
     EXPECT_TRUE(CanTouch("Soon"));
+}
+
+TEST_F(MessagesTest, ANoticeFitsTheScreenWhateverItSaysAndTheBackKeyAnswersOneThatOnlyInforms) {
+    const auto onScreen = [](std::string_view path) {
+        const Rect rect = Testing::FindWidget(path).ScreenRect();
+        return rect.Min().x >= 0 && rect.Min().y >= 0 && rect.Max().x <= 1280 && rect.Max().y <= 720;
+    };
+    const auto pressBack = [this] {
+        Input::SetKey("Escape", true);
+        Input::SetKey("Escape", false);
+        StepSeconds(0.3);
+    };
+    const auto message = []() -> const Label& { return The<Label>("confirmation/Window/Body/Scroll/Message"); };
+
+    std::string folder;
+    while (folder.size() < 3940) folder += "/" + std::string(200, 'a');
+    GameData::Storage().Tell(
+        {"SAVE_BOTH_KEPT_ASIDE_0_1", {folder + "/data.dat-unreadable-1", folder + "/data.dat-unreadable-2"}});
+    StepSeconds(0.3);
+    for (const char* part : {"confirmation/Window", "confirmation/Window/Banner"}) EXPECT_TRUE(onScreen(part)) << part;
+    EXPECT_THAT(message().Text(), AllOf(HasSubstr("aaa…aaa"), HasSubstr("/data.dat-unreadable-1 and /"),
+                                        EndsWith("/data.dat-unreadable-2.")));
+    EXPECT_EQ(message().FittedSize(), 24);
+    Testing::SaveScreenshot("long_notice");
+    pressBack();
+    EXPECT_FALSE(CanTouch("confirmation/Window/Buttons/Yes"));
+
+    // A text far longer than the screen scrolls, at its own size.
+    std::string story;
+    while (story.size() < 6000) story += "The raiders came at dawn, and the village was not ready for them. ";
+    Ask(New<ConfirmationData>("ALERT", story, true, "OK", Noting("ok"), false, "", Delegate<>(), false, Delegate<>()));
+    StepSeconds(0.3);
+    EXPECT_TRUE(onScreen("confirmation/Window"));
+    EXPECT_EQ(message().FittedSize(), 24);
+    EXPECT_GT(message().GetRectTransform().Size().y, 720);
+    Testing::SaveScreenshot("scrolling_notice");
+    EXPECT_TRUE(CanTouch("confirmation/Window/Buttons/Yes"));
+    pressBack();
+    EXPECT_EQ(TakeJournal(), "ok");
+
+    // A question waits for its answer.
+    Ask(New<ConfirmationData>("ALERT", "Keep it?", true, "OK", Noting("yes"), true, "CANCEL", Noting("no"), false,
+                              Delegate<>()));
+    StepSeconds(0.3);
+    pressBack();
+    EXPECT_EQ(TakeJournal(), "");
+    EXPECT_TRUE(CanTouch("confirmation/Window/Buttons/No"));
 }
 
 TEST_F(MessagesTest, ToastsComeOneByOneAndLeaveEvenWhileTimeIsFrozen) {
