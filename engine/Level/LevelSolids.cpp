@@ -114,6 +114,30 @@ void AddSolidProp(const LevelGrid& grid, const PlacedProp& prop, LevelSolids& so
     CloseSlotToEdge(grid, NavBlocker(blocker), prop.position.y, solids);
 }
 
+/// Where a bank runs on past a bridge's end, a walker who comes along it met the bridge's side square on and stopped
+/// beside the end. A wedge of floor beside each end slants the bank onto the bridge.
+void AddBridgeFlares(const LevelGrid& grid, Vec2Int cell, LevelSolids& solids) {
+    constexpr float Flare = 1.5f;    ///< Metres along the bank and along the bridge.
+    constexpr float OntoLand = 0.6f; ///< As far as the bridge reaches onto the land, whose outline is rounded.
+    const auto isFloor = [&](Vec2Int at) { return grid.SurfaceOf(at).Is(GroundRole::Floor); };
+    for (const Vec2Int& toLand : {Vec2Int(1, 0), Vec2Int(-1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+        if (!isFloor(cell + toLand)) continue;
+        for (const Vec2Int& side : {Vec2Int(toLand.y, toLand.x), Vec2Int(-toLand.y, -toLand.x)}) {
+            if (grid.IsWalkable(cell + side) || !isFloor(cell + toLand + side)) continue;
+            const Vec2 corner = grid.CenterOf(cell) + Vec2(toLand + side) * (LevelGrid::CellSize / 2);
+            const Vec2 land(toLand);
+            const Vec2 out(side);
+            Vec2 a = corner + land * OntoLand;
+            Vec2 b = corner - land * Flare;
+            Vec2 c = corner + land * OntoLand + out * (Flare + OntoLand);
+            // Facing up, so that it counts as floor.
+            if ((b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y) < 0) std::swap(b, c);
+            solids.navigation.floor.insert(solids.navigation.floor.end(),
+                                           {{a.x, 0, a.y}, {b.x, 0, b.y}, {c.x, 0, c.y}});
+        }
+    }
+}
+
 void AddSolidBridge(const LevelGrid& grid, Vec2Int cell, LevelSolids& solids) {
     // It reaches a little way onto the land, whose outline is rounded.
     const auto reach = [&](int x, int z) {
@@ -123,6 +147,7 @@ void AddSolidBridge(const LevelGrid& grid, Vec2Int cell, LevelSolids& solids) {
     const Vec2 max = grid.CenterOf(cell) + Vec2(reach(1, 0), reach(0, 1));
     for (std::vector<Vec3>* triangles : {&solids.ground, &solids.navigation.floor})
         AddSolidQuad(*triangles, {min.x, 0, min.y}, {min.x, 0, max.y}, {max.x, 0, max.y}, {max.x, 0, min.y});
+    AddBridgeFlares(grid, cell, solids);
 }
 
 } // namespace

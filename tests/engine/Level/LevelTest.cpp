@@ -82,6 +82,7 @@ TEST_F(LevelTest, AHeroPushedAgainstTheEndOfAnEdgeGoesOnButALongBankStopsHer) {
         float stops;   ///< Or at most.
     } cases[] = {
         {"beside the bridge's end", bridge + Vec3(0, 0, -1.1f), {6, 0, 0}, 105, 200},
+        {"on the bank, a little way from the bridge", bridge + Vec3(0, 0, -2.2f), {6, 0, 0}, 105, 200},
         {"on the bank, far from the bridge", bridge + Vec3(0, 0, -3.5f), {6, 0, 0}, 0, 100},
         {"along the wall, into a torch beside it", wallFoot, {6, 0, 1}, 97, 200},
     };
