@@ -13,11 +13,12 @@ size=${2:-1280x720}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$@"; fi
 
 width=${size%x*} height=${size#*x}
+pid=
 work=$(mktemp -d)
-trap 'kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+# A game that has already quit cannot be killed; that must neither fail the run nor keep the folder.
+trap 'if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy GALLIUM_HUD=simple,fps GALLIUM_HUD_PERIOD=1
-pid=
 
 now() { date +%s.%N; }
 since() { echo "$(now) - $1" | bc -l | xargs printf '%.2f'; }
