@@ -81,6 +81,7 @@ bool NavWalker::Warp(const Vec3& point) {
 }
 
 void NavWalker::Leave() {
+    detour.reset();
     seated = false;
     placedAt.reset();
     link.reset();
