@@ -137,7 +137,8 @@ leave_mission 2
 echo "  after the first mission, back in the camp: $(peak)"
 clicks "1207 222" "56 47" "1095 645" "1015 567"
 await_count 'mission 1 is ready' 2
-fight 20 keydown d sleep 4 keyup d
+# Where it starts, so that a fall in the fight does not keep the pause menu away.
+fight 20 sleep 0.1
 leave_mission 3
 sleep 3
 echo "  loaded: $(grep -oE 'mission -?[0-9]+ is ready, [0-9]+ ms' "$log" | sed 's/ is ready,/ in/' | paste -sd, -)"
