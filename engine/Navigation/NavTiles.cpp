@@ -146,6 +146,17 @@ NavRoute NavTiles::Search(const NavSpot& from, const NavSpot& to, int areaMask) 
     return route;
 }
 
+NavSpot NavTiles::Glide(const NavSpot& from, Vec3 to) {
+    constexpr int MostPolygons = 16;
+    std::array<dtPolyRef, MostPolygons> visited{};
+    int count = 0;
+    NavSpot end = from;
+    query.moveAlongSurface(from.polygon, &from.position.x, &to.x, &anyArea, &end.position.x, visited.data(), &count,
+                           MostPolygons);
+    if (count > 0) end.polygon = visited[size_t(count - 1)];
+    return end;
+}
+
 std::span<const Vec3> NavTiles::Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) {
     int count = 0;
     query.findStraightPath(&from.x, &to.x, polygons.data(), int(polygons.size()), &cornerBuffer[0].x, nullptr, nullptr,

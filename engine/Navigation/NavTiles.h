@@ -51,6 +51,8 @@ public:
     /// The straight way, when nothing is in between. Far cheaper than a search.
     std::optional<NavRoute> StraightRoute(const NavSpot& from, const NavSpot& to);
     NavRoute Search(const NavSpot& from, const NavSpot& to, int areaMask);
+    /// Where a short walk from `from` towards `to` ends, sliding along the edges in its way.
+    NavSpot Glide(const NavSpot& from, Vec3 to);
     /// The turning points of a route, both ends included; valid until the next call.
     std::span<const Vec3> Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons);
 

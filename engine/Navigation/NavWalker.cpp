@@ -81,6 +81,7 @@ bool NavWalker::Warp(const Vec3& point) {
 }
 
 void NavWalker::Leave() {
+    detour.reset();
     seated = false;
     placedAt.reset();
     link.reset();
@@ -244,16 +245,89 @@ void NavWalker::Slide(const Vec3& offset) {
     constexpr float LongestSlide = 100;
     const float length = Length(Flat(offset));
     if (link || !(length > TinyLength && length < LongestSlide)) return;
-    NavTiles& tiles = CurrentTiles();
-    const int steps = CeilToInt(length / LongestStep);
-    for (int step = 0; step < steps; ++step) {
-        const Vec3 to = Position() + Flat(offset) / float(steps);
-        corridor.movePosition(&to.x, &tiles.Query(), &tiles.AnyArea());
+    if (!goal && length <= LongestStep) {
+        Push(Flat(offset));
+    } else {
+        detour.reset();
+        NavTiles& tiles = CurrentTiles();
+        const int steps = CeilToInt(length / LongestStep);
+        for (int step = 0; step < steps; ++step) {
+            const Vec3 to = Position() + Flat(offset) / float(steps);
+            corridor.movePosition(&to.x, &tiles.Query(), &tiles.AnyArea());
+        }
     }
     Place(Position());
     // With no goal the corridor would record the whole walk, as the way back.
     if (!goal && corridor.getPathCount() > 1) ResetPath();
     if (goal && corridor.getPathCount() > CorridorPolygons - 32) Seat(Position());
+}
+
+namespace {
+
+constexpr float EdgeLookAhead = 1; ///< Metres: how far a pushed walker feels its way, ahead and round an edge.
+constexpr float EdgeBeyond = 0.5f; ///< Metres walked on from there, straight ahead.
+
+} // namespace
+
+void NavWalker::Push(const Vec3& wanted) {
+    constexpr float Free = 0.9f;      ///< Of the step, forwards: less is a push against an edge.
+    constexpr float SameWay = 0.985f; ///< The cosine within which the push is the one that a detour was for.
+    const float length = Length(wanted);
+    const Vec3 forward = wanted / length;
+    const Vec3 from = Position();
+    if (detour && Dot(detour->forward, forward) > SameWay) {
+        // Once round the end, or turned back by something else, it walks as it is pushed again.
+        StepAlong(detour->heading, length);
+        if (Dot(Position() - from, detour->heading) < length / 2 || Headway(forward, forward) >= EdgeLookAhead / 2)
+            detour.reset();
+        return;
+    }
+    detour.reset();
+    NavTiles& tiles = CurrentTiles();
+    const Vec3 to = from + wanted;
+    corridor.movePosition(&to.x, &tiles.Query(), &tiles.AnyArea());
+    if (Dot(Position() - from, forward) >= Free * length) return;
+    const float left = length - Length(Flat(Position() - from));
+    if (const std::optional<Vec3> heading = WayRoundEdge(from, forward)) {
+        detour = Detour{forward, *heading};
+        return StepAlong(*heading, left);
+    }
+    StepAlong(forward, left);
+}
+
+float NavWalker::Headway(const Vec3& heading, const Vec3& forward) {
+    NavTiles& tiles = CurrentTiles();
+    const Vec3 here = Position();
+    const NavSpot turned = tiles.Glide({corridor.getFirstPoly(), here}, here + heading * EdgeLookAhead);
+    return Dot(tiles.Glide(turned, turned.position + forward * EdgeBeyond).position - here, forward);
+}
+
+std::optional<Vec3> NavWalker::WayRoundEdge(const Vec3& from, const Vec3& forward) {
+    constexpr float TurnStep = 15; ///< Degrees.
+    constexpr float MostTurn = 75;
+    // Where the edge lets it slide on, it keeps its way; against a long bank or wall no small turn helps either.
+    const float ahead = Headway(forward, forward);
+    if (ahead >= EdgeLookAhead / 2) return {};
+    const float lean = Dot(Position() - from, Vec3(forward.z, 0, -forward.x)) < 0 ? 1.0f : -1.0f;
+    for (float turn = TurnStep; turn <= MostTurn; turn += TurnStep) {
+        for (const float side : {lean, -lean}) {
+            const Vec3 heading = Quat(Euler(0, side * turn, 0)) * forward;
+            if (Headway(heading, forward) >= std::max(ahead + EdgeBeyond, EdgeLookAhead / 2)) return heading;
+        }
+    }
+    return {};
+}
+
+void NavWalker::StepAlong(const Vec3& direction, float length) {
+    // Detour looks for a way on only within a circle as wide as the step, so one who stands a hair from a corner would
+    // never find the way past it. A longer reach does, and is then cut back to the step.
+    NavTiles& tiles = CurrentTiles();
+    const Vec3 from = Position();
+    const Vec3 far = from + direction * std::max(length, EdgeLookAhead);
+    corridor.movePosition(&far.x, &tiles.Query(), &tiles.AnyArea());
+    if (Distance(from, Position()) <= length) return;
+    const Vec3 back = from + Normalized(Position() - from) * length;
+    corridor.movePosition(&back.x, &tiles.Query(), &tiles.AnyArea());
 }
 
 } // namespace Engine

@@ -59,6 +59,14 @@ private:
     void Follow(const NavRoute& route);
     Vec3 WantedVelocity(float deltaTime);
     bool EnterLink(dtPolyRef polygon);
+    /// A walker pushed by the stick, head-on against an edge that ends close by, at a bridge, a doorway or a post, is
+    /// turned round its end, as a player would steer, and keeps to that until it is past; against a long bank or wall
+    /// it stays put.
+    void Push(const Vec3& wanted);
+    /// How far it gets forwards by walking a little along `heading`, and on straight ahead.
+    float Headway(const Vec3& heading, const Vec3& forward);
+    std::optional<Vec3> WayRoundEdge(const Vec3& from, const Vec3& forward);
+    void StepAlong(const Vec3& direction, float length);
 
     dtPathCorridor corridor;
     std::optional<Vec3> placedAt; ///< Where it last put the object.
@@ -75,6 +83,13 @@ private:
     Vec3 heading;        ///< Where its path leads in this step; zero when it is not following one.
     bool driven = false; ///< The velocity was set from outside, and no path has taken over since.
     bool justDriven = false;
+
+    /// The way round an edge that it took for a push.
+    struct Detour {
+        Vec3 forward; ///< The push.
+        Vec3 heading;
+    };
+    std::optional<Detour> detour;
 };
 
 } // namespace Engine

@@ -4,7 +4,8 @@
 #   tools/bench/window.sh build/release/bin [WIDTHxHEIGHT]
 # It plays with keys and clicks as a player would: a new player skips the intro and fights the opening mission's first
 # enemies; a player who has won the opening (a save made by the test player) goes from the camp into the next mission
-# and fights there. The frame rate is the graphics driver's own count, a second at a time. A mission's load is timed from
+# and fights there; then, in a sitting of its own, one leaves that mission for the camp, opens the quests, goes into the
+# mission again, fights, and leaves it for the camp once more. The frame rate is the graphics driver's own count, a second at a time. A mission's load is timed from
 # when it is asked for to when the player can act, so it includes the curtain and any cutscene that opens the mission.
 # With MEMORY_TRACE=FILE it also writes the resident memory every 50 ms, and each click, to FILE.
 set -euo pipefail
@@ -13,11 +14,12 @@ size=${2:-1280x720}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$@"; fi
 
 width=${size%x*} height=${size#*x}
+pid=
 work=$(mktemp -d)
-trap 'kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
+# A game that has already quit cannot be killed; that must neither fail the run nor keep the folder.
+trap 'if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy GALLIUM_HUD=simple,fps GALLIUM_HUD_PERIOD=1
-pid=
 
 now() { date +%s.%N; }
 since() { echo "$(now) - $1" | bc -l | xargs printf '%.2f'; }
@@ -67,8 +69,23 @@ fight() { # seconds, then the keys that lead to the enemies...
     for _ in $(seq $((seconds * 4))); do xdotool key j sleep 0.25; done
 }
 
+peak() { awk '/VmHWM/ {printf "%.0f MB", $2 / 1024}' /proc/$pid/status; }
+
+clicks() {
+    for place in "$@"; do
+        sleep 1.3
+        click $place
+    done
+}
+
+# The camp's first lesson leads into the bag and to a piece of gear; then out, onto the map, and into the mission.
+into_mission() {
+    clicks "180 648" "926 232" "640 400" "56 47" "1095 645" "1015 567"
+    await 'mission 1 is ready'
+}
+
 report() {
-    echo "  peak memory: $(awk '/VmHWM/ {printf "%.0f MB", $2 / 1024}' /proc/$pid/status)"
+    echo "  peak memory: $(peak)"
     echo "  loaded: $(grep -oE 'mission -?[0-9]+ is ready, [0-9]+ ms' "$log" | sed 's/ is ready,/ in/' | paste -sd, -)"
     tail -n +$fightFrom "$frames" | sort -n | awk '{ v[NR] = $1 } END { printf "  frames a second in the fight: median %.1f, slowest second %.1f\n", v[int((NR + 1) / 2)], v[1] }'
     kill -TERM $pid
@@ -88,16 +105,43 @@ report
 
 echo "A player who has won the opening, from the camp into the next mission ($size):"
 SDL_VIDEODRIVER=offscreen "$bin/quorvane-autoplay" --missions 0 --data-dir "$work/won" >/dev/null
+cp -r "$work/won" "$work/sitting"
 start won "$work/won"
 await 'loader is completed'
 echo "  launch to the end of loading: $(since $started) s"
 await 'mission -1 is ready'
 echo "  launch to the camp, behind the title's bar and the curtain: $(since $started) s"
-# The camp's first lesson leads into the bag and to a piece of gear; then out, onto the map, and into the mission.
-for place in "180 648" "926 232" "640 400" "56 47" "1095 645" "1015 567"; do
-    sleep 1.3
-    click $place
-done
-await 'mission 1 is ready'
+into_mission
 fight 20 keydown d sleep 4 keyup d
 report
+
+await_count() { # pattern, how many times it must have been logged by then
+    for _ in $(seq 600); do
+        [ "$(grep -cE "$1" "$log")" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    echo "waited in vain for '$1' to come $2 times, at a peak of $(peak) so far" >&2
+    exit 1
+}
+# Out of a mission by the pause menu and its question, back to the camp.
+leave_mission() { # how many times the camp has been reached by then
+    clicks "1230 48" "519 580" "759 420"
+    await_count 'mission -1 is ready' "$1"
+}
+echo "A whole sitting: the camp, the next mission, the camp and its quests, the mission again, and the camp ($size):"
+start sitting "$work/sitting"
+await 'mission -1 is ready'
+into_mission
+fight 20 keydown d sleep 4 keyup d
+leave_mission 2
+echo "  after the first mission, back in the camp: $(peak)"
+clicks "1207 222" "56 47" "1095 645" "1015 567"
+await_count 'mission 1 is ready' 2
+# Where it starts, so that a fall in the fight does not keep the pause menu away.
+fight 20 sleep 0.1
+leave_mission 3
+sleep 3
+echo "  loaded: $(grep -oE 'mission -?[0-9]+ is ready, [0-9]+ ms' "$log" | sed 's/ is ready,/ in/' | paste -sd, -)"
+echo "  peak memory over the sitting: $(peak)"
+kill -TERM $pid
+wait $pid

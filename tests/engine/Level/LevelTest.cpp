@@ -58,6 +58,46 @@ TEST_F(LevelTest, AnAgentGoesRoundAWallAndThroughAGateOnceItOpens) {
     EXPECT_FALSE(NavMesh::SamplePosition({100, 0, 0}, 100));
 }
 
+// The stick pushes a hero straight on; where an edge that ends close by stops her head-on, she is led round its end.
+TEST_F(LevelTest, AHeroPushedAgainstTheEndOfAnEdgeGoesOnButALongBankStopsHer) {
+    LoadLevel({"##########..", //
+               "...i........", //
+               "B...........", //
+               "............", //
+               "......~~....", //
+               "......~~....", //
+               "...A..==....", //
+               "......~~....", //
+               "......~~...."},
+              "{Hero: {AtMark: A, NavMeshAgent: {speed: 6}}, Post: {AtMark: B}}");
+    SpawnPlace();
+    auto& hero = *Child("Hero").GetComponent<NavMeshAgent>();
+    const Vec3 bridge = At("Hero");
+    const Vec3 wallFoot = At("Post") + Vec3(0, 0, 2.5f);
+    const struct {
+        const char* what;
+        Vec3 start;
+        Vec3 push;
+        float reaches; ///< At least this far east.
+        float stops;   ///< Or at most.
+    } cases[] = {
+        {"beside the bridge's end", bridge + Vec3(0, 0, -1.1f), {6, 0, 0}, 105, 200},
+        {"on the bank, a little way from the bridge", bridge + Vec3(0, 0, -2.2f), {6, 0, 0}, 105, 200},
+        {"on the bank, far from the bridge", bridge + Vec3(0, 0, -3.5f), {6, 0, 0}, 0, 100},
+        {"along the wall, into a torch beside it", wallFoot, {6, 0, 1}, 97, 200},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        hero.Warp(each.start);
+        for (int frame = 0; frame < 180; ++frame) {
+            hero.SetVelocity(each.push);
+            Step();
+        }
+        EXPECT_GE(At("Hero").x, each.reaches);
+        EXPECT_LE(At("Hero").x, each.stops);
+    }
+}
+
 TEST_F(LevelTest, RampsAndBridgesJoinWhatCliffsAndWaterPart) {
     const auto wayBetween = [&](const std::string& middle) {
         LoadLevel({"...", ".A.", "...", middle, middle, middle[1] == '<' || middle[1] == '^' ? "^^^" : "...",
