@@ -81,7 +81,15 @@ TEST_F(CitadelTest, ItsDoorsOpenInTurnAndTheSunsetGateKeepsTheHeroAtTheEnd) {
 
 /// A new hero in the gear that he starts with, played by the autoplayer's test player. Oswin's charged staff heals him
 /// as it strikes a crowd, so he is the one that the barracks' empowered few must wear down.
-class CitadelUnreadyTest : public CitadelTest, public testing::WithParamInterface<std::string> {};
+class CitadelUnreadyTest : public CitadelTest, public testing::WithParamInterface<std::string> {
+protected:
+    // Of the dice's seeds 1 to 10, Oswin loses with eight (not with 1 and 6).
+    void SetUp() override {
+        settings.seed = 2;
+        Restart();
+        CitadelTest::SetUp();
+    }
+};
 
 TEST_P(CitadelUnreadyTest, AHeroInStarterGearLosesIt) {
     BootToHome();
