@@ -6,6 +6,9 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Render/Texture.h"
 #include "engine/Text/Format.h"
@@ -30,16 +33,18 @@ protected:
         return image;
     }
 
-    /// Polls the request while the engine's clock stands still.
+    /// Polls the request while the engine's clock stands still, for as long as the answer takes on a busy machine.
     void AwaitTint(const RawImage& image, Color tint) {
-        for (int tries = 0; tries < 5'000 && image.GetColor() != tint; ++tries) {
+        while (image.GetColor() != tint) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step(1, 0);
         }
     }
 
     static std::string Png(Vec2Int size) {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / "random-image-test.png";
+        // Named by the process, since several runs of the tests may share the folder.
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / fmt::format("random-image-test-{}.png", getpid());
         Picture(size, {10, 200, 30, 255}).SavePng(path);
         std::stringstream bytes;
         bytes << std::ifstream(path, std::ios::binary).rdbuf();

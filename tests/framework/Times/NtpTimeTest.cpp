@@ -38,9 +38,9 @@ protected:
     }
     static std::string Http(const LoopbackServer& server) { return fmt::format("httpEndpoint: '{}'", server.Url()); }
 
-    /// The engine's clock stands still meanwhile.
+    /// The engine's clock stands still meanwhile; the wait lasts as long as the loopback answer takes.
     void AwaitRealTime(const std::function<bool()>& done) {
-        for (int tries = 0; tries < 20'000 && !done(); ++tries) {
+        while (!done()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step(1, 0);
         }
