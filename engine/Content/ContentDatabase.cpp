@@ -1,6 +1,7 @@
 #include "engine/Content/ContentDatabase.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ranges>
 
 #include "engine/Content/ContentReader.h"
@@ -288,11 +289,29 @@ std::string CounterpartOf(const std::string* file, const std::set<std::string>& 
     return same == groupFiles.end() ? "" : *same;
 }
 
+/// Whether a file of the same name in a folder beside that of `file` could not be read, as one language's
+/// "items.yaml" may be lost to a mistake of its syntax while the other's is read.
+bool CounterpartLost(const std::string* file) {
+    if (!file) return false;
+    const std::filesystem::path path(*file);
+    for (const auto& source : Runtime::Settings().content) {
+        for (const std::string& lost : source->LostFiles()) {
+            const std::filesystem::path other(lost);
+            if (lost != *file && other.filename() == path.filename() &&
+                other.parent_path().parent_path() == path.parent_path().parent_path())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void ContentDatabase::ReportUnshared() {
     for (const auto& [kind, names] : std::exchange(shared, {})) {
         for (const auto& [name, holders] : names.names) {
+            // The file that lacks it is already named for its syntax, and lacks everything else as well.
+            if (CounterpartLost(holders.place.file)) continue;
             for (const std::string& group : names.groups) {
                 if (holders.groups.contains(group)) continue;
                 const auto files = names.files.find(group);

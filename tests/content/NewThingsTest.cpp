@@ -123,6 +123,14 @@ std::vector<NewThing> Cases() {
     const std::string loreLine =
         french.substr(french.find(lore), french.find('\n', french.find(lore)) + 1 - french.find(lore));
 
+    // Terms of their own, in a file beside items.yaml in each language.
+    constexpr std::string_view ownTerms =
+        "type: TermTable\nlanguage: {}\nterms:\n  item_x_lore: {}\n  item_y_lore: Ash\n";
+    const std::string englishTerms =
+        fmt::format(fmt::runtime(ownTerms), "English", "\"Forged in the north: it never warms.\"");
+    const std::string unquoted = fmt::format(fmt::runtime(ownTerms), "English", "Forged in the north: it never warms.");
+    const std::string frenchTerms = fmt::format(fmt::runtime(ownTerms), "French", "Cendre");
+
     return {
         {"a weapon that is in no list of items/equipment",
          {{"items/weapons.yaml", armed}},
@@ -197,6 +205,11 @@ std::vector<NewThing> Cases() {
          {"terms/english/items.yaml:" + LineOf(english, lore) +
           ": the term 'item_bramble_seed_lore' is missing from French: add it to terms/french/items.yaml"},
          {{"terms/french/items.yaml", french}}},
+        {"a text with an unquoted ': ', which loses its file, but not so that each term seems missing from it",
+         {{"terms/english/forge.yaml", unquoted}, {"terms/french/forge.yaml", frenchTerms}},
+         {"terms/english/forge.yaml:" + LineOf(unquoted, "item_x_lore:") +
+          ": mapping values are not allowed in this context"},
+         {{"terms/english/forge.yaml", englishTerms}, {"terms/french/forge.yaml", frenchTerms}}},
     };
 }
 
