@@ -115,9 +115,11 @@ std::vector<NewThing> Cases() {
     const std::string profile = Shipped("profile/missions.yaml");
     const std::string currency = "  rewards: {type: PremiumCurrency, value: 80, icon: icons/premium_currency}";
     const std::string twoLines =
-        "  rewards:\n    - {type: Equipment, data: items/artifacts/wolf_horn, value: 2}\n"
-        "    - {type: Gem, data: items/gems/ruby_3, value: 1}";
-    const std::string threeLines = Replaced(profile, currency, twoLines + "\n    - {type: PremiumCurrency, value: 80}");
+        "  rewards:\n    - {type: Equipment, data: items/artifacts/wolf_horn, value: 2, icon: icons/items/horn}\n"
+        "    - {type: Gem, data: items/gems/ruby_3, value: 1, icon: icons/items/gem_3}";
+    const std::string threeLines = Replaced(
+        profile, currency, twoLines + "\n    - {type: PremiumCurrency, value: 80, icon: icons/premium_currency}");
+    const std::string blank = Replaced(profile, currency, Replaced(twoLines, ", icon: icons/items/gem_3}", "}"));
 
     const std::string lore = "  item_bramble_seed_lore:";
     const std::string loreLine =
@@ -174,6 +176,11 @@ std::vector<NewThing> Cases() {
          {{"profile/missions.yaml", threeLines}},
          {"profile/missions.yaml:" + LineOf(threeLines, "  rewards:\n") +
           ": rewards has 3 lines, where the mission panel has room for 2"},
+         {{"profile/missions.yaml", Replaced(profile, currency, twoLines)}}},
+        {"a first-clear reward line without the picture that the mission panel shows for it",
+         {{"profile/missions.yaml", blank}},
+         {"profile/missions.yaml:" + LineOf(blank, "    - {type: Gem") +
+          ": this line needs an `icon`, the picture that shows it"},
          {{"profile/missions.yaml", Replaced(profile, currency, twoLines)}}},
         {"an enemy kind that nothing spawns",
          {{"enemies/stomper.yaml", stomper}},
