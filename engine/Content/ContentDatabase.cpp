@@ -89,6 +89,16 @@ std::vector<std::string> ContentDatabase::Names(std::string_view prefix) const {
     return {names.begin(), names.end()};
 }
 
+bool ContentDatabase::HasEntriesIn(std::string_view file) const {
+    const std::string prefix = fmt::format("{}/", file);
+    for (const auto& source : Runtime::Settings().content) {
+        const auto& entries = source->GetEntries();
+        const auto first = entries.lower_bound(prefix);
+        if (first != entries.end() && first->first.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> ContentDatabase::LoadedNames() const {
     std::vector<std::string> names;
     for (const auto& [name, object] : loaded) names.push_back(name);
@@ -99,8 +109,14 @@ std::string ContentDatabase::FullName(const ContentNode& node, std::string_view 
     const std::string file = node.place.file ? node.place.file->substr(0, node.place.file->rfind('.')) : "";
     std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
     if (FindEntry(sibling)) return sibling;
-    if (!FindEntry(name)) node.Fail(fmt::format("unknown reference '{}'", name));
-    return std::string(name);
+    if (FindEntry(name)) return std::string(name);
+    // Where the name is that of a file's entry, the file is where to add it.
+    const std::size_t slash = name.rfind('/');
+    const std::string_view holder = name.substr(0, slash == std::string_view::npos ? 0 : slash);
+    const std::string where = !holder.empty() && HasEntriesIn(holder)
+                                  ? fmt::format(": {}.yaml has no entry '{}'", holder, name.substr(slash + 1))
+                                  : "";
+    node.Fail(fmt::format("unknown reference '{}'{}", name, where));
 }
 
 ContentNode::Ptr ContentDatabase::WorkedOut(const std::string& name, const ContentNode& referrer) {
