@@ -1,6 +1,7 @@
 #include "engine/Content/ContentDatabase.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ranges>
 
 #include "engine/Content/ContentReader.h"
@@ -88,6 +89,16 @@ std::vector<std::string> ContentDatabase::Names(std::string_view prefix) const {
     return {names.begin(), names.end()};
 }
 
+bool ContentDatabase::HasEntriesIn(std::string_view file) const {
+    const std::string prefix = fmt::format("{}/", file);
+    for (const auto& source : Runtime::Settings().content) {
+        const auto& entries = source->GetEntries();
+        const auto first = entries.lower_bound(prefix);
+        if (first != entries.end() && first->first.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> ContentDatabase::LoadedNames() const {
     std::vector<std::string> names;
     for (const auto& [name, object] : loaded) names.push_back(name);
@@ -98,8 +109,14 @@ std::string ContentDatabase::FullName(const ContentNode& node, std::string_view 
     const std::string file = node.place.file ? node.place.file->substr(0, node.place.file->rfind('.')) : "";
     std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
     if (FindEntry(sibling)) return sibling;
-    if (!FindEntry(name)) node.Fail(fmt::format("unknown reference '{}'", name));
-    return std::string(name);
+    if (FindEntry(name)) return std::string(name);
+    // Where the name is that of a file's entry, the file is where to add it.
+    const std::size_t slash = name.rfind('/');
+    const std::string_view holder = name.substr(0, slash == std::string_view::npos ? 0 : slash);
+    const std::string where = !holder.empty() && HasEntriesIn(holder)
+                                  ? fmt::format(": {}.yaml has no entry '{}'", holder, name.substr(slash + 1))
+                                  : "";
+    node.Fail(fmt::format("unknown reference '{}'{}", name, where));
 }
 
 ContentNode::Ptr ContentDatabase::WorkedOut(const std::string& name, const ContentNode& referrer) {
@@ -288,11 +305,29 @@ std::string CounterpartOf(const std::string* file, const std::set<std::string>& 
     return same == groupFiles.end() ? "" : *same;
 }
 
+/// Whether a file of the same name in a folder beside that of `file` could not be read, as one language's
+/// "items.yaml" may be lost to a mistake of its syntax while the other's is read.
+bool CounterpartLost(const std::string* file) {
+    if (!file) return false;
+    const std::filesystem::path path(*file);
+    for (const auto& source : Runtime::Settings().content) {
+        for (const std::string& lost : source->LostFiles()) {
+            const std::filesystem::path other(lost);
+            if (lost != *file && other.filename() == path.filename() &&
+                other.parent_path().parent_path() == path.parent_path().parent_path())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void ContentDatabase::ReportUnshared() {
     for (const auto& [kind, names] : std::exchange(shared, {})) {
         for (const auto& [name, holders] : names.names) {
+            // The file that lacks it is already named for its syntax, and lacks everything else as well.
+            if (CounterpartLost(holders.place.file)) continue;
             for (const std::string& group : names.groups) {
                 if (holders.groups.contains(group)) continue;
                 const auto files = names.files.find(group);

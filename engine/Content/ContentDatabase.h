@@ -84,6 +84,9 @@ public:
     std::vector<std::string> Check(const std::vector<std::string>& names, bool whole);
     /// Of every entry asked for so far, loaded or not.
     std::vector<std::string> LoadedNames() const;
+
+    /// Whether some content file of that path, without ".yaml", holds named entries.
+    bool HasEntriesIn(std::string_view file) const;
     bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
 
 private:

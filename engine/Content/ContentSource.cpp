@@ -74,8 +74,10 @@ void ContentSource::AddFile(const std::string& path) {
         }
     } catch (const ContentError& mistake) {
         mistakes.push_back(mistake);
+        lostFiles.insert(path);
     } catch (const std::system_error& failure) {
         mistakes.emplace_back(ContentPlace{&path, 1}, failure.what());
+        lostFiles.insert(path);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     /// What kept a file, or a part of one, from being parsed.
     const std::vector<ContentError>& Mistakes() const { return mistakes; }
 
+    /// The files that none of was read, by their paths.
+    const std::set<std::string>& LostFiles() const { return lostFiles; }
+
     /// Only files that are in the source can be read, wherever a path may point.
     bool HasFile(const std::string& path) const;
     std::string ReadFile(const std::string& path) const;
@@ -40,6 +43,7 @@ private:
     std::set<std::string> paths; ///< What the nodes' places point at.
     Entries entries;
     std::vector<ContentError> mistakes;
+    std::set<std::string> lostFiles;
 };
 
 } // namespace Engine

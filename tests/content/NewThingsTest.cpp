@@ -115,13 +115,23 @@ std::vector<NewThing> Cases() {
     const std::string profile = Shipped("profile/missions.yaml");
     const std::string currency = "  rewards: {type: PremiumCurrency, value: 80, icon: icons/premium_currency}";
     const std::string twoLines =
-        "  rewards:\n    - {type: Equipment, data: items/artifacts/wolf_horn, value: 2}\n"
-        "    - {type: Gem, data: items/gems/ruby_3, value: 1}";
-    const std::string threeLines = Replaced(profile, currency, twoLines + "\n    - {type: PremiumCurrency, value: 80}");
+        "  rewards:\n    - {type: Equipment, data: items/artifacts/wolf_horn, value: 2, icon: icons/items/horn}\n"
+        "    - {type: Gem, data: items/gems/ruby_3, value: 1, icon: icons/items/gem_3}";
+    const std::string threeLines = Replaced(
+        profile, currency, twoLines + "\n    - {type: PremiumCurrency, value: 80, icon: icons/premium_currency}");
+    const std::string blank = Replaced(profile, currency, Replaced(twoLines, ", icon: icons/items/gem_3}", "}"));
 
     const std::string lore = "  item_bramble_seed_lore:";
     const std::string loreLine =
         french.substr(french.find(lore), french.find('\n', french.find(lore)) + 1 - french.find(lore));
+
+    // Terms of their own, in a file beside items.yaml in each language.
+    constexpr std::string_view ownTerms =
+        "type: TermTable\nlanguage: {}\nterms:\n  item_x_lore: {}\n  item_y_lore: Ash\n";
+    const std::string englishTerms =
+        fmt::format(fmt::runtime(ownTerms), "English", "\"Forged in the north: it never warms.\"");
+    const std::string unquoted = fmt::format(fmt::runtime(ownTerms), "English", "Forged in the north: it never warms.");
+    const std::string frenchTerms = fmt::format(fmt::runtime(ownTerms), "French", "Cendre");
 
     return {
         {"a weapon that is in no list of items/equipment",
@@ -167,6 +177,11 @@ std::vector<NewThing> Cases() {
          {"profile/missions.yaml:" + LineOf(threeLines, "  rewards:\n") +
           ": rewards has 3 lines, where the mission panel has room for 2"},
          {{"profile/missions.yaml", Replaced(profile, currency, twoLines)}}},
+        {"a first-clear reward line without the picture that the mission panel shows for it",
+         {{"profile/missions.yaml", blank}},
+         {"profile/missions.yaml:" + LineOf(blank, "    - {type: Gem") +
+          ": this line needs an `icon`, the picture that shows it"},
+         {{"profile/missions.yaml", Replaced(profile, currency, twoLines)}}},
         {"an enemy kind that nothing spawns",
          {{"enemies/stomper.yaml", stomper}},
          {"enemies/stomper.yaml:" + LineOf(stomper, "config:") +
@@ -197,6 +212,11 @@ std::vector<NewThing> Cases() {
          {"terms/english/items.yaml:" + LineOf(english, lore) +
           ": the term 'item_bramble_seed_lore' is missing from French: add it to terms/french/items.yaml"},
          {{"terms/french/items.yaml", french}}},
+        {"a text with an unquoted ': ', which loses its file, but not so that each term seems missing from it",
+         {{"terms/english/forge.yaml", unquoted}, {"terms/french/forge.yaml", frenchTerms}},
+         {"terms/english/forge.yaml:" + LineOf(unquoted, "item_x_lore:") +
+          ": mapping values are not allowed in this context"},
+         {{"terms/english/forge.yaml", englishTerms}, {"terms/french/forge.yaml", frenchTerms}}},
     };
 }
 

@@ -38,6 +38,10 @@ float RewardConfig::Value() const {
     return value2 > 0 ? CryptoRandom::Range(value, value2) : value;
 }
 
+bool RewardConfig::IsShownAsRandom() const {
+    return !data && ((type == RewardType::Equipment && value2 > 0) || type == RewardType::Gem);
+}
+
 RewardConfig RewardConfig::PlainCopy() const {
     RewardConfig copy(type, value, chance, weight, data);
     copy.value2 = value2;

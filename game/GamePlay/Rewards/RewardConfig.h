@@ -38,6 +38,9 @@ struct RewardConfig {
     /// The amount. Where it is a range, every call draws anew.
     float Value() const;
 
+    /// Whether it is shown by a badge for an item left to chance, rather than by its own `icon`.
+    bool IsShownAsRandom() const;
+
     /// A copy without the pictures, the identity, the bounty flag and the custom data.
     RewardConfig PlainCopy() const;
 

@@ -1,5 +1,7 @@
 #include "game/GamePlay/Rewards/RewardData.h"
 
+#include <fmt/format.h>
+
 #include "engine/Math/Scalars.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Sprite.h"
@@ -70,6 +72,11 @@ void RewardData::ShowInventoryFull() const {
 
 void RewardData::Validate(Validation& check) const {
     BaseSO::Validate(check);
+    // The screens that offer a reward show each line by its own picture, unless it is an item left to chance.
+    for (std::size_t line = 0; line < rewards.size(); ++line) {
+        if (rewards[line].icon || rewards[line].IsShownAsRandom()) continue;
+        check.Fail(fmt::format("rewards/{}", line), "this line needs an `icon`, the picture that shows it");
+    }
     for (const RewardConfig& reward : rewards) {
         if (reward.type != RewardType::Gem || reward.data.As<GemData>()) continue;
         check.Require(HasWeight(customGemWeights), "customGemWeights", "are needed for a line that names no gem");

@@ -21,18 +21,15 @@ ENGINE_TYPE(RewardItemDisplay, BaseMono) {
 
 void RewardItemDisplay::SetReward(const RewardConfig& reward) {
     rewardConfig = reward;
-    if (reward.type == RewardType::Equipment && !reward.data && reward.value2 > 0) {
-        ShowRandom(iconsByType.at(ToInt(reward.value2)));
-        return;
-    }
-    if (reward.type == RewardType::Gem && !reward.data) {
-        ShowRandom(randomRuneIcon);
-        return;
+    if (reward.IsShownAsRandom()) {
+        return ShowRandom(reward.type == RewardType::Gem ? randomRuneIcon : iconsByType.at(ToInt(reward.value2)));
     }
 
     if (randomIcon) randomIcon->SetActive(false);
-    if (countDisplay) countDisplay->SetActive(reward.type != RewardType::EXP || reward.value > 0);
-    textCount->SetText(Format("{0}", reward.Value()));
+    // An item's line is one item: its `value` is the rank and its `value2` the level, and neither is an amount.
+    const bool counted = reward.type == RewardType::EXP ? reward.value > 0 : reward.type != RewardType::Equipment;
+    if (countDisplay) countDisplay->SetActive(counted);
+    textCount->SetText(counted ? Format("{0}", reward.Value()) : "");
     if (iconImage) iconImage->SetSprite(reward.icon.Get());
 }
 

@@ -252,6 +252,7 @@ TEST_F(ContentTest, EachMistakeIsReportedOnceAtItsLine) {
         {"{type: DoorKey, weight: $w}", "unknown parameter '$w'"},
         {"{type: DoorKey, metal: Lead}", "Metal has no value 'Lead'"},
         {"{type: DoorKey, twin: nobody}", "unknown reference 'nobody'"},
+        {"{type: DoorKey, twin: test/nobody}", "unknown reference 'test/nobody': test.yaml has no entry 'nobody'"},
         {"{type: DoorKey, twin: box}", "'box' is not, and has no, DoorKey"},
         {"{type: DoorKey, spare: box}", "'test/box' is not, and has no, DoorKey"},
         {"{type: DoorKey, notches: {label: NO_SUCH}}", "unknown term 'NO_SUCH'"},

@@ -104,8 +104,8 @@ TEST_F(ProfileWidgetsTest, AGreyButtonFollowsTheCurrencyThatItWasEnabledWith) {
 
 TEST_F(ProfileWidgetsTest, ARewardShowsItsAmountOrThatItIsLeftToChance) {
     Show("Prize: {base: ui/widgets/reward}");
-    const auto line = [&](RewardType type, float value, float value2 = 0) {
-        RewardConfig reward(type, value);
+    const auto line = [&](RewardType type, float value, float value2 = 0, Ref<Asset> data = {}) {
+        RewardConfig reward(type, value, 1, 1, data);
         reward.value2 = value2;
         reward.icon = &Get<Sprite>("icons/star");
         The<RewardItemDisplay>("Prize").SetReward(reward);
@@ -115,6 +115,8 @@ TEST_F(ProfileWidgetsTest, ARewardShowsItsAmountOrThatItIsLeftToChance) {
     EXPECT_EQ(The<Image>("Prize/Icon").GetSprite(), &Get<Sprite>("icons/items/bow"));
     EXPECT_EQ(line(RewardType::Gem, 1), "?");
     EXPECT_EQ(line(RewardType::EXP, 0), "");
+    EXPECT_EQ(line(RewardType::Equipment, 2, 1, &Get<Asset>("items/artifacts/wolf_horn")), "") << "an epic of level 1";
+    EXPECT_EQ(line(RewardType::Equipment, 2), "") << "an epic of any slot";
     EXPECT_EQ(line(RewardType::Soul, 15), "15");
     EXPECT_EQ(The<Image>("Prize/Icon").GetSprite(), &Get<Sprite>("icons/star"));
 
