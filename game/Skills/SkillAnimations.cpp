@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Content/Validation.h"
@@ -77,6 +78,30 @@ std::vector<StateField> StatesOf(const Skill& skill) {
     return states;
 }
 
+/// The clip that a skill times its hits and events by, where it names one beside the state it plays.
+const AnimationClip* OwnClipOf(const Skill& skill) {
+    const AnimationClip* clip = nullptr;
+    TypeOf(skill).ForEachField(const_cast<void*>(dynamic_cast<const void*>(&skill)),
+                               [&](const FieldInfo& field, void* value) {
+                                   if (field.name != "clip" || field.type->kind != ValueKind::Reference) return;
+                                   clip = dynamic_cast<const AnimationClip*>(field.type->getObject(value));
+                               });
+    return clip;
+}
+
+/// A skill that plays a state and times itself by a clip of its own must name the clip that the state plays there,
+/// or its hits and events fall at the moments of another swing.
+void RequireTheStatesClip(const Skill& skill, const StateField& named, const AnimatorState& state,
+                          const AnimatorController& controller, Validation& check, std::string_view field,
+                          const std::string& context) {
+    const AnimationClip* own = named.field == "animation" ? OwnClipOf(skill) : nullptr;
+    if (!own || !state.clip || state.clip.Get() == own) return;
+    check.FailOnce(check.PlaceOf(skill, "clip", field),
+                   fmt::format("clip {} is not the clip {} that the state '{}' plays in the animator controller {}",
+                               own->ContentName(), state.clip->ContentName(), named.state, controller.ContentName()),
+                   context);
+}
+
 } // namespace
 
 const AnimatorController* AnimatorControllerOf(const Component* actor) {
@@ -103,7 +128,10 @@ void RequireAnimatorStates(const Skill& skill, const AnimatorController& control
     const std::string context =
         carrier.empty() ? fmt::format("which {} gives this skill", check.PlaceOf(field).ToString()) : carrier;
     for (const StateField& named : StatesOf(skill)) {
-        if (controller.FindState(named.state)) continue;
+        if (const auto* found = controller.FindState(named.state)) {
+            RequireTheStatesClip(*named.skill, named, found->second, controller, check, field, context);
+            continue;
+        }
         check.FailOnce(
             check.PlaceOf(*named.skill, named.field, field),
             fmt::format("'{}' is not a state of the animator controller {}", named.state, controller.ContentName()),

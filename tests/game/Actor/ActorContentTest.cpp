@@ -36,7 +36,8 @@ TEST_F(ActorContentTest, SettingsThatWouldHangAnActorAreRejected) {
 TEST_F(ActorContentTest, ASkillNeedsItsStatesInTheControllerOfWhoeverCarriesIt) {
     Load(
         "whirl: {base: skills/base/enemy_melee, animation: whirl}\n"
-        "spinning: {abstract: true, base: skills/base/enemy_melee, animation: whirl}\n",
+        "spinning: {abstract: true, base: skills/base/enemy_melee, animation: whirl}\n"
+        "late_cut: {base: skills/sword/cut, clip: clips/sword/sword_2}\n",
         "kit.yaml");
     const std::string lacking = "' is not a state of the animator controller ";
     const std::string given = ", which test.yaml:6 gives this skill";
@@ -56,6 +57,11 @@ TEST_F(ActorContentTest, ASkillNeedsItsStatesInTheControllerOfWhoeverCarriesIt) 
          "test.yaml:1: 'whirl" + lacking + "clips/pets/wolf" + given},
         {"{base: items/weapons/sword, with: {name: worn_sword}, normalCombo: [skills/sword/cut, whirl]}",
          "test.yaml:1: 'whirl" + lacking + "clips/controllers/hero" + given},
+        // A swing timed by another swing's clip would land its hits at that one's moments.
+        {"{base: items/weapons/sword, with: {name: worn_sword}, normalCombo: [skills/sword/cut, kit/late_cut]}",
+         "kit.yaml:3: clip clips/sword/sword_2 is not the clip clips/sword/sword_1 that the state 'sword_1' plays in "
+         "the animator controller clips/controllers/hero" +
+             given},
         // Each weapon puts its controller in place of the hero's, so the hero's roll must be in that one too.
         {"{base: heroes/huntress/class, id: test_class, characterTemplateRef: test/hero, defaultWeapon: blade}",
          "test.yaml:4: 'roll" + lacking +
