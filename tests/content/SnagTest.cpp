@@ -213,7 +213,6 @@ protected:
 // Each is to be mended in its level and then taken off the list: the check fails on a snag anywhere else, and on a
 // place listed here that no longer has one.
 const std::set<std::string> StillToMend = {
-    "missions/mission_1/level, column 29 of line 26", "missions/mission_1/level, column 29 of line 28",
     "missions/mission_2/level, column 31 of line 16", "missions/mission_3/level, column 11 of line 20",
     "missions/mission_3/level, column 23 of line 10", "missions/mission_3/level, column 24 of line 16",
     "missions/mission_3/level, column 27 of line 11", "missions/mission_3/level, column 34 of line 8",
