@@ -213,21 +213,11 @@ protected:
 // Each is to be mended in its level and then taken off the list: the check fails on a snag anywhere else, and on a
 // place listed here that no longer has one.
 const std::set<std::string> StillToMend = {
-    "missions/mission_1/level, column 29 of line 26", "missions/mission_1/level, column 29 of line 28",
-    "missions/mission_2/level, column 31 of line 16", "missions/mission_3/level, column 11 of line 20",
-    "missions/mission_3/level, column 23 of line 10", "missions/mission_3/level, column 24 of line 16",
-    "missions/mission_3/level, column 27 of line 11", "missions/mission_3/level, column 34 of line 8",
-    "missions/mission_4/level, column 34 of line 13", "missions/mission_4/level, column 41 of line 10",
-    "missions/mission_4/level, column 41 of line 12", "missions/mission_4/level, column 42 of line 11",
-    "missions/mission_4/level, column 44 of line 14", "missions/mission_4/level, column 45 of line 7",
-    "missions/mission_4/level, column 8 of line 20",  "missions/mission_5/level, column 12 of line 46",
-    "missions/mission_5/level, column 12 of line 66", "missions/mission_5/level, column 13 of line 41",
+    "missions/mission_4/level, column 45 of line 7",  "missions/mission_4/level, column 8 of line 20",
     "missions/mission_5/level, column 18 of line 25", "missions/mission_5/level, column 23 of line 55",
-    "missions/mission_6/config, at (295, -2)",        "missions/mission_6/level, column 13 of line 26",
-    "missions/mission_6/level, column 30 of line 26", "missions/mission_6/level, column 33 of line 25",
-    "missions/mission_7/level, column 20 of line 20", "missions/mission_8/level, column 20 of line 30",
+    "missions/mission_6/config, at (295, -2)",        "missions/mission_6/level, column 30 of line 26",
+    "missions/mission_6/level, column 33 of line 25", "missions/mission_7/level, column 20 of line 20",
     "missions/mission_8/level, column 26 of line 38", "missions/mission_8/level, column 32 of line 37",
-    "missions/mission_8/level, column 39 of line 30", "missions/mission_8/level, column 39 of line 31",
 };
 
 TEST_F(SnagTest, NoWalkToTheNextMarkerOfAnyMissionStops) {
