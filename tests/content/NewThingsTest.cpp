@@ -82,6 +82,10 @@ std::vector<NewThing> Cases() {
     const std::string grouped = Replaced(gems + jade, "\ncombine:", jadeGroup + "\ncombine:");
     const std::string jadeInFrench = french + jadeTerms;
     const std::string jadeInEnglish = english + jadeTerms;
+    // The new family made rightly: in its group, with its terms in both languages.
+    const Edits wordedJade = {{"items/gems.yaml", grouped},
+                              {"terms/english/items.yaml", jadeInEnglish},
+                              {"terms/french/items.yaml", jadeInFrench}};
     const auto gemLine = [&](const std::string& text, const char* tier) {
         return fmt::format(
             "items/gems.yaml:{}: the gem 'items/gems/jade_{}' is in no list, so it never drops or "
@@ -156,22 +160,16 @@ std::vector<NewThing> Cases() {
           {"terms/french/items.yaml", jadeInFrench}},
          {gemLine(ungrouped, "1"), gemLine(ungrouped, "2"), gemLine(ungrouped, "3"), gemLine(ungrouped, "4"),
           gemLine(ungrouped, "5")},
-         {{"items/gems.yaml", grouped},
-          {"terms/english/items.yaml", jadeInEnglish},
-          {"terms/french/items.yaml", jadeInFrench}}},
+         wordedJade},
         {"a second gem family of a name that is taken",
          {{"items/gems.yaml", named}},
          {"items/gems.yaml:" + LineOf(named, "jade: {") +
           ": the passive id 'amber_1_effect' is also used at items/gems.yaml:" + LineOf(named, "amber: {")},
-         {{"items/gems.yaml", grouped},
-          {"terms/english/items.yaml", jadeInEnglish},
-          {"terms/french/items.yaml", jadeInFrench}}},
+         wordedJade},
         {"a gem family in its group without its terms, which its base wants twice each",
          {{"items/gems.yaml", grouped}},
          unworded,
-         {{"items/gems.yaml", grouped},
-          {"terms/english/items.yaml", jadeInEnglish},
-          {"terms/french/items.yaml", jadeInFrench}}},
+         wordedJade},
         {"a first-clear reward of more lines than the mission panel has",
          {{"profile/missions.yaml", threeLines}},
          {"profile/missions.yaml:" + LineOf(threeLines, "  rewards:\n") +
