@@ -215,8 +215,7 @@ protected:
 const std::set<std::string> StillToMend = {
     "missions/mission_4/level, column 45 of line 7",  "missions/mission_4/level, column 8 of line 20",
     "missions/mission_5/level, column 18 of line 25", "missions/mission_5/level, column 23 of line 55",
-    "missions/mission_7/level, column 20 of line 20", "missions/mission_8/level, column 26 of line 38",
-    "missions/mission_8/level, column 32 of line 37",
+    "missions/mission_8/level, column 26 of line 38", "missions/mission_8/level, column 32 of line 37",
 };
 
 TEST_F(SnagTest, NoWalkToTheNextMarkerOfAnyMissionStops) {
