@@ -213,9 +213,10 @@ protected:
 // Each is to be mended in its level and then taken off the list: the check fails on a snag anywhere else, and on a
 // place listed here that no longer has one.
 const std::set<std::string> StillToMend = {
-    "missions/mission_4/level, column 45 of line 7",  "missions/mission_4/level, column 8 of line 20",
-    "missions/mission_5/level, column 18 of line 25", "missions/mission_5/level, column 23 of line 55",
-    "missions/mission_8/level, column 26 of line 38", "missions/mission_8/level, column 32 of line 37",
+    "missions/mission_4/level, column 45 of line 7",
+    "missions/mission_4/level, column 8 of line 20",
+    "missions/mission_5/level, column 18 of line 25",
+    "missions/mission_5/level, column 23 of line 55",
 };
 
 TEST_F(SnagTest, NoWalkToTheNextMarkerOfAnyMissionStops) {
