@@ -10,6 +10,7 @@
 #include "engine/Navigation/NavMeshAgent.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/GamePlay/Missions/Tasks/EventBasedTasks.h"
+#include "game/GamePlay/Zones/ZoneBlockerVisual.h"
 #include "game/GamePlay/Zones/ZoneConfig.h"
 #include "tests/support/GameTest.h"
 
@@ -266,6 +267,43 @@ TEST_F(SnagTest, NoWalkToTheNextMarkerOfAnyMissionStops) {
     for (const std::string& place : StillToMend)
         if (!found.contains(place)) mended.push_back(place);
     EXPECT_THAT(mended, testing::IsEmpty()) << "mended: take these off the list";
+}
+
+// After the slimes a player holds the stick, or the key nearest to it, towards the marker beyond the brook, from
+// anywhere in their meadow. The banks and ledges must lead her over the bridge: a corner that holds her there is a
+// snag, though no nudge frees her.
+TEST_F(SnagTest, FromTheOpeningsMeadowTheMarkerLeadsOverTheBridge) {
+    BootToHome();
+    StartMission("missions/opening/config");
+    constexpr int Brook = 2;
+    FinishTasks(Brook);
+    NavMeshAgent& walker = MakeWalker();
+    ReadKeys();
+    const Vec3 meadow = *GoalOf(*Mission().MissionTasks()[Brook - 1]);
+    const Vec3 to = NavMesh::SamplePosition(*GoalOf(Mission().CurrentTask()), 2).value();
+    // The meadow's barrier takes a moment to go.
+    for (int frame = 0; !FindObjectsOfType<ZoneBlockerVisual>().empty() && frame < WaitFrames; ++frame) Step();
+    std::vector<std::string> held;
+    int walks = 0;
+    for (float x = -8; x <= 8; x += 2) {
+        for (float z = -6; z <= 2; z += 2) {
+            const auto start = NavMesh::SamplePosition(meadow + Vec3(x, 0, z), 0.3f);
+            const auto way = start ? WayBetween(*start, to) : std::nullopt;
+            if (!way) continue;
+            for (const auto& [how, stick] :
+                 {std::pair<std::string, Stick>{"the stick", [&](const Vec3& here) { return to - here; }},
+                  std::pair<std::string, Stick>{"a key", [&](const Vec3& here) { return Keyed(to - here); }}}) {
+                walker.Warp(*start);
+                Walk(walker, to, FramesFor(walker, *way), stick);
+                ++walks;
+                if (Length(Flat(to - Where(walker))) >= Arrived)
+                    held.push_back(fmt::format("with {} from ({:.1f}, {:.1f}): held at ({:.1f}, {:.1f})", how, start->x,
+                                               start->z, Where(walker).x, Where(walker).z));
+            }
+        }
+    }
+    EXPECT_GT(walks, 0);
+    EXPECT_THAT(held, testing::IsEmpty());
 }
 
 } // namespace

@@ -323,7 +323,7 @@ TEST_P(BridgeCrossingTest, FromEitherBankAtAnAngle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, BridgeCrossingTest,
-                         testing::Values(std::pair{"missions/opening/config", Vec3(-10, 0, 1)},
+                         testing::Values(std::pair{"missions/opening/config", Vec3(-8, 0, 1)},
                                          std::pair{"missions/mission_1/config", Vec3(-18, 0, -8)},
                                          std::pair{"missions/mission_1/config", Vec3(-18, 0, -25)}));
 
