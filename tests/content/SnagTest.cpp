@@ -213,10 +213,9 @@ protected:
 // Each is to be mended in its level and then taken off the list: the check fails on a snag anywhere else, and on a
 // place listed here that no longer has one.
 const std::set<std::string> StillToMend = {
-    "missions/mission_4/level, column 45 of line 7",  "missions/mission_6/config, at (295, -2)",
-    "missions/mission_6/level, column 30 of line 26", "missions/mission_6/level, column 33 of line 25",
-    "missions/mission_7/level, column 20 of line 20", "missions/mission_8/level, column 26 of line 38",
-    "missions/mission_8/level, column 32 of line 37",
+    "missions/mission_6/config, at (295, -2)",        "missions/mission_6/level, column 30 of line 26",
+    "missions/mission_6/level, column 33 of line 25", "missions/mission_7/level, column 20 of line 20",
+    "missions/mission_8/level, column 26 of line 38", "missions/mission_8/level, column 32 of line 37",
 };
 
 TEST_F(SnagTest, NoWalkToTheNextMarkerOfAnyMissionStops) {
