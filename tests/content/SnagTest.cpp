@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <set>
 
 #include "engine/Level/LevelAsset.h"
 #include "engine/Level/LevelGrid.h"
@@ -210,16 +209,6 @@ protected:
     }
 };
 
-// Places where a player still wedges, by the level and the cell of its grid (counted from 1, the top line first).
-// Each is to be mended in its level and then taken off the list: the check fails on a snag anywhere else, and on a
-// place listed here that no longer has one.
-const std::set<std::string> StillToMend = {
-    "missions/mission_4/level, column 45 of line 7",
-    "missions/mission_4/level, column 8 of line 20",
-    "missions/mission_5/level, column 18 of line 25",
-    "missions/mission_5/level, column 23 of line 55",
-};
-
 TEST_F(SnagTest, NoWalkToTheNextMarkerOfAnyMissionStops) {
     BootToHome();
     std::map<std::string, std::string> found; // the first snag of each place
@@ -260,13 +249,8 @@ TEST_F(SnagTest, NoWalkToTheNextMarkerOfAnyMissionStops) {
         WaitForRoom("missions/home/config");
     }
     std::vector<std::string> snagged;
-    for (const auto& [place, snag] : found)
-        if (!StillToMend.contains(place)) snagged.push_back(place + ": " + snag);
+    for (const auto& [place, snag] : found) snagged.push_back(place + ": " + snag);
     EXPECT_THAT(snagged, testing::IsEmpty());
-    std::vector<std::string> mended;
-    for (const std::string& place : StillToMend)
-        if (!found.contains(place)) mended.push_back(place);
-    EXPECT_THAT(mended, testing::IsEmpty()) << "mended: take these off the list";
 }
 
 // After the slimes a player holds the stick, or the key nearest to it, towards the marker beyond the brook, from
