@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Core/Device.h"
 #include "engine/Core/LiveList.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Compute.h"
@@ -52,7 +53,8 @@ void GlDevice::DrawFrame(GlTarget* output) {
     overlay.Begin(nullptr);
     Graphics::OnOverlay().InvokeGuarded(overlay);
     painter.PaintOverlay(overlay, size);
-    context.programs.DropUnused();
+    // The driver frees a program's compiled states in many small blocks, which the allocator would otherwise keep.
+    if (context.programs.DropUnused() > 0) Device::ReturnFreedMemory();
     context.statistics.programs = context.programs.Count();
     ReportGlError("drawing a frame");
 }

@@ -204,14 +204,13 @@ const GlProgram* GlPrograms::Get(const ComputeProgram& compute) {
     });
 }
 
-void GlPrograms::DropUnused() {
+std::size_t GlPrograms::DropUnused() {
     ++frame;
     // One that failed stays, so that it is not logged again.
     const auto unused = [&](const auto& each) {
         return each.second.program && frame - each.second.lastUsed > Shader::UnusedFrames;
     };
-    std::erase_if(drawing, unused);
-    std::erase_if(computing, unused);
+    return std::erase_if(drawing, unused) + std::erase_if(computing, unused);
 }
 
 int GlPrograms::Count() const {

@@ -93,8 +93,8 @@ public:
     const GlProgram* Get(const Shader& shader, ShaderOptions options);
     const GlProgram* Get(const ComputeProgram& compute);
 
-    /// Ends a frame: deletes the programs that have gone unused for `Shader::UnusedFrames`.
-    void DropUnused();
+    /// Ends a frame: deletes the programs that have gone unused for `Shader::UnusedFrames`. Gives how many.
+    std::size_t DropUnused();
 
     /// The programs that are linked.
     int Count() const;
