@@ -224,4 +224,28 @@ TEST_F(SolidsTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("0:1(")));
 }
 
+// A scene that is left and then loaded again, as the camp is between two missions: the programs that only it drew are
+// deleted while it is away, and it comes back with as many as it had, not with a second set.
+TEST_F(SolidsTest, TheProgramsOfASceneLeftGoAndComeBackOnceWithIt) {
+    SetStage("again: {type: Material, shader: {type: Shader, file: shaders/lit.glsl}}");
+    const auto drawUnused = [] {
+        for (int frame = 0; frame <= Shader::UnusedFrames; ++frame) Screenshot();
+        return Graphics::Statistics().programs;
+    };
+    const auto visit = [&] {
+        MeshRenderer& tile = Place(Tile(Red), {});
+        tile.material = Get<Material>("again");
+        EXPECT_THAT(Over(Screenshot(), 0, 0), IsRed());
+        const int linked = Graphics::Statistics().programs;
+        tile.GetSceneObject().Destroy();
+        Step();
+        return linked;
+    };
+    const int stage = drawUnused(); // what earlier tests linked is gone by then
+    const int first = visit();
+    EXPECT_GT(first, stage);
+    EXPECT_EQ(drawUnused(), stage);
+    EXPECT_EQ(visit(), first);
+}
+
 } // namespace Testing
