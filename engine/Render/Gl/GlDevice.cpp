@@ -54,7 +54,8 @@ void GlDevice::DrawFrame(GlTarget* output) {
     Graphics::OnOverlay().InvokeGuarded(overlay);
     painter.PaintOverlay(overlay, size);
     // The driver frees a program's compiled states in many small blocks, which the allocator would otherwise keep.
-    if (context.programs.DropUnused() > 0) Device::ReturnFreedMemory();
+    context.programs.NextFrame();
+    if (context.programs.DropUnused(Shader::UnusedFrames) > 0) Device::ReturnFreedMemory();
     context.statistics.programs = context.programs.Count();
     ReportGlError("drawing a frame");
 }
@@ -66,6 +67,10 @@ void GlDevice::DrawTextureCameras() {
     });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     for (const Camera* camera : cameras) painter.PaintCamera(*camera, Resources().TargetOf(*camera->targetTexture));
+}
+
+void GlDevice::DropProgramsUnusedLastFrame() {
+    if (context.programs.DropUnused(1) > 0) Device::ReturnFreedMemory();
 }
 
 Picture GlDevice::Capture() {

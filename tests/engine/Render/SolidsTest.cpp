@@ -224,12 +224,15 @@ TEST_F(SolidsTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("0:1(")));
 }
 
-// A scene that is left and then loaded again, as the camp is between two missions: the programs that only it drew are
-// deleted while it is away, and it comes back with as many as it had, not with a second set.
-TEST_F(SolidsTest, TheProgramsOfASceneLeftGoAndComeBackOnceWithIt) {
+// A scene left for another, as the camp is for a mission: what only it drew with goes once a frame has been drawn
+// without it, what that frame drew stays, and the scene comes back with as many programs as it had, not with a second
+// set.
+TEST_F(SolidsTest, TheProgramsOfASceneLeftGoAtOnceAndComeBackOnceWithIt) {
     SetStage("again: {type: Material, shader: {type: Shader, file: shaders/lit.glsl}}");
-    const auto drawUnused = [] {
-        for (int frame = 0; frame <= Shader::UnusedFrames; ++frame) Screenshot();
+    const auto drawnAlone = [] {
+        Screenshot();
+        Graphics::DropProgramsUnusedLastFrame();
+        Screenshot();
         return Graphics::Statistics().programs;
     };
     const auto visit = [&] {
@@ -241,10 +244,10 @@ TEST_F(SolidsTest, TheProgramsOfASceneLeftGoAndComeBackOnceWithIt) {
         Step();
         return linked;
     };
-    const int stage = drawUnused(); // what earlier tests linked is gone by then
+    const int stage = drawnAlone(); // also lets go of what earlier tests linked
     const int first = visit();
     EXPECT_GT(first, stage);
-    EXPECT_EQ(drawUnused(), stage);
+    EXPECT_EQ(drawnAlone(), stage);
     EXPECT_EQ(visit(), first);
 }
 
