@@ -109,4 +109,8 @@ DrawStatistics Statistics() {
     return HasDevice() ? Service<GlDevice>().Statistics() : DrawStatistics();
 }
 
+void DropProgramsUnusedLastFrame() {
+    if (HasDevice()) Service<GlDevice>().DropProgramsUnusedLastFrame();
+}
+
 } // namespace Engine::Graphics

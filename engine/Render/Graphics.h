@@ -82,6 +82,10 @@ Picture Capture();
 /// Of the frame drawn last.
 DrawStatistics Statistics();
 
+/// Deletes the programs that the last frame drawn did not use, as when a scene has been left and the next is not yet
+/// built: they would otherwise stay for `Shader::UnusedFrames`, beside those that the next scene links.
+void DropProgramsUnusedLastFrame();
+
 } // namespace Graphics
 
 } // namespace Engine

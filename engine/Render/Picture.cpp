@@ -31,9 +31,13 @@ std::byte* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<std::byte*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
 }
 
-Picture ToPicture(const Surface& any) {
-    const Surface rgba =
-        Own(SDL_ConvertSurfaceFormat(any.get(), SDL_PIXELFORMAT_RGBA32, 0), "cannot convert a picture");
+Picture ToPicture(Surface any) {
+    // A drawing comes in these bytes already; a converted copy would be megabytes more while the picture is made.
+    Surface rgba =
+        any->format->format == SDL_PIXELFORMAT_RGBA32
+            ? std::move(any)
+            : Own(SDL_ConvertSurfaceFormat(any.get(), SDL_PIXELFORMAT_RGBA32, 0), "cannot convert a picture");
+    any.reset();
     Picture picture({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) std::memcpy(&picture.At(0, y), RowOf(*rgba, y), rgba->w * sizeof(Color32));
     return picture;

@@ -123,9 +123,16 @@ await_count() { # pattern, how many times it must have been logged by then
     echo "waited in vain for '$1' to come $2 times, at a peak of $(peak) so far" >&2
     exit 1
 }
-# Out of a mission by the pause menu and its question, back to the camp.
+# Out of a mission by the pause menu and its question, back to the camp. A hero who has fallen is past the pause menu:
+# the defeat's Give up takes her home instead.
 leave_mission() { # how many times the camp has been reached by then
     clicks "1230 48" "519 580" "759 420"
+    for _ in $(seq 100); do
+        [ "$(grep -cE 'mission -1 is ready' "$log")" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "  the hero had fallen, so Give up took her home"
+    click 519 512
     await_count 'mission -1 is ready' "$1"
 }
 echo "A whole sitting: the camp, the next mission, the camp and its quests, the mission again, and the camp ($size):"

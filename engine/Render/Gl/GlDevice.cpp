@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Core/Device.h"
 #include "engine/Core/LiveList.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Compute.h"
@@ -52,7 +53,9 @@ void GlDevice::DrawFrame(GlTarget* output) {
     overlay.Begin(nullptr);
     Graphics::OnOverlay().InvokeGuarded(overlay);
     painter.PaintOverlay(overlay, size);
-    context.programs.DropUnused();
+    // The driver frees a program's compiled states in many small blocks, which the allocator would otherwise keep.
+    context.programs.NextFrame();
+    if (context.programs.DropUnused(Shader::UnusedFrames) > 0) Device::ReturnFreedMemory();
     context.statistics.programs = context.programs.Count();
     ReportGlError("drawing a frame");
 }
@@ -64,6 +67,10 @@ void GlDevice::DrawTextureCameras() {
     });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     for (const Camera* camera : cameras) painter.PaintCamera(*camera, Resources().TargetOf(*camera->targetTexture));
+}
+
+void GlDevice::DropProgramsUnusedLastFrame() {
+    if (context.programs.DropUnused(1) > 0) Device::ReturnFreedMemory();
 }
 
 Picture GlDevice::Capture() {

@@ -13,6 +13,9 @@ public:
     Picture Capture();
     void Dispatch(const ComputeProgram& compute, Vec2Int groups);
 
+    /// Deletes the programs that the last frame did not use, and hands back what they held.
+    void DropProgramsUnusedLastFrame();
+
     GlResources& Resources() { return context.resources; }
     const DrawStatistics& Statistics() const { return context.statistics; }
 

@@ -204,14 +204,14 @@ const GlProgram* GlPrograms::Get(const ComputeProgram& compute) {
     });
 }
 
-void GlPrograms::DropUnused() {
+void GlPrograms::NextFrame() {
     ++frame;
+}
+
+std::size_t GlPrograms::DropUnused(int frames) {
     // One that failed stays, so that it is not logged again.
-    const auto unused = [&](const auto& each) {
-        return each.second.program && frame - each.second.lastUsed > Shader::UnusedFrames;
-    };
-    std::erase_if(drawing, unused);
-    std::erase_if(computing, unused);
+    const auto unused = [&](const auto& each) { return each.second.program && frame - each.second.lastUsed > frames; };
+    return std::erase_if(drawing, unused) + std::erase_if(computing, unused);
 }
 
 int GlPrograms::Count() const {

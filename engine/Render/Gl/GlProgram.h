@@ -93,8 +93,11 @@ public:
     const GlProgram* Get(const Shader& shader, ShaderOptions options);
     const GlProgram* Get(const ComputeProgram& compute);
 
-    /// Ends a frame: deletes the programs that have gone unused for `Shader::UnusedFrames`.
-    void DropUnused();
+    /// Ends a frame.
+    void NextFrame();
+
+    /// Deletes the programs that have gone unused for more than that many frames. Gives how many.
+    std::size_t DropUnused(int frames);
 
     /// The programs that are linked.
     int Count() const;

@@ -5,6 +5,7 @@
 #include "engine/Canvas/Canvas.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/Graphics.h"
 #include "engine/Scene/Scene.h"
 #include "framework/AssetLoading/AssetLoadHelper.h"
 #include "framework/Core/Ticker.h"
@@ -74,6 +75,9 @@ Routine FadingScreen::IELeaveScenes() {
     for (const Ref<Scene>& scene : leaving) Scenes::Unload(*scene);
     co_await NextFrame();
     co_await NextFrame();
+    // Behind the curtain the last frame drew nothing of the scenes left, so what only they drew with goes now, and not
+    // while the next scene is built beside it.
+    Graphics::DropProgramsUnusedLastFrame();
     Device::ReturnFreedMemory(); // or the next scene's sounds, made on threads of their own, could not use it
 }
 

@@ -224,4 +224,31 @@ TEST_F(SolidsTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("0:1(")));
 }
 
+// A scene left for another, as the camp is for a mission: what only it drew with goes once a frame has been drawn
+// without it, what that frame drew stays, and the scene comes back with as many programs as it had, not with a second
+// set.
+TEST_F(SolidsTest, TheProgramsOfASceneLeftGoAtOnceAndComeBackOnceWithIt) {
+    SetStage("again: {type: Material, shader: {type: Shader, file: shaders/lit.glsl}}");
+    const auto drawnAlone = [] {
+        Screenshot();
+        Graphics::DropProgramsUnusedLastFrame();
+        Screenshot();
+        return Graphics::Statistics().programs;
+    };
+    const auto visit = [&] {
+        MeshRenderer& tile = Place(Tile(Red), {});
+        tile.material = Get<Material>("again");
+        EXPECT_THAT(Over(Screenshot(), 0, 0), IsRed());
+        const int linked = Graphics::Statistics().programs;
+        tile.GetSceneObject().Destroy();
+        Step();
+        return linked;
+    };
+    const int stage = drawnAlone(); // also lets go of what earlier tests linked
+    const int first = visit();
+    EXPECT_GT(first, stage);
+    EXPECT_EQ(drawnAlone(), stage);
+    EXPECT_EQ(visit(), first);
+}
+
 } // namespace Testing
