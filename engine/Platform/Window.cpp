@@ -54,6 +54,14 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// The driver's threads and the threads that make sounds would each take an arena of their own, whose free top the
+/// allocator keeps even when asked to hand memory back; in one arena, the trim at a scene change returns it all.
+void ShareOneArena() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 /// When the next frame is due. One that is late is not made up for.
 FrameClock::time_point NextFrameTime(FrameClock::time_point last) {
     const int rate = Screen::TargetFrameRate();
@@ -65,6 +73,7 @@ FrameClock::time_point NextFrameTime(FrameClock::time_point last) {
 } // namespace
 
 Window::Video::Video(bool offscreen) {
+    ShareOneArena(); // before the driver starts its threads
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
