@@ -109,8 +109,8 @@ DrawStatistics Statistics() {
     return HasDevice() ? Service<GlDevice>().Statistics() : DrawStatistics();
 }
 
-void DropProgramsUnusedLastFrame() {
-    if (HasDevice()) Service<GlDevice>().DropProgramsUnusedLastFrame();
+void DropWhatTheLastFrameDidNotUse() {
+    if (HasDevice()) Service<GlDevice>().DropWhatTheLastFrameDidNotUse();
 }
 
 } // namespace Engine::Graphics

@@ -34,6 +34,7 @@ struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0; ///< Without those of indirect draws.
     int programs = 0;  ///< Linked shaders that the device holds after the frame.
+    int textures = 0;  ///< Pictures that the device holds after the frame, render targets aside.
 };
 
 /// Drawing as the game sees it. All of it works without a device, unless it says otherwise.
@@ -82,9 +83,10 @@ Picture Capture();
 /// Of the frame drawn last.
 DrawStatistics Statistics();
 
-/// Deletes the programs that the last frame drawn did not use, as when a scene has been left and the next is not yet
-/// built: they would otherwise stay for `Shader::UnusedFrames`, beside those that the next scene links.
-void DropProgramsUnusedLastFrame();
+/// Deletes the programs and the textures' device copies that the last frame drawn did not use, as when a scene has been
+/// left and the next is not yet built: they would otherwise stay beside those of the next scene. A texture is uploaded
+/// again when it is next drawn.
+void DropWhatTheLastFrameDidNotUse();
 
 } // namespace Graphics
 

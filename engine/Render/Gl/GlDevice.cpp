@@ -57,6 +57,7 @@ void GlDevice::DrawFrame(GlTarget* output) {
     context.programs.NextFrame();
     if (context.programs.DropUnused(Shader::UnusedFrames) > 0) Device::ReturnFreedMemory();
     context.statistics.programs = context.programs.Count();
+    context.statistics.textures = context.resources.TextureCount();
     ReportGlError("drawing a frame");
 }
 
@@ -69,8 +70,12 @@ void GlDevice::DrawTextureCameras() {
     for (const Camera* camera : cameras) painter.PaintCamera(*camera, Resources().TargetOf(*camera->targetTexture));
 }
 
-void GlDevice::DropProgramsUnusedLastFrame() {
-    if (context.programs.DropUnused(1) > 0) Device::ReturnFreedMemory();
+void GlDevice::DropWhatTheLastFrameDidNotUse() {
+    if (context.programs.DropUnused(1) + context.resources.DropTexturesUnusedLastFrame() > 0) {
+        Device::ReturnFreedMemory();
+    }
+    context.statistics.programs = context.programs.Count();
+    context.statistics.textures = context.resources.TextureCount();
 }
 
 Picture GlDevice::Capture() {

@@ -13,8 +13,8 @@ public:
     Picture Capture();
     void Dispatch(const ComputeProgram& compute, Vec2Int groups);
 
-    /// Deletes the programs that the last frame did not use, and hands back what they held.
-    void DropProgramsUnusedLastFrame();
+    /// Deletes the programs and textures that the last frame did not use, and hands back what they held.
+    void DropWhatTheLastFrameDidNotUse();
 
     GlResources& Resources() { return context.resources; }
     const DrawStatistics& Statistics() const { return context.statistics; }

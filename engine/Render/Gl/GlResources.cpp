@@ -97,7 +97,7 @@ GLuint GlResources::TextureName(const Texture* texture) {
     if (!texture) return white;
     if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) return TargetOf(*target).TextureName();
     if (!texture->KeepsOnDevice()) released[texture->Ticket().Version().get()] = {texture->Ticket().Version(), frame};
-    return textures.Get(texture->Ticket(), [&](auto& copy) { UploadTexture(copy.emplace(), *texture); });
+    return textures.Get(texture->Ticket(), [&](auto& copy) { UploadTexture(copy.emplace(), *texture); }, frame);
 }
 
 GlTarget& GlResources::TargetOf(const RenderTexture& texture) {

@@ -18,15 +18,16 @@ class Texture;
 template <class Copy>
 class GlCopies {
 public:
-    /// `fill` gets the empty place of a copy that is missing or out of date.
+    /// `fill` gets the empty place of a copy that is missing or out of date. `frame` is the one that uses it.
     template <class Fill>
-    Copy& Get(const GpuTicket& ticket, Fill&& fill) {
+    Copy& Get(const GpuTicket& ticket, Fill&& fill, int frame = 0) {
         Entry& entry = entries[ticket.Version().get()];
         if (entry.version != *ticket.Version()) {
             entry.ticket = ticket.Version();
             fill(entry.copy);
             entry.version = *ticket.Version();
         }
+        entry.lastUsed = frame;
         return *entry.copy;
     }
 
@@ -37,10 +38,18 @@ public:
 
     void Drop(const std::uint32_t* ticket) { entries.erase(ticket); }
 
+    /// Drops those that no frame since `frame` has used. Gives how many.
+    std::size_t DropUnusedSince(int frame) {
+        return std::erase_if(entries, [&](const auto& each) { return each.second.lastUsed < frame; });
+    }
+
+    std::size_t Count() const { return entries.size(); }
+
 private:
     struct Entry {
         std::weak_ptr<std::uint32_t> ticket; ///< Also keeps the key's address from being used again.
         std::uint32_t version = 0;
+        int lastUsed = 0;
         std::optional<Copy> copy;
     };
 
@@ -68,6 +77,11 @@ public:
 
     /// Also drops the copies of textures that do not keep them and have gone unseen for `Texture::UnseenFrames`.
     void DropAbandoned();
+
+    /// Drops the copies of the textures that the frame drawn last did not use. Gives how many.
+    std::size_t DropTexturesUnusedLastFrame() { return textures.DropUnusedSince(frame); }
+
+    int TextureCount() const { return static_cast<int>(textures.Count()); }
 
 private:
     struct Seen {

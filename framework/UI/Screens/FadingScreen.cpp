@@ -77,7 +77,7 @@ Routine FadingScreen::IELeaveScenes() {
     co_await NextFrame();
     // Behind the curtain the last frame drew nothing of the scenes left, so what only they drew with goes now, and not
     // while the next scene is built beside it.
-    Graphics::DropProgramsUnusedLastFrame();
+    Graphics::DropWhatTheLastFrameDidNotUse();
     Device::ReturnFreedMemory(); // or the next scene's sounds, made on threads of their own, could not use it
 }
 

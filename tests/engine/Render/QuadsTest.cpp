@@ -87,6 +87,31 @@ TEST_F(QuadsTest, EditedPixelsReachTheScreen) {
     EXPECT_THAT(Screenshot().At(50, 90), IsGreen());
 }
 
+// As behind the curtain when a scene has been left: a picture that the last frame did not draw leaves the device, what
+// that frame drew stays, and the picture comes back when it is drawn again.
+TEST_F(QuadsTest, APictureTheLastFrameDidNotDrawLeavesTheDeviceUntilItIsDrawnAgain) {
+    SetStage();
+    const Ref<Texture> red = New<Texture>(Picture({1, 1}, PureRed), TextureFilter::Point);
+    const Ref<Texture> green = New<Texture>(Picture({1, 1}, PureGreen), TextureFilter::Point);
+    const Texture* shown = red.Get();
+    Graphics::OnOverlay().Add(nullptr, [&](DrawQueue& queue) {
+        const std::span<QuadVertex> quad = queue.AddQuads({.texture = shown}, 1);
+        const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int at = 0; at < 4; ++at) quad[at] = {{corners[at] * float{Side}, 0}, corners[at], {}};
+    });
+    EXPECT_THAT(Screenshot().At(50, 50), IsRed());
+    shown = green.Get();
+    EXPECT_THAT(Screenshot().At(50, 50), IsGreen());
+    const int both = Graphics::Statistics().textures;
+
+    Graphics::DropWhatTheLastFrameDidNotUse();
+    EXPECT_EQ(Graphics::Statistics().textures, both - 1) << "the red one goes, the green one stays";
+    EXPECT_THAT(Screenshot().At(50, 50), IsGreen());
+    shown = red.Get();
+    EXPECT_THAT(Screenshot().At(50, 50), IsRed());
+    EXPECT_EQ(Graphics::Statistics().textures, both);
+}
+
 // A drawing leaves its pixels to the device, and paints them again when asked; what was edited cannot be painted again.
 TEST_F(QuadsTest, ADrawnSpriteIsPaintedAgainButKeepsAnEdit) {
     SetStage(R"(

@@ -231,7 +231,7 @@ TEST_F(SolidsTest, TheProgramsOfASceneLeftGoAtOnceAndComeBackOnceWithIt) {
     SetStage("again: {type: Material, shader: {type: Shader, file: shaders/lit.glsl}}");
     const auto drawnAlone = [] {
         Screenshot();
-        Graphics::DropProgramsUnusedLastFrame();
+        Graphics::DropWhatTheLastFrameDidNotUse();
         Screenshot();
         return Graphics::Statistics().programs;
     };
