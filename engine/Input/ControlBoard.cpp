@@ -16,6 +16,8 @@ ControlBoard::ControlBoard() {
 void ControlBoard::Add(InputAction& action) {
     BoundAction& bound = actions.emplace_back(action, &At(action.control));
     for (const KeyBinding& binding : action.keys) bound.keys.push_back(&At(KeyPath(binding.key)));
+    bound.standingIn.assign(bound.keys.size(), false);
+    bound.wasDown.assign(bound.keys.size(), false);
 }
 
 void ControlBoard::ReleaseAll() {
@@ -66,17 +68,28 @@ void ControlBoard::Deliver() {
 void ControlBoard::UpdateActions() {
     // By index, since a subscriber may load more actions.
     for (std::size_t index = 0; index < actions.size(); ++index) {
-        const BoundAction& bound = actions[index];
+        BoundAction& bound = actions[index];
         InputAction* action = bound.action.Get();
         if (!action) continue;
+        UpdateKeys(bound);
         Vec2 sum = bound.control->value;
-        const auto held = [](const Control* key) { return !IsZero(key->value); };
-        if (std::ranges::any_of(bound.keys, held) && KeysReach(*bound.control)) {
-            for (std::size_t key = 0; key < bound.keys.size(); ++key) {
-                sum += action->keys[key].direction * bound.keys[key]->value.x;
-            }
+        for (std::size_t key = 0; key < bound.keys.size(); ++key) {
+            if (bound.standingIn[key]) sum += action->keys[key].direction * bound.keys[key]->value.x;
         }
         action->Apply(sum);
+    }
+}
+
+void ControlBoard::UpdateKeys(BoundAction& bound) {
+    for (std::size_t key = 0; key < bound.keys.size(); ++key) {
+        const bool down = !IsZero(bound.keys[key]->value);
+        const bool wentDown = down && !bound.wasDown[key];
+        bound.wasDown[key] = down;
+        if (!down) {
+            bound.standingIn[key] = false;
+        } else if (wentDown || bound.standingIn[key]) {
+            bound.standingIn[key] = KeysReach(*bound.control);
+        }
     }
 }
 

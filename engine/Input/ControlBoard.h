@@ -52,10 +52,15 @@ private:
         Weak<InputAction> action;
         const Control* control;
         std::vector<Control*> keys;
+        /// By key: it is down and has stood in for the control since it went down, so a key that went down while
+        /// the control was out of reach, or that was held as it went out of reach, does nothing until pressed again.
+        std::vector<bool> standingIn;
+        std::vector<bool> wasDown;
     };
 
     void Deliver();
     void UpdateActions();
+    void UpdateKeys(BoundAction& bound);
     void RepeatHeldActions();
     /// Keys stand in for a control with widgets only while a finger could press one of them.
     bool KeysReach(const Control& control);

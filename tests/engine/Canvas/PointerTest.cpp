@@ -171,11 +171,25 @@ TEST_F(PointerTest, AKeyReachesOnlyWhatAFingerCould) {
 
         each.cover(false);
         Step();
-        EXPECT_TRUE(attack.IsPressed()) << "a held key presses once its control is in reach again";
+        EXPECT_EQ(attack.IsPressed(), !covered) << "a key held from under a cover waits to be pressed again";
         for (const char* key : {"J", "Escape"}) Input::SetKey(key, false);
         Step(2);
         EXPECT_EQ(ok.Take(), "") << "a shortcut taps only as its key goes down";
     }
+
+    Input::SetKey("J", true);
+    Step();
+    shade.SetActive(true);
+    Step();
+    EXPECT_FALSE(attack.IsPressed()) << "a cover lets go of the key that held it";
+    shade.SetActive(false);
+    Step();
+    EXPECT_FALSE(attack.IsPressed());
+    Input::SetKey("J", false);
+    Step();
+    Input::SetKey("J", true);
+    Step();
+    EXPECT_TRUE(attack.IsPressed());
 }
 
 TEST_F(PointerTest, AButtonKeepsItsAuthoredCallsAndMayDestroyItself) {

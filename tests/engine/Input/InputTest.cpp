@@ -87,7 +87,7 @@ TEST_F(InputTest, ADisabledActionIsCanceledAndDeaf) {
     EXPECT_EQ(NextFrame(), "started performed ");
 }
 
-TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeys) {
+TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeysUntilPressedAgain) {
     auto& button = Spawn<ProbeControl>("button");
     button.SendValueToControl(1.0f);
     EXPECT_EQ(NextFrame(), "started performed ");
@@ -96,6 +96,9 @@ TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeys) {
     Input::SetKey("J", true);
     EXPECT_EQ(NextFrame(), "");
     button.GetSceneObject().SetActive(true);
+    EXPECT_EQ(NextFrame(), "") << "a key that went down while it was hidden waits to be pressed again";
+    Input::SetKey("J", false);
+    Input::SetKey("J", true);
     EXPECT_EQ(NextFrame(), "started performed ");
 }
 
