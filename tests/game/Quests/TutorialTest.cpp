@@ -471,6 +471,15 @@ protected:
         for (const Transform* child : transform.Children()) AddBoxes(*child, boxes);
     }
 
+    /// From a new game to the lessons that follow the first kill.
+    void WinTheFirstFight() {
+        Boot();
+        WarpHeroTo("A");
+        ASSERT_TRUE(ReachStep("first_steps", 1));
+        ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
+        Slay(*LivingEnemies().front());
+    }
+
     void TapFirstGear() {
         const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
         finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
@@ -561,11 +570,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
 // The heal lesson wounds the hero only as its shade rises: a potion drunk while the lesson was on its way used to
 // leave the lesson waiting out the potion's cooldown.
 TEST_F(LessonsTest, TheHealLessonWoundsTheHeroOnlyAsItPointsAtThePotion) {
-    Boot();
-    WarpHeroTo("A");
-    ASSERT_TRUE(ReachStep("first_steps", 1));
-    ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
-    Slay(*LivingEnemies().front());
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstFight());
     for (const auto& [control, step] : {std::pair("Actions/Shoot", 3), {"Actions/Roll", 4}}) {
         ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 5)) << control;
         finger.Tap(control);
@@ -583,11 +588,7 @@ TEST_F(LessonsTest, TheHealLessonWoundsTheHeroOnlyAsItPointsAtThePotion) {
 // on, and every other key does nothing. A potion drunk by H under the bow's lesson used to leave the heal's lesson
 // waiting out its cooldown.
 TEST_F(LessonsTest, UnderALessonsShadeOnlyTheKeyOfWhatItPointsAtIsHeard) {
-    Boot();
-    WarpHeroTo("A");
-    ASSERT_TRUE(ReachStep("first_steps", 1));
-    ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
-    Slay(*LivingEnemies().front());
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstFight());
 
     std::string heard;
     for (const char* name : {"attack", "attack_range", "roll", "heal", "move", "artifact1"}) {
