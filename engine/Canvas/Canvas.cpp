@@ -91,6 +91,7 @@ void CanvasGroup::Affect(WidgetState& state) const {
     state.tint.a *= Clamp01(alpha);
     state.interactable &= interactable;
     state.blocksRaycasts &= blocksRaycasts;
+    state.hearsKeys &= hearsKeys;
 }
 
 void Clipper::Affect(WidgetState& state) const {

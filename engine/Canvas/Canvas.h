@@ -74,6 +74,10 @@ public:
     /// When false, touches pass through to what lies behind.
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
+    /// When false, fingers still work below it, but no key stands in for one there.
+    bool HearsKeys() const { return hearsKeys; }
+    void SetHearsKeys(bool value) { hearsKeys = value; }
+
     void Affect(WidgetState& state) const override;
 
 private:
@@ -82,6 +86,7 @@ private:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool hearsKeys = true;
 };
 
 /// Cuts the drawing and the touches of all below it to its rectangle.

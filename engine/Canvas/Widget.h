@@ -16,6 +16,7 @@ struct WidgetState {
     std::optional<Rect> clip; ///< In screen pixels.
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool hearsKeys = true; ///< Keys may stand in for a finger here.
 };
 
 /// The room something wants along one axis. A negative number is no opinion.

@@ -69,4 +69,8 @@ void SetInterfaceTest(std::function<bool(Vec2)> test) {
     Service<PointerBoard>().isOverInterface = std::move(test);
 }
 
+void SetKeyReachTest(std::function<bool(const Component&)> test) {
+    Service<ControlBoard>().reachTest = std::move(test);
+}
+
 } // namespace Engine::Input

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Component;
+
 /// A cancel ends a press as an up does, but is no tap or click.
 enum class PointerPhase { Down, Move, Up, Cancel };
 
@@ -59,6 +61,9 @@ bool PrimaryWentDown();
 
 /// How fingers learn whether a screen point is over the interface.
 void SetInterfaceTest(std::function<bool(Vec2)> test);
+
+/// How keys learn whether a finger could press an on-screen control now, and so whether they may stand in for it.
+void SetKeyReachTest(std::function<bool(const Component&)> test);
 
 } // namespace Input
 

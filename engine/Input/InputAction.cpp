@@ -1,6 +1,7 @@
 #include "engine/Input/InputAction.h"
 
 #include "engine/Core/Service.h"
+#include "engine/Core/Time.h"
 #include "engine/Input/ControlBoard.h"
 #include "engine/Reflection/Describe.h"
 
@@ -43,8 +44,18 @@ void InputAction::Apply(Vec2 input) {
     const bool wasPressed = IsPressed();
     value = next;
     if (!IsPressed()) return canceled.InvokeGuarded();
-    if (!wasPressed) started.InvokeGuarded();
+    if (!wasPressed) {
+        pressedAt = Time::Now();
+        started.InvokeGuarded();
+    }
     if (IsPressed()) performed.InvokeGuarded(); // unless a subscriber has just disabled it
+}
+
+void InputAction::RepeatIfDue() {
+    if (stick || repeatSeconds <= 0 || !IsPressed() || Time::Now() - pressedAt < repeatSeconds) return;
+    const Vec2 held = value;
+    Apply({});
+    Apply(held);
 }
 
 } // namespace Engine

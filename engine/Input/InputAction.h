@@ -33,6 +33,11 @@ public:
     void Enable() { enabled = true; }
     void Disable();
 
+    /// While it is held, by a control or a key, it is let go and pressed again every so many seconds of game time,
+    /// so that holding does what pressing fast would. Zero, as at first, repeats nothing; a stick never repeats.
+    float RepeatSeconds() const { return repeatSeconds; }
+    void SetRepeatSeconds(float seconds) { repeatSeconds = seconds; }
+
     void OnAssetLoaded() override;
     void Validate(Validation& check) const override;
 
@@ -41,13 +46,19 @@ private:
     friend class ControlBoard;
 
     void Apply(Vec2 input);
+    /// Lets go and presses again when it has been held for its repeat.
+    void RepeatIfDue();
 
-    std::string control;          ///< The path that its on-screen control writes.
-    std::vector<KeyBinding> keys; ///< They stand in for that control, so they do nothing while it is hidden.
+    std::string control; ///< The path that its on-screen control writes.
+    /// They stand in for that control, so they do nothing while no finger could press it: while it is hidden,
+    /// covered, or on a screen that keys do not reach.
+    std::vector<KeyBinding> keys;
     bool stick = false;
 
     bool enabled = true;
     Vec2 value;
+    float repeatSeconds = 0;
+    float pressedAt = 0; ///< Game time of the last press, or of its last repeat.
 };
 
 } // namespace Engine

@@ -22,12 +22,8 @@ void OnScreenControl::SendValueToControl(Vec2 value) {
     Input::SetControl(m_ControlPath, value);
 }
 
-bool OnScreenControl::HeldByKey() const {
-    return Service<ControlBoard>().HeldByKey(m_ControlPath);
-}
-
-void OnScreenControl::PressAgain() {
-    if (IsActiveAndEnabled()) Service<ControlBoard>().QueuePressAgain(m_ControlPath);
+void OnScreenControl::RepeatWhileHeld(float seconds) {
+    Service<ControlBoard>().SetRepeat(m_ControlPath, seconds);
 }
 
 void OnScreenControl::OnCreate() {
@@ -35,11 +31,11 @@ void OnScreenControl::OnCreate() {
 }
 
 void OnScreenControl::OnEnable() {
-    ++Service<ControlBoard>().At(m_ControlPath).shownWidgets;
+    Service<ControlBoard>().Show(m_ControlPath, *this);
 }
 
 void OnScreenControl::OnDisable() {
-    --Service<ControlBoard>().At(m_ControlPath).shownWidgets;
+    Service<ControlBoard>().Hide(m_ControlPath, *this);
     // Another control with the same path may be the one that is held.
     if (std::exchange(holding, false)) Input::SetControl(m_ControlPath, 0.0f);
 }

@@ -19,12 +19,8 @@ protected:
     void SendValueToControl(Vec2 value);
     void SendValueToControl(float value) { SendValueToControl(Vec2(value, 0)); }
 
-    /// Whether a key that stands in for it is down, for a control that does more while it is held.
-    bool HeldByKey() const;
-
-    /// Releases and presses again whatever holds the control, a finger or a key, so that its actions fire anew.
-    /// Nothing is sent while it is disabled.
-    void PressAgain();
+    /// Makes the actions that it feeds repeat while they are held, by a finger or by a key; zero stops that.
+    void RepeatWhileHeld(float seconds);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -2,7 +2,6 @@
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/RectTransform.h"
-#include "engine/Core/Time.h"
 #include "engine/Reflection/Describe.h"
 #include "game/Actor/Player/Player.h"
 #include "game/Items/ArtifactData.h"
@@ -34,7 +33,6 @@ bool OnScreenAimButton::MayAim() const {
 
 void OnScreenAimButton::OnPointerDown(const PointerData& pointer) {
     if (_dragging) return;
-    OnPressed();
     _equipmentData = player->Value() ? FindEquipment() : nullptr;
     _dragging = MayAim();
     _forceRelease = false;
@@ -111,33 +109,13 @@ EquipmentData* OnScreenMeleeAttackButton::FindEquipment() const {
     return slotTarget == SlotIndex::DefaultWeapon ? player->Value()->GetWeapon() : nullptr;
 }
 
-void OnScreenMeleeAttackButton::OnPressed() {
-    _holding = true;
-    _lastTimeInvoke = Time::Now();
-}
-
-void OnScreenMeleeAttackButton::OnPointerUp(const PointerData& pointer) {
-    _holding = false;
-    OnScreenAimButton::OnPointerUp(pointer);
-}
-
-void OnScreenMeleeAttackButton::Release() {
-    _holding = false;
-    OnScreenAimButton::Release();
-}
-
-void OnScreenMeleeAttackButton::Update() {
-    const bool keyHolding = HeldByKey();
-    if (keyHolding && !_keyHolding) _lastTimeInvoke = Time::Now(); // its key went down since the last frame
-    _keyHolding = keyHolding;
-    if ((!_holding && !_keyHolding) || Time::Now() - _lastTimeInvoke < RepeatSeconds) return;
-    _lastTimeInvoke = Time::Now();
-    PressAgain();
+void OnScreenMeleeAttackButton::OnEnable() {
+    OnScreenAimButton::OnEnable();
+    RepeatWhileHeld(RepeatSeconds);
 }
 
 void OnScreenMeleeAttackButton::OnDisable() {
-    _holding = false; // the finger's lifting will not be heard
-    _keyHolding = false;
+    RepeatWhileHeld(0);
     OnScreenAimButton::OnDisable();
 }
 

@@ -36,7 +36,6 @@ protected:
     /// What the hero has in the slot. Only asked while there is a hero.
     virtual EquipmentData* FindEquipment() const = 0;
     virtual bool MayAim() const;
-    virtual void OnPressed() {}
 
     void OnEnable() override;
 
@@ -70,27 +69,17 @@ protected:
     bool MayAim() const override;
 };
 
-/// For the melee weapon: it presses again and again while it is held, by a finger or by the key that stands in for it.
+/// For the melee weapon: while it is switched on, its action presses again and again while held, by a finger or by
+/// the key that stands in for it.
 class OnScreenMeleeAttackButton : public OnScreenAimButton {
 public:
     static constexpr float RepeatSeconds = 0.15f;
 
-    OnScreenMeleeAttackButton() : OnScreenAimButton({.update = true}) {}
-
-    void OnPointerUp(const PointerData& pointer) override;
-    void Release() override;
-
 protected:
     EquipmentData* FindEquipment() const override;
-    void OnPressed() override;
 
-    void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
-
-private:
-    bool _holding = false;
-    bool _keyHolding = false;
-    float _lastTimeInvoke = 0;
 };
 
 } // namespace Quorvane2::inline Inputs

@@ -15,9 +15,8 @@ ENGINE_TYPE(KeyShortcut, Component) {
 void KeyShortcut::Tap() {
     constexpr int KeyboardPointer = -2; // no finger and no mouse has it
     const auto& rect = dynamic_cast<const RectTransform&>(GetTransform());
+    if (!ReachedByKeys(rect)) return;
     const Vec2 middle = rect.ScreenRect().Center();
-    const WidgetHit hit = HitTest(middle);
-    if (!hit.widget || !hit.interactable || !hit.widget->GetTransform().IsChildOf(rect)) return;
     for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
         Input::Pointer({KeyboardPointer, phase, middle});
 }

@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-/// On a button: an action taps it as a finger would. So it does nothing while the button is covered or not
-/// interactable, and of several buttons with one action, only those on top answer.
+/// On a button: an action taps it as a finger would. So it does nothing while the button is covered, not
+/// interactable or on a screen that keys do not reach, and of several buttons with one action, only those on top
+/// answer.
 class KeyShortcut : public Component {
 protected:
     void OnEnable() override { action->performed.Add(this, &KeyShortcut::Tap); }

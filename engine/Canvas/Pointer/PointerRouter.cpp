@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/RectTransform.h"
 #include "engine/Core/Log.h"
 
 namespace Engine {
@@ -43,11 +44,21 @@ WidgetHit HitTest(Vec2 screen) {
         return (!entry.state.clip || entry.state.clip->Contains(screen)) &&
                entry.widget->GetRectTransform().ContainsScreenPoint(screen);
     });
-    return front == entries.rend() ? WidgetHit{} : WidgetHit{front->widget, front->state.interactable};
+    return front == entries.rend() ? WidgetHit{}
+                                   : WidgetHit{front->widget, front->state.interactable, front->state.hearsKeys};
+}
+
+bool ReachedByKeys(const RectTransform& rect) {
+    const WidgetHit hit = HitTest(rect.ScreenRect().Center());
+    return hit.widget && hit.interactable && hit.hearsKeys && hit.widget->GetTransform().IsChildOf(rect);
 }
 
 PointerRouter::PointerRouter() {
     Input::SetInterfaceTest([](Vec2 screen) { return HitTest(screen).widget != nullptr; });
+    Input::SetKeyReachTest([](const Component& control) {
+        const auto* rect = dynamic_cast<const RectTransform*>(&control.GetTransform());
+        return !rect || ReachedByKeys(*rect); // one off the canvas is pressed by code alone
+    });
     Input::OnPointersRead().Add(nullptr, [this] { Route(); });
 }
 

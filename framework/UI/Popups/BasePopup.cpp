@@ -16,6 +16,7 @@ ENGINE_TYPE(BasePopup, BaseMono) {
     FIELD(interactableOnBeginShow);
     FIELD(depth);
     FIELD(openFeedback);
+    FIELD(keysReachBelow);
     METHOD(Close);
     METHOD(TestShowDismissCurrent);
     METHOD(TestShowPauseCurrent);

@@ -69,6 +69,9 @@ protected:
     bool interactableOnBeginShow = false;
     float depth = 0; ///< Its share of the stack's offsets along z.
     Ref<Feedback> openFeedback;
+    /// Keys act only on the popup on top; with this they also reach the one under it, as the controls of a run leave
+    /// the rest of its display reachable.
+    bool keysReachBelow = false;
 
     Ref<Canvas> canvas;
     Ref<CanvasGroup> canvasGroup;

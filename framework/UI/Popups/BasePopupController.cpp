@@ -153,10 +153,13 @@ void BasePopupController::Reorder() {
     for (const Ref<BasePopup>& popup : stack) popup->SetOrder(++order);
 
     float z = 0;
+    bool keysReach = true; // to the top, and on down while a popup lets them through
     for (auto popup = stack.rbegin(); popup != stack.rend(); ++popup) {
         z += (*popup)->Depth();
         Transform& transform = (*popup)->GetTransform();
         transform.SetLocalPosition({Vec2(transform.LocalPosition()), z});
+        (*popup)->canvasGroup->SetHearsKeys(keysReach);
+        keysReach = keysReach && (*popup)->keysReachBelow;
     }
 
     const bool frozen = std::ranges::any_of(stack, [](const Ref<BasePopup>& popup) { return popup->FreezeTime(); });

@@ -1,7 +1,18 @@
+#include "engine/Canvas/Pointer/KeyShortcut.h"
 #include "engine/Canvas/Pointer/PointerRouter.h"
 #include "engine/Canvas/Widgets/Button.h"
+#include "engine/Input/OnScreenControl.h"
+#include "engine/Reflection/Describe.h"
 #include "engine/Render/Camera.h"
 #include "tests/engine/Canvas/CanvasTest.h"
+
+namespace Engine {
+
+class PadControl : public OnScreenControl {};
+
+ENGINE_TYPE(PadControl, OnScreenControl) {}
+
+} // namespace Engine
 
 namespace Testing {
 namespace {
@@ -129,6 +140,56 @@ TEST_F(PointerTest, AControlCanBeLiftedOverABlocker) {
     EXPECT_EQ(HitAt(middle), "Blocker");
     The<Canvas>("Blocker").SetEnabled(false);
     EXPECT_EQ(HitAt(middle), "Target");
+}
+
+// A key stands in for a finger: on an on-screen control through its action, and on a button through a shortcut.
+// Where no finger could press them, neither does a key.
+TEST_F(PointerTest, AKeyReachesOnlyWhatAFingerCould) {
+    SceneObject& screen = Show(R"(
+    Screen: {RectTransform: Fill, CanvasGroup: {}, children: {
+      Pad: {RectTransform: {anchor: Left, size: 100}, Image: {}, PadControl: screen/attack},
+      Ok: {RectTransform: {anchor: Right, size: 100}, Image: {}, KeyShortcut: input/back}}},
+    Shade: {base: ui/kit/screen, with: {order: 999}, active: false, Image: {}})");
+    const InputAction& attack = Get<InputAction>("input/attack");
+    PressRecorder& ok = Record("Ok");
+    CanvasGroup& group = The<CanvasGroup>("Screen");
+    SceneObject& shade = screen.GetTransform().Find("Shade")->GetSceneObject();
+    struct Case {
+        const char* what;
+        std::function<void(bool)> cover;
+    };
+    for (const Case& each : {Case{"nothing", [](bool) {}}, Case{"a shade", [&](bool on) { shade.SetActive(on); }},
+                             Case{"a deaf group", [&](bool on) { group.SetHearsKeys(!on); }},
+                             Case{"a muted group", [&](bool on) { group.SetInteractable(!on); }}}) {
+        const bool covered = std::string_view(each.what) != "nothing";
+        each.cover(true);
+        Step();
+        for (const char* key : {"J", "Escape"}) Input::SetKey(key, true);
+        Step(2);
+        EXPECT_EQ(attack.IsPressed(), !covered) << each.what;
+        EXPECT_EQ(ok.Take(), covered ? "" : "down-2 up-2 click-2 ") << each.what;
+
+        each.cover(false);
+        Step();
+        EXPECT_EQ(attack.IsPressed(), !covered) << "a key held from under a cover waits to be pressed again";
+        for (const char* key : {"J", "Escape"}) Input::SetKey(key, false);
+        Step(2);
+        EXPECT_EQ(ok.Take(), "") << "a shortcut taps only as its key goes down";
+    }
+
+    Input::SetKey("J", true);
+    Step();
+    shade.SetActive(true);
+    Step();
+    EXPECT_FALSE(attack.IsPressed()) << "a cover lets go of the key that held it";
+    shade.SetActive(false);
+    Step();
+    EXPECT_FALSE(attack.IsPressed());
+    Input::SetKey("J", false);
+    Step();
+    Input::SetKey("J", true);
+    Step();
+    EXPECT_TRUE(attack.IsPressed());
 }
 
 TEST_F(PointerTest, AButtonKeepsItsAuthoredCallsAndMayDestroyItself) {

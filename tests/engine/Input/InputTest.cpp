@@ -10,8 +10,7 @@ namespace Engine {
 
 class ProbeControl : public OnScreenControl {
 public:
-    using OnScreenControl::HeldByKey;
-    using OnScreenControl::PressAgain;
+    using OnScreenControl::RepeatWhileHeld;
     using OnScreenControl::SendValueToControl;
 };
 
@@ -88,7 +87,7 @@ TEST_F(InputTest, ADisabledActionIsCanceledAndDeaf) {
     EXPECT_EQ(NextFrame(), "started performed ");
 }
 
-TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeys) {
+TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeysUntilPressedAgain) {
     auto& button = Spawn<ProbeControl>("button");
     button.SendValueToControl(1.0f);
     EXPECT_EQ(NextFrame(), "started performed ");
@@ -97,32 +96,38 @@ TEST_F(InputTest, HidingAControlReleasesItAndSilencesItsKeys) {
     Input::SetKey("J", true);
     EXPECT_EQ(NextFrame(), "");
     button.GetSceneObject().SetActive(true);
+    EXPECT_EQ(NextFrame(), "") << "a key that went down while it was hidden waits to be pressed again";
+    Input::SetKey("J", false);
+    Input::SetKey("J", true);
     EXPECT_EQ(NextFrame(), "started performed ");
 }
 
-TEST_F(InputTest, PressingAgainFiresAnewForWhateverHoldsTheControl) {
+TEST_F(InputTest, AHeldButtonRepeatsWhileItsControlAsksWhoeverHoldsIt) {
     auto& button = Spawn<ProbeControl>("button");
-    button.PressAgain();
-    EXPECT_EQ(NextFrame(), "") << "nothing holds it";
+    const auto pressesWhileHeld = [&](const std::function<void(bool)>& hold) {
+        hold(true);
+        StepSeconds(0.55);
+        hold(false);
+        StepSeconds(0.2);
+        const std::string heard = std::exchange(this->heard, {});
+        int presses = 0;
+        for (std::size_t at = heard.find("performed"); at != std::string::npos; at = heard.find("performed", at + 1)) {
+            ++presses;
+        }
+        EXPECT_TRUE(heard.ends_with("canceled ")) << heard;
+        return presses;
+    };
+    const auto byKey = [](bool down) { Input::SetKey("J", down); };
+    const auto byControl = [&](bool down) { button.SendValueToControl(down ? 1.0f : 0.0f); };
+    EXPECT_EQ(pressesWhileHeld(byKey), 1);
 
-    Input::SetKey("J", true);
-    EXPECT_EQ(NextFrame(), "started performed ");
-    EXPECT_TRUE(button.HeldByKey());
-    button.PressAgain();
-    Input::SetKey("J", false);
-    EXPECT_EQ(NextFrame(), "canceled started performed ") << "the key's lift waits for the next frame";
-    EXPECT_EQ(NextFrame(), "canceled ");
-    EXPECT_FALSE(button.HeldByKey());
+    button.RepeatWhileHeld(0.15f);
+    EXPECT_FLOAT_EQ(Attack().RepeatSeconds(), 0.15f);
+    EXPECT_EQ(pressesWhileHeld(byKey), 4) << "at 0, 0.15, 0.3 and 0.45 s";
+    EXPECT_EQ(pressesWhileHeld(byControl), 4);
 
-    Input::SetKey("J", true);
-    button.SendValueToControl(1.0f);
-    NextFrame();
-    button.PressAgain();
-    EXPECT_EQ(NextFrame(), "canceled started performed ") << "a finger and a key let go together";
-    Input::SetKey("J", false);
-    button.SendValueToControl(0.0f);
-    button.PressAgain();
-    EXPECT_EQ(NextFrame(), "canceled ") << "what was let go first is not pressed again";
+    button.RepeatWhileHeld(0);
+    EXPECT_EQ(pressesWhileHeld(byControl), 1);
 }
 
 TEST_F(InputTest, ATouchReachesItsActionInTheSameFrame) {

@@ -1,6 +1,7 @@
 #include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Scrolling/RecyclingList.h"
 #include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
 #include "engine/Input/InputAction.h"
 #include "engine/Render/Screen.h"
 #include "engine/Text/Format.h"
@@ -470,6 +471,15 @@ protected:
         for (const Transform* child : transform.Children()) AddBoxes(*child, boxes);
     }
 
+    /// From a new game to the lessons that follow the first kill.
+    void WinTheFirstFight() {
+        Boot();
+        WarpHeroTo("A");
+        ASSERT_TRUE(ReachStep("first_steps", 1));
+        ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
+        Slay(*LivingEnemies().front());
+    }
+
     void TapFirstGear() {
         const auto* row = Testing::FindWidget("Carried/List/View").GetComponent<RecyclingView>()->CellAt(0);
         finger.TapAt(RectTransform::Of(row->GetTransform().GetChild(0)).ScreenRect().Center());
@@ -560,11 +570,7 @@ TEST_F(LessonsTest, TheOpeningTeachesEachMoveThroughItsControlAndTheCampTeachesT
 // The heal lesson wounds the hero only as its shade rises: a potion drunk while the lesson was on its way used to
 // leave the lesson waiting out the potion's cooldown.
 TEST_F(LessonsTest, TheHealLessonWoundsTheHeroOnlyAsItPointsAtThePotion) {
-    Boot();
-    WarpHeroTo("A");
-    ASSERT_TRUE(ReachStep("first_steps", 1));
-    ASSERT_TRUE(StepUntil([&] { return !LivingEnemies().empty(); }, 5));
-    Slay(*LivingEnemies().front());
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstFight());
     for (const auto& [control, step] : {std::pair("Actions/Shoot", 3), {"Actions/Roll", 4}}) {
         ASSERT_TRUE(StepUntil([&] { return HintShown(control); }, 5)) << control;
         finger.Tap(control);
@@ -576,6 +582,46 @@ TEST_F(LessonsTest, TheHealLessonWoundsTheHeroOnlyAsItPointsAtThePotion) {
     EXPECT_EQ(Hero().Hp(), full) << "no wound while nothing points at the potion";
     ASSERT_TRUE(StepUntil([&] { return HintShown("Actions/Heal"); }, 3));
     EXPECT_LT(Hero().Hp(), full);
+}
+
+// Under a lesson's shade a key does only what a finger can: the key of the control that the lesson points at moves it
+// on, and every other key does nothing. A potion drunk by H under the bow's lesson used to leave the heal's lesson
+// waiting out its cooldown.
+TEST_F(LessonsTest, UnderALessonsShadeOnlyTheKeyOfWhatItPointsAtIsHeard) {
+    ASSERT_NO_FATAL_FAILURE(WinTheFirstFight());
+
+    std::string heard;
+    for (const char* name : {"attack", "attack_range", "roll", "heal", "move", "artifact1"}) {
+        Get<InputAction>(std::string("input/") + name).performed.Add(&Hero(), [&heard, name] { heard += name; });
+    }
+    const auto press = [&](const char* key) {
+        Input::SetKey(key, true);
+        Step(3);
+        Input::SetKey(key, false);
+        Step(3);
+    };
+    struct Case {
+        const char *control, *key, *action;
+        int next; ///< -1 for the last
+    };
+    for (const Case& each : {Case{"Actions/Shoot", "K", "attack_range", 3}, Case{"Actions/Roll", "Space", "roll", 4},
+                             Case{"Actions/Heal", "H", "heal", -1}}) {
+        ASSERT_TRUE(StepUntil([&] { return HintShown(each.control); }, 5)) << each.control;
+        Step(2);
+        for (const char* key : {"J", "K", "Space", "H", "W", "1"}) {
+            if (std::string_view(key) != each.key) press(key);
+        }
+        EXPECT_EQ(std::exchange(heard, {}), "") << each.control;
+        press(each.key);
+        EXPECT_EQ(std::exchange(heard, {}), each.action);
+        if (each.next < 0) {
+            EXPECT_TRUE(StepUntil([&] { return Lesson("first_steps").IsCompleted(); }, 1));
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return Lesson("first_steps").StepIndex() == each.next; }, 1)) << each.key;
+        }
+    }
+    press("J");
+    EXPECT_EQ(heard, "attack") << "the shade has gone";
 }
 
 // The bag may hold only gear for another hero: its page has no Equip button, so there is no equipping lesson, then or

@@ -1,4 +1,8 @@
 #include <set>
+
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputAction.h"
 #include "engine/Render/Screen.h"
 #include "engine/Text/Format.h"
 
@@ -6,6 +10,7 @@
 #include "game/UI/Results/EndGamePopup.h"
 #include "game/UI/Results/LosePopup.h"
 #include "game/UI/Results/VictoryPopup.h"
+#include "game/UI/Settings/SettingsPopup.h"
 #include "game/Utils/GameFormula.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
@@ -161,6 +166,51 @@ unique: {base: ui/end_game, EndGamePopup: {equipmentRandom: [{rankTarget: Unique
         EXPECT_TRUE(gearPowers.contains(item->Level() - 1)) << item->Level();
     }
     EXPECT_GT(artifacts, 0);
+}
+
+// While a result screen or the pause is on top, keys act on it and never on the fight behind: Enter and J press its
+// main button, and Esc backs out of the pause.
+TEST_F(ResultPopupsTest, KeysPressTheMainButtonOfTheScreenOnTopAndNeverTheFightBehind) {
+    std::string heard; // the fight's actions that keys reached
+    auto* owner = &Hero();
+    for (const char* name : {"attack", "attack_range", "roll", "heal", "move", "artifact1"}) {
+        Get<InputAction>(std::string("input/") + name).performed.Add(owner, [&heard, name] { heard += name; });
+    }
+    const auto press = [&](const char* key) {
+        Input::SetKey(key, true);
+        Step(2);
+        Input::SetKey(key, false);
+        StepSeconds(0.3);
+    };
+    const auto onTop = [](auto* popup) { return popup && popup->IsShowing(); };
+    const auto paused = [&] { return onTop(FindObjectOfType<PauseSettingsPopup>()); };
+    const auto fallen = [&] { return onTop(FindObjectOfType<LosePopup>()); };
+    const auto won = [&] { return onTop(FindObjectOfType<VictoryPopup>()) && CanTouch("Safe/Leave"); };
+    const auto rewarded = [&] { return onTop(FindObjectOfType<EndGamePopup>()); };
+    const auto home = [&] { return Scenes::Active().Name() == "missions/home"; };
+    struct Case {
+        std::function<void()> open;
+        std::function<bool()> shown;
+        const char* key;
+        std::function<bool()> answered;
+    };
+    const std::function<bool()> playing = [&] { return Time::Scale() == 1 && !paused(); };
+    const std::function<bool()> alive = [&] { return Hero().Alive(); };
+    for (const Case& each :
+         {Case{[&] { press("Escape"); }, paused, "Escape", playing},
+          Case{[&] { press("Escape"); }, paused, "Return", playing},
+          Case{[&] { press("Escape"); }, paused, "J", playing}, Case{[&] { Fall(); }, fallen, "Return", alive},
+          Case{[&] { Fall(); }, fallen, "J", alive}, Case{[&] { FinishTasks(); }, won, "J", rewarded},
+          Case{[] {}, rewarded, "Keypad Enter", home}}) {
+        each.open();
+        ASSERT_TRUE(StepUntil(each.shown, 10)) << each.key;
+        StepSeconds(0.5);
+        for (const char* key : {"K", "Space", "H", "W", "1"}) press(key);
+        EXPECT_TRUE(each.shown()) << each.key;
+        press(each.key);
+        EXPECT_TRUE(StepUntil(each.answered, 10)) << each.key;
+        EXPECT_EQ(std::exchange(heard, {}), "") << each.key << ": no key reached the fight behind";
+    }
 }
 
 } // namespace
