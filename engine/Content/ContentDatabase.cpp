@@ -110,13 +110,29 @@ std::string ContentDatabase::FullName(const ContentNode& node, std::string_view 
     std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
     if (FindEntry(sibling)) return sibling;
     if (FindEntry(name)) return std::string(name);
-    // Where the name is that of a file's entry, the file is where to add it.
     const std::size_t slash = name.rfind('/');
     const std::string_view holder = name.substr(0, slash == std::string_view::npos ? 0 : slash);
+    // A file that could not be read is named for that once; what refers into it would only repeat it.
+    if (IsLost(fmt::format("{}.yaml", name)) || (!holder.empty() && IsLost(fmt::format("{}.yaml", holder)))) {
+        ContentError lost(node.place, fmt::format("unknown reference '{}'", name));
+        lost.followsAnother = true;
+        throw lost;
+    }
+    // Where the name is that of a file's entry, the file is where to add it.
     const std::string where = !holder.empty() && HasEntriesIn(holder)
                                   ? fmt::format(": {}.yaml has no entry '{}'", holder, name.substr(slash + 1))
                                   : "";
     node.Fail(fmt::format("unknown reference '{}'{}", name, where));
+}
+
+bool ContentDatabase::IsLost(const std::string& file) const {
+    return std::ranges::any_of(Runtime::Settings().content,
+                               [&](const auto& source) { return source->LostFiles().contains(file); });
+}
+
+bool ContentDatabase::AnyFileLost() const {
+    return std::ranges::any_of(Runtime::Settings().content,
+                               [](const auto& source) { return !source->LostFiles().empty(); });
 }
 
 ContentNode::Ptr ContentDatabase::WorkedOut(const std::string& name, const ContentNode& referrer) {
@@ -197,9 +213,12 @@ void ContentDatabase::Fill(std::vector<Unfilled> unfilled) {
         for (const Unfilled& each : unfilled) {
             const TypeInfo& type = TypeOf(*each.object);
             usedTypes.insert(&type);
+            const Object* outer = std::exchange(filling, each.object.Get());
+            const auto restore = [&] { filling = outer; };
             Attempt(each.fields->place, [&] {
                 ContentReader(*this, each.place).ReadFields(*each.fields, type, dynamic_cast<void*>(each.object.Get()));
             });
+            restore();
         }
         filled.insert(filled.end(), unfilled.begin(), unfilled.end());
     }
@@ -214,7 +233,8 @@ void ContentDatabase::FinishLoading() {
     workedOut.clear();
     for (const Unfilled& each : std::exchange(filled, {})) {
         Attempt(each.fields->place, [&] { each.object->OnAssetLoaded(); });
-        if (!checking) continue;
+        // What lacks a part that a lost file held would only be named for lacking it.
+        if (!checking || incomplete.contains(each.object.Get())) continue;
         builtFrom.try_emplace(each.object.Get(), each);
         CheckLater(each.fields->place, [this, each] {
             Validation validation(*this, *each.fields);
@@ -227,7 +247,8 @@ void ContentDatabase::Attempt(ContentPlace place, const std::function<void()>& s
     try {
         step();
     } catch (const ContentError& mistake) {
-        Report(mistake.place, mistake.what());
+        if (!mistake.followsAnother) return Report(mistake.place, mistake.what());
+        if (filling && checking) incomplete.insert(filling);
     } catch (const std::exception& failure) {
         Report(place, failure.what());
     }
@@ -388,8 +409,8 @@ void ContentDatabase::Include(std::string_view kind, const std::string& name, Co
 void ContentDatabase::ReportUnlisted() {
     const auto kindLists = std::exchange(lists, {});
     const auto names = std::exchange(included, {});
-    // A part of the content may leave out the lists that name what it holds.
-    if (!checkingAll) return joiners.clear();
+    // A part of the content may leave out the lists that name what it holds, and so may a file that was lost.
+    if (!checkingAll || AnyFileLost()) return joiners.clear();
     for (const auto& [kind, each] : std::exchange(joiners, {})) {
         const auto found = kindLists.find(kind);
         const bool onlyOne = found != kindLists.end() && found->second.size() == 1;
@@ -428,6 +449,7 @@ std::vector<std::string> ContentDatabase::Check(const std::vector<std::string>& 
     ReportUnaligned();
     ReportUnlisted();
     builtFrom.clear();
+    incomplete.clear();
     checking = false;
 
     std::vector<std::string> mistakes = whole ? Types::Faults() : std::vector<std::string>();

@@ -85,6 +85,10 @@ public:
     /// Of every entry asked for so far, loaded or not.
     std::vector<std::string> LoadedNames() const;
 
+    /// Whether that file, by its path in the content, could not be read at all.
+    bool IsLost(const std::string& file) const;
+    bool AnyFileLost() const;
+
     /// Whether some content file of that path, without ".yaml", holds named entries.
     bool HasEntriesIn(std::string_view file) const;
     bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
@@ -113,6 +117,8 @@ private:
     int inPlaceCount = 0;
     std::vector<Unfilled> postponed;
     std::vector<Unfilled> filled;
+    const Object* filling = nullptr;    ///< Whose fields are being read.
+    std::set<const Object*> incomplete; ///< What referred into a file that could not be read.
 
     bool sourcesReported = false;
     std::set<std::tuple<std::string, int, std::string>> reported;
