@@ -1,7 +1,6 @@
 #include "engine/Content/ContentDatabase.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <ranges>
 
 #include "engine/Content/ContentReader.h"
@@ -309,51 +308,43 @@ void ContentDatabase::Share(std::string_view kind, const std::string& group, con
     if (!checking) return;
     SharedKind& names = shared[std::string(kind)];
     names.groups.insert(group);
-    if (place.file) names.files[group].insert(*place.file);
     Holders& holders = names.names.try_emplace(name, Holders{{}, place}).first->second;
     holders.groups.insert(group);
 }
 
 namespace {
 
-/// The file of `group` that has the same name as `file`, as each language's folder has its own "items.yaml".
-std::string CounterpartOf(const std::string* file, const std::set<std::string>& groupFiles) {
+/// The path of `file` below the folder of its group, as "items.yaml" is below "terms/english"; empty for a file in
+/// none.
+std::string PathBelowFolder(const std::string* file, const std::map<std::string, std::string>& folders) {
     if (!file) return "";
-    const std::string_view name = std::string_view(*file).substr(file->rfind('/') + 1);
-    const auto same = std::ranges::find_if(groupFiles, [&](const std::string& each) {
-        return each != *file && std::string_view(each).substr(each.rfind('/') + 1) == name;
-    });
-    return same == groupFiles.end() ? "" : *same;
-}
-
-/// Whether a file of the same name in a folder beside that of `file` could not be read, as one language's
-/// "items.yaml" may be lost to a mistake of its syntax while the other's is read.
-bool CounterpartLost(const std::string* file) {
-    if (!file) return false;
-    const std::filesystem::path path(*file);
-    for (const auto& source : Runtime::Settings().content) {
-        for (const std::string& lost : source->LostFiles()) {
-            const std::filesystem::path other(lost);
-            if (lost != *file && other.filename() == path.filename() &&
-                other.parent_path().parent_path() == path.parent_path().parent_path())
-                return true;
-        }
+    for (const auto& [group, folder] : folders) {
+        if (file->starts_with(folder + "/")) return file->substr(folder.size() + 1);
     }
-    return false;
+    return "";
 }
 
 } // namespace
 
+void ContentDatabase::ShareIn(std::string_view kind, const std::string& group, const std::string& folder) {
+    if (checking) sharedFolders[std::string(kind)][group] = folder;
+}
+
 void ContentDatabase::ReportUnshared() {
+    const auto allFolders = std::exchange(sharedFolders, {});
     for (const auto& [kind, names] : std::exchange(shared, {})) {
+        const auto found = allFolders.find(kind);
+        const std::map<std::string, std::string> folders =
+            found == allFolders.end() ? std::map<std::string, std::string>() : found->second;
         for (const auto& [name, holders] : names.names) {
-            // The file that lacks it is already named for its syntax, and lacks everything else as well.
-            if (CounterpartLost(holders.place.file)) continue;
+            const std::string below = PathBelowFolder(holders.place.file, folders);
             for (const std::string& group : names.groups) {
                 if (holders.groups.contains(group)) continue;
-                const auto files = names.files.find(group);
+                const auto folder = folders.find(group);
                 const std::string counterpart =
-                    files == names.files.end() ? "" : CounterpartOf(holders.place.file, files->second);
+                    below.empty() || folder == folders.end() ? "" : fmt::format("{}/{}", folder->second, below);
+                // The file that lacks it is already named for its syntax, and lacks everything else as well.
+                if (!counterpart.empty() && IsLost(counterpart)) continue;
                 const std::string where = counterpart.empty() ? "" : ": add it to " + counterpart;
                 Report(holders.place, fmt::format("the {} '{}' is missing from {}{}", kind, name, group, where));
             }

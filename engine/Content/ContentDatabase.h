@@ -64,6 +64,7 @@ public:
     void Declare(std::string_view kind, const std::string& name);
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
     void Share(std::string_view kind, const std::string& group, const std::string& name, ContentPlace place);
+    void ShareIn(std::string_view kind, const std::string& group, const std::string& folder);
     void Join(std::string_view kind, const std::string& name, ContentPlace place, const JoinRemedy& remedy);
     /// `list` is where the list is.
     void Include(std::string_view kind, const std::string& name, ContentPlace list);
@@ -139,9 +140,9 @@ private:
     struct SharedKind {
         std::set<std::string> groups;
         std::map<std::string, Holders> names;
-        std::map<std::string, std::set<std::string>> files; ///< That each group's names are in.
     };
     std::map<std::string, SharedKind> shared;
+    std::map<std::string, std::map<std::string, std::string>> sharedFolders; ///< By kind, the folder of each group.
     std::map<std::string, std::vector<AlignedList>> aligned;
 
     struct Joiner {

@@ -17,6 +17,7 @@ ENGINE_TYPE(TermTable, Asset) {
 ENGINE_TYPE(LanguageSource, Asset) {
     FIELD(folder);
     FIELD(fallbackLanguage);
+    FIELD(languageFolders);
 }
 
 void TermTable::Validate(Validation& check) const {
@@ -27,6 +28,10 @@ void TermTable::Validate(Validation& check) const {
         // The player would see nothing where the text belongs, as if the term were missing.
         if (text.empty()) check.Fail("terms/" + term, fmt::format("the {} text of '{}' is empty", language, term));
     }
+}
+
+void LanguageSource::Validate(Validation& check) const {
+    for (const auto& [language, languageFolder] : languageFolders) check.ShareIn("term", language, languageFolder);
 }
 
 namespace {
