@@ -46,7 +46,7 @@ std::string Reworded(const yaml_parser_t& parser, const std::string& text) {
         return fmt::format("a key without its ':' at line {}, or a text that runs on from line {} unquoted", line,
                            opened);
     if (problem.starts_with("did not find expected ',' or")) {
-        const char closing = problem.back() == '}' ? '}' : ']';
+        const char closing = problem.find("'}'") != std::string::npos ? '}' : ']';
         return fmt::format(
             "the '{}' opened at line {} is not closed with '{}' before line {}, or lacks a ',' "
             "between two items",
