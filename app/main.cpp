@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
@@ -40,12 +41,16 @@ void Play(const Options& options) {
     const auto contentFolder = options.contentFolder.empty() ? Device::FindContentFolder() : options.contentFolder;
     if (contentFolder.empty()) throw std::runtime_error("The game's content was not found; name it with --content.");
 
+    const RuntimeSettings settings{
+        .content = {ContentSource::FromFolder(contentFolder)},
+        .dataFolder = options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder,
+        .backendFolder = options.backendFolder,
+        .offline = options.offline,
+        .headless = false};
+    LogContentMistakes(settings);
+
     Window window(options.window);
-    const Runtime runtime({.content = {ContentSource::FromFolder(contentFolder)},
-                           .dataFolder = options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder,
-                           .backendFolder = options.backendFolder,
-                           .offline = options.offline,
-                           .headless = false});
+    const Runtime runtime(settings);
     const AudioDevice loudspeakers;
     window.Attach();
     Scenes::Load(Content::Get<SceneAsset>("scenes/first"));

@@ -1,7 +1,6 @@
 #include "engine/Content/ContentDatabase.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <ranges>
 
 #include "engine/Content/ContentReader.h"
@@ -110,13 +109,29 @@ std::string ContentDatabase::FullName(const ContentNode& node, std::string_view 
     std::string sibling = name == "template" ? file : fmt::format("{}/{}", file, name);
     if (FindEntry(sibling)) return sibling;
     if (FindEntry(name)) return std::string(name);
-    // Where the name is that of a file's entry, the file is where to add it.
     const std::size_t slash = name.rfind('/');
     const std::string_view holder = name.substr(0, slash == std::string_view::npos ? 0 : slash);
+    // A file that could not be read is named for that once; what refers into it would only repeat it.
+    if (IsLost(fmt::format("{}.yaml", name)) || (!holder.empty() && IsLost(fmt::format("{}.yaml", holder)))) {
+        ContentError lost(node.place, fmt::format("unknown reference '{}'", name));
+        lost.followsAnother = true;
+        throw lost;
+    }
+    // Where the name is that of a file's entry, the file is where to add it.
     const std::string where = !holder.empty() && HasEntriesIn(holder)
                                   ? fmt::format(": {}.yaml has no entry '{}'", holder, name.substr(slash + 1))
                                   : "";
     node.Fail(fmt::format("unknown reference '{}'{}", name, where));
+}
+
+bool ContentDatabase::IsLost(const std::string& file) const {
+    return std::ranges::any_of(Runtime::Settings().content,
+                               [&](const auto& source) { return source->LostFiles().contains(file); });
+}
+
+bool ContentDatabase::AnyFileLost() const {
+    return std::ranges::any_of(Runtime::Settings().content,
+                               [](const auto& source) { return !source->LostFiles().empty(); });
 }
 
 ContentNode::Ptr ContentDatabase::WorkedOut(const std::string& name, const ContentNode& referrer) {
@@ -197,9 +212,12 @@ void ContentDatabase::Fill(std::vector<Unfilled> unfilled) {
         for (const Unfilled& each : unfilled) {
             const TypeInfo& type = TypeOf(*each.object);
             usedTypes.insert(&type);
+            const Object* outer = std::exchange(filling, each.object.Get());
+            const auto restore = [&] { filling = outer; };
             Attempt(each.fields->place, [&] {
                 ContentReader(*this, each.place).ReadFields(*each.fields, type, dynamic_cast<void*>(each.object.Get()));
             });
+            restore();
         }
         filled.insert(filled.end(), unfilled.begin(), unfilled.end());
     }
@@ -214,7 +232,8 @@ void ContentDatabase::FinishLoading() {
     workedOut.clear();
     for (const Unfilled& each : std::exchange(filled, {})) {
         Attempt(each.fields->place, [&] { each.object->OnAssetLoaded(); });
-        if (!checking) continue;
+        // What lacks a part that a lost file held would only be named for lacking it.
+        if (!checking || incomplete.contains(each.object.Get())) continue;
         builtFrom.try_emplace(each.object.Get(), each);
         CheckLater(each.fields->place, [this, each] {
             Validation validation(*this, *each.fields);
@@ -227,7 +246,8 @@ void ContentDatabase::Attempt(ContentPlace place, const std::function<void()>& s
     try {
         step();
     } catch (const ContentError& mistake) {
-        Report(mistake.place, mistake.what());
+        if (!mistake.followsAnother) return Report(mistake.place, mistake.what());
+        if (filling && checking) incomplete.insert(filling);
     } catch (const std::exception& failure) {
         Report(place, failure.what());
     }
@@ -288,51 +308,43 @@ void ContentDatabase::Share(std::string_view kind, const std::string& group, con
     if (!checking) return;
     SharedKind& names = shared[std::string(kind)];
     names.groups.insert(group);
-    if (place.file) names.files[group].insert(*place.file);
     Holders& holders = names.names.try_emplace(name, Holders{{}, place}).first->second;
     holders.groups.insert(group);
 }
 
 namespace {
 
-/// The file of `group` that has the same name as `file`, as each language's folder has its own "items.yaml".
-std::string CounterpartOf(const std::string* file, const std::set<std::string>& groupFiles) {
+/// The path of `file` below the folder of its group, as "items.yaml" is below "terms/english"; empty for a file in
+/// none.
+std::string PathBelowFolder(const std::string* file, const std::map<std::string, std::string>& folders) {
     if (!file) return "";
-    const std::string_view name = std::string_view(*file).substr(file->rfind('/') + 1);
-    const auto same = std::ranges::find_if(groupFiles, [&](const std::string& each) {
-        return each != *file && std::string_view(each).substr(each.rfind('/') + 1) == name;
-    });
-    return same == groupFiles.end() ? "" : *same;
-}
-
-/// Whether a file of the same name in a folder beside that of `file` could not be read, as one language's
-/// "items.yaml" may be lost to a mistake of its syntax while the other's is read.
-bool CounterpartLost(const std::string* file) {
-    if (!file) return false;
-    const std::filesystem::path path(*file);
-    for (const auto& source : Runtime::Settings().content) {
-        for (const std::string& lost : source->LostFiles()) {
-            const std::filesystem::path other(lost);
-            if (lost != *file && other.filename() == path.filename() &&
-                other.parent_path().parent_path() == path.parent_path().parent_path())
-                return true;
-        }
+    for (const auto& [group, folder] : folders) {
+        if (file->starts_with(folder + "/")) return file->substr(folder.size() + 1);
     }
-    return false;
+    return "";
 }
 
 } // namespace
 
+void ContentDatabase::ShareIn(std::string_view kind, const std::string& group, const std::string& folder) {
+    if (checking) sharedFolders[std::string(kind)][group] = folder;
+}
+
 void ContentDatabase::ReportUnshared() {
+    const auto allFolders = std::exchange(sharedFolders, {});
     for (const auto& [kind, names] : std::exchange(shared, {})) {
+        const auto found = allFolders.find(kind);
+        const std::map<std::string, std::string> folders =
+            found == allFolders.end() ? std::map<std::string, std::string>() : found->second;
         for (const auto& [name, holders] : names.names) {
-            // The file that lacks it is already named for its syntax, and lacks everything else as well.
-            if (CounterpartLost(holders.place.file)) continue;
+            const std::string below = PathBelowFolder(holders.place.file, folders);
             for (const std::string& group : names.groups) {
                 if (holders.groups.contains(group)) continue;
-                const auto files = names.files.find(group);
+                const auto folder = folders.find(group);
                 const std::string counterpart =
-                    files == names.files.end() ? "" : CounterpartOf(holders.place.file, files->second);
+                    below.empty() || folder == folders.end() ? "" : fmt::format("{}/{}", folder->second, below);
+                // The file that lacks it is already named for its syntax, and lacks everything else as well.
+                if (!counterpart.empty() && IsLost(counterpart)) continue;
                 const std::string where = counterpart.empty() ? "" : ": add it to " + counterpart;
                 Report(holders.place, fmt::format("the {} '{}' is missing from {}{}", kind, name, group, where));
             }
@@ -388,8 +400,8 @@ void ContentDatabase::Include(std::string_view kind, const std::string& name, Co
 void ContentDatabase::ReportUnlisted() {
     const auto kindLists = std::exchange(lists, {});
     const auto names = std::exchange(included, {});
-    // A part of the content may leave out the lists that name what it holds.
-    if (!checkingAll) return joiners.clear();
+    // A part of the content may leave out the lists that name what it holds, and so may a file that was lost.
+    if (!checkingAll || AnyFileLost()) return joiners.clear();
     for (const auto& [kind, each] : std::exchange(joiners, {})) {
         const auto found = kindLists.find(kind);
         const bool onlyOne = found != kindLists.end() && found->second.size() == 1;
@@ -428,6 +440,7 @@ std::vector<std::string> ContentDatabase::Check(const std::vector<std::string>& 
     ReportUnaligned();
     ReportUnlisted();
     builtFrom.clear();
+    incomplete.clear();
     checking = false;
 
     std::vector<std::string> mistakes = whole ? Types::Faults() : std::vector<std::string>();

@@ -64,6 +64,7 @@ public:
     void Declare(std::string_view kind, const std::string& name);
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
     void Share(std::string_view kind, const std::string& group, const std::string& name, ContentPlace place);
+    void ShareIn(std::string_view kind, const std::string& group, const std::string& folder);
     void Join(std::string_view kind, const std::string& name, ContentPlace place, const JoinRemedy& remedy);
     /// `list` is where the list is.
     void Include(std::string_view kind, const std::string& name, ContentPlace list);
@@ -84,6 +85,10 @@ public:
     std::vector<std::string> Check(const std::vector<std::string>& names, bool whole);
     /// Of every entry asked for so far, loaded or not.
     std::vector<std::string> LoadedNames() const;
+
+    /// Whether that file, by its path in the content, could not be read at all.
+    bool IsLost(const std::string& file) const;
+    bool AnyFileLost() const;
 
     /// Whether some content file of that path, without ".yaml", holds named entries.
     bool HasEntriesIn(std::string_view file) const;
@@ -113,6 +118,8 @@ private:
     int inPlaceCount = 0;
     std::vector<Unfilled> postponed;
     std::vector<Unfilled> filled;
+    const Object* filling = nullptr;    ///< Whose fields are being read.
+    std::set<const Object*> incomplete; ///< What referred into a file that could not be read.
 
     bool sourcesReported = false;
     std::set<std::tuple<std::string, int, std::string>> reported;
@@ -133,9 +140,9 @@ private:
     struct SharedKind {
         std::set<std::string> groups;
         std::map<std::string, Holders> names;
-        std::map<std::string, std::set<std::string>> files; ///< That each group's names are in.
     };
     std::map<std::string, SharedKind> shared;
+    std::map<std::string, std::map<std::string, std::string>> sharedFolders; ///< By kind, the folder of each group.
     std::map<std::string, std::vector<AlignedList>> aligned;
 
     struct Joiner {

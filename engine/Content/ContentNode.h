@@ -28,6 +28,8 @@ public:
     ContentError(ContentPlace where, const std::string& message) : runtime_error(message), place(where) {}
 
     ContentPlace place;
+    /// It only follows from a mistake that is named already, such as a file that could not be read, so it is not told.
+    bool followsAnother = false;
 };
 
 /// One value of a content file, with the line it came from. Nodes never change, so entries share what they inherit.

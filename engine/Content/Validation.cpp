@@ -119,4 +119,8 @@ void Validation::Share(std::string_view kind, const std::string& group, const st
     database.Share(kind, group, name, PlaceOf(field));
 }
 
+void Validation::ShareIn(std::string_view kind, const std::string& group, const std::string& folder) {
+    database.ShareIn(kind, group, folder);
+}
+
 } // namespace Engine

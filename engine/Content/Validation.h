@@ -42,6 +42,10 @@ public:
     /// Every `group` of this `kind` must hold the same names, as every language holds the same terms.
     void Share(std::string_view kind, const std::string& group, const std::string& name, std::string_view field);
 
+    /// The names that `group` shares are in files below `folder`, each of the same path as its counterparts below the
+    /// folders of the other groups: what one lacks is to be added to the file of that path in its own folder.
+    void ShareIn(std::string_view kind, const std::string& group, const std::string& folder);
+
     /// Every list of this `kind` must hold, item by item, the `names` of the one that `leads`, as every list by
     /// mission must follow the list of missions.
     void Align(std::string_view kind, const std::string& group, const std::vector<std::string>& names,

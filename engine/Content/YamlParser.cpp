@@ -2,6 +2,8 @@
 
 #include <yaml.h>
 
+#include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -10,10 +12,65 @@ namespace Engine {
 
 namespace {
 
+/// What the parser stopped at, in a designer's words: where the mistake is and how YAML wants it written.
+std::string Reworded(const yaml_parser_t& parser, const std::string& text) {
+    const std::string problem = parser.problem ? parser.problem : "";
+    const std::string context = parser.context ? parser.context : "";
+    const std::size_t at = parser.problem_mark.index;
+    const char found = at < text.size() ? text[at] : '\0';
+    const int line = static_cast<int>(parser.problem_mark.line) + 1;
+    const int opened = static_cast<int>(parser.context_mark.line) + 1;
+    // A tab is found where the parser looks for the next token, or it breaks the indentation it measures.
+    const std::size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t indentStart = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
+    const std::string_view indent = std::string_view(text).substr(indentStart, std::min(at, text.size()) - indentStart);
+    if (problem.find("tab") != std::string::npos ||
+        (found == '\t' && indent.find_first_not_of(" \t") == std::string::npos))
+        return fmt::format("a tab in the indentation at line {}: YAML indents with spaces", line);
+    if (problem == "found character that cannot start any token") {
+        if (found == '\t') return fmt::format("a tab at line {}: YAML separates with spaces", line);
+        return fmt::format("'{}' cannot begin a value at line {}: put the text in quotes", found, line);
+    }
+    if (problem == "mapping values are not allowed in this context")
+        return fmt::format("a ': ' within a text at line {}: put the text in quotes, or give the key a line of its own",
+                           line);
+    if (problem == "did not find expected key" || problem == "did not find expected '-' indicator")
+        return fmt::format(
+            "line {} is indented unlike the lines above it, from line {}: line up the keys of one map, "
+            "and the '- ' items of one list",
+            line, opened);
+    if (problem == "block sequence entries are not allowed in this context")
+        return fmt::format("a '- ' item at line {} where a value is wanted: give it a line of its own below its key",
+                           line);
+    if (problem == "could not find expected ':'")
+        return fmt::format("a key without its ':' at line {}, or a text that runs on from line {} unquoted", line,
+                           opened);
+    if (problem.starts_with("did not find expected ',' or")) {
+        const char closing = problem.find("'}'") != std::string::npos ? '}' : ']';
+        return fmt::format(
+            "the '{}' opened at line {} is not closed with '{}' before line {}, or lacks a ',' "
+            "between two items",
+            closing == '}' ? '{' : '[', opened, closing, line);
+    }
+    if (problem == "found unexpected end of stream" && context.find("quoted") != std::string::npos)
+        return fmt::format("the quote opened at line {} is never closed", opened);
+    if (problem.find("unknown escape") != std::string::npos)
+        return fmt::format(
+            "an unknown escape in the text in double quotes at line {}: write a backslash as '\\\\', "
+            "or use single quotes",
+            line);
+    if (problem.find("UTF-8") != std::string::npos || problem.find("control characters") != std::string::npos)
+        return fmt::format("line {} holds bytes that are not text: save the file as UTF-8", line);
+    if (problem == "found undefined tag handle" || problem == "did not find expected tag URI")
+        return fmt::format("'!' cannot begin a value at line {}: put the text in quotes", line);
+    if (problem.empty()) return "this is not YAML";
+    return fmt::format("this is not YAML at line {}: {}", line, problem);
+}
+
 class YamlParser {
 public:
     YamlParser(const std::string& text, const std::string& file, std::vector<ContentError>& mistakes)
-        : file(file), mistakes(mistakes) {
+        : text(text), file(file), mistakes(mistakes) {
         yaml_parser_initialize(&parser);
         yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
     }
@@ -39,8 +96,7 @@ private:
     yaml_event_type_t Next() {
         yaml_event_delete(&event);
         if (!yaml_parser_parse(&parser, &event)) {
-            throw ContentError({&file, static_cast<int>(parser.problem_mark.line) + 1},
-                               parser.problem ? parser.problem : "not YAML");
+            throw ContentError({&file, static_cast<int>(parser.problem_mark.line) + 1}, Reworded(parser, text));
         }
         return event.type;
     }
@@ -98,6 +154,7 @@ private:
         }
     }
 
+    const std::string& text;
     const std::string& file;
     std::vector<ContentError>& mistakes;
     yaml_parser_t parser{};

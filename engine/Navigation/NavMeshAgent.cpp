@@ -10,9 +10,9 @@ namespace Engine {
 ENGINE_ENUM(ObstacleAvoidance, None, LowQuality);
 
 ENGINE_TYPE(NavMeshAgent, Component) {
-    FIELD(speed);
+    FIELD(speed).AtLeast(0);
     FIELD(acceleration);
-    FIELD(angularSpeed);
+    FIELD(angularSpeed).AtLeast(0);
     FIELD(updateRotation);
     FIELD(stoppingDistance);
     FIELD(radius);

@@ -46,7 +46,7 @@ void BoundCalls::Read(ContentReader& reader, const ContentNode& node, const Valu
         try {
             calls.push_back(ReadCall(reader, *item, payload));
         } catch (const ContentError& mistake) {
-            reader.Report(mistake.place, mistake.what());
+            if (!mistake.followsAnother) reader.Report(mistake.place, mistake.what());
         }
     }
 }

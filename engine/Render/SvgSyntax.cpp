@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -43,6 +46,243 @@ bool IsEntity(std::string_view name) {
         return hex ? std::isxdigit(static_cast<unsigned char>(each)) != 0
                    : std::isdigit(static_cast<unsigned char>(each));
     });
+}
+
+/// The colour keywords of SVG, in order, so that a name is found by halving.
+constexpr std::array ColorNames{"aliceblue",
+                                "antiquewhite",
+                                "aqua",
+                                "aquamarine",
+                                "azure",
+                                "beige",
+                                "bisque",
+                                "black",
+                                "blanchedalmond",
+                                "blue",
+                                "blueviolet",
+                                "brown",
+                                "burlywood",
+                                "cadetblue",
+                                "chartreuse",
+                                "chocolate",
+                                "coral",
+                                "cornflowerblue",
+                                "cornsilk",
+                                "crimson",
+                                "cyan",
+                                "darkblue",
+                                "darkcyan",
+                                "darkgoldenrod",
+                                "darkgray",
+                                "darkgreen",
+                                "darkgrey",
+                                "darkkhaki",
+                                "darkmagenta",
+                                "darkolivegreen",
+                                "darkorange",
+                                "darkorchid",
+                                "darkred",
+                                "darksalmon",
+                                "darkseagreen",
+                                "darkslateblue",
+                                "darkslategray",
+                                "darkslategrey",
+                                "darkturquoise",
+                                "darkviolet",
+                                "deeppink",
+                                "deepskyblue",
+                                "dimgray",
+                                "dimgrey",
+                                "dodgerblue",
+                                "firebrick",
+                                "floralwhite",
+                                "forestgreen",
+                                "fuchsia",
+                                "gainsboro",
+                                "ghostwhite",
+                                "gold",
+                                "goldenrod",
+                                "gray",
+                                "green",
+                                "greenyellow",
+                                "grey",
+                                "honeydew",
+                                "hotpink",
+                                "indianred",
+                                "indigo",
+                                "ivory",
+                                "khaki",
+                                "lavender",
+                                "lavenderblush",
+                                "lawngreen",
+                                "lemonchiffon",
+                                "lightblue",
+                                "lightcoral",
+                                "lightcyan",
+                                "lightgoldenrodyellow",
+                                "lightgray",
+                                "lightgreen",
+                                "lightgrey",
+                                "lightpink",
+                                "lightsalmon",
+                                "lightseagreen",
+                                "lightskyblue",
+                                "lightslategray",
+                                "lightslategrey",
+                                "lightsteelblue",
+                                "lightyellow",
+                                "lime",
+                                "limegreen",
+                                "linen",
+                                "magenta",
+                                "maroon",
+                                "mediumaquamarine",
+                                "mediumblue",
+                                "mediumorchid",
+                                "mediumpurple",
+                                "mediumseagreen",
+                                "mediumslateblue",
+                                "mediumspringgreen",
+                                "mediumturquoise",
+                                "mediumvioletred",
+                                "midnightblue",
+                                "mintcream",
+                                "mistyrose",
+                                "moccasin",
+                                "navajowhite",
+                                "navy",
+                                "oldlace",
+                                "olive",
+                                "olivedrab",
+                                "orange",
+                                "orangered",
+                                "orchid",
+                                "palegoldenrod",
+                                "palegreen",
+                                "paleturquoise",
+                                "palevioletred",
+                                "papayawhip",
+                                "peachpuff",
+                                "peru",
+                                "pink",
+                                "plum",
+                                "powderblue",
+                                "purple",
+                                "red",
+                                "rosybrown",
+                                "royalblue",
+                                "saddlebrown",
+                                "salmon",
+                                "sandybrown",
+                                "seagreen",
+                                "seashell",
+                                "sienna",
+                                "silver",
+                                "skyblue",
+                                "slateblue",
+                                "slategray",
+                                "slategrey",
+                                "snow",
+                                "springgreen",
+                                "steelblue",
+                                "tan",
+                                "teal",
+                                "thistle",
+                                "tomato",
+                                "turquoise",
+                                "violet",
+                                "wheat",
+                                "white",
+                                "whitesmoke",
+                                "yellow",
+                                "yellowgreen"};
+
+/// The attributes that take a colour, or a paint that may be one.
+constexpr std::array ColorAttributes{"color", "fill", "flood-color", "lighting-color", "stop-color", "stroke"};
+
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char each) { return static_cast<char>(std::tolower(each)); });
+    return lower;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+/// The numbers of a list such as a viewBox's, split by spaces or commas; none when one of them is not a number.
+std::optional<std::vector<double>> Numbers(std::string_view text) {
+    std::string list(text);
+    std::ranges::replace(list, ',', ' ');
+    std::vector<double> numbers;
+    const char* at = list.c_str();
+    while (true) {
+        while (IsSpace(*at)) ++at;
+        if (*at == '\0') return numbers;
+        char* end = nullptr;
+        numbers.push_back(std::strtod(at, &end));
+        if (end == at || !std::isfinite(numbers.back())) return std::nullopt;
+        at = end;
+    }
+}
+
+/// A number, or a percentage, as `rgb(...)` takes three of.
+bool IsColorChannel(std::string_view text) {
+    text = Trimmed(text);
+    if (text.ends_with('%')) text.remove_suffix(1);
+    const std::optional<std::vector<double>> number = Numbers(text);
+    return !text.empty() && text.find(' ') == std::string_view::npos && number && number->size() == 1;
+}
+
+bool IsColor(std::string_view written) {
+    const std::string value = Lowered(Trimmed(written));
+    if (value == "none" || value == "currentcolor" || value == "inherit" || value == "transparent") return true;
+    if (value.starts_with("url(")) return value.find(')') != std::string::npos;
+    if (value.starts_with('#')) {
+        const std::string_view digits = std::string_view(value).substr(1);
+        return (digits.size() == 3 || digits.size() == 6) &&
+               std::ranges::all_of(digits, [](char each) { return std::isxdigit(static_cast<unsigned char>(each)); });
+    }
+    if (value.starts_with("rgb(") && value.ends_with(')')) {
+        const std::string_view channels = std::string_view(value).substr(4, value.size() - 5);
+        const std::size_t first = channels.find(',');
+        const std::size_t second = first == std::string_view::npos ? first : channels.find(',', first + 1);
+        if (second == std::string_view::npos || channels.find(',', second + 1) != std::string_view::npos) return false;
+        return IsColorChannel(channels.substr(0, first)) &&
+               IsColorChannel(channels.substr(first + 1, second - first - 1)) &&
+               IsColorChannel(channels.substr(second + 1));
+    }
+    return std::ranges::binary_search(ColorNames, value, std::less<std::string_view>());
+}
+
+/// What is wrong with the value of an attribute that the painter would misread, without a word, or nothing.
+std::optional<std::string> ValueMistake(std::string_view element, std::string_view attribute, std::string_view value) {
+    if (std::ranges::find(ColorAttributes, attribute) != ColorAttributes.end() && !IsColor(value)) {
+        return fmt::format(
+            "'{}' of <{}> is '{}', which is no colour that SVG knows: write #rgb, #rrggbb, "
+            "rgb(r, g, b), a colour's name such as 'white', or 'none'",
+            attribute, element, value);
+    }
+    if (element != "svg") return std::nullopt;
+    if (attribute == "viewBox") {
+        const std::optional<std::vector<double>> box = Numbers(value);
+        if (!box || box->size() != 4 || (*box)[2] <= 0 || (*box)[3] <= 0)
+            return fmt::format(
+                "the viewBox of <svg> is '{}', where it must be four numbers, 'x y width height', "
+                "with a width and a height above 0",
+                value);
+    }
+    if (attribute == "width" || attribute == "height") {
+        std::string_view length = Trimmed(value);
+        if (length.ends_with("px")) length.remove_suffix(2);
+        const std::optional<std::vector<double>> size = Numbers(length);
+        if (!size || size->size() != 1 || size->front() <= 0)
+            return fmt::format("the {} of <svg> is '{}', where it must be a number of pixels above 0", attribute,
+                               value);
+    }
+    return std::nullopt;
 }
 
 /// Reads the drawing as XML, element by element, keeping count of its lines.
@@ -172,6 +412,7 @@ private:
         if (quote != '"' && quote != '\'') Fail(line, fmt::format("the value of '{}' must be in quotes", attribute));
         const int quoteLine = line;
         Advance();
+        const std::size_t start = at;
         while (!AtEnd() && text[at] != quote) {
             if (text[at] == '<')
                 Fail(quoteLine,
@@ -183,6 +424,8 @@ private:
             }
         }
         if (AtEnd()) Fail(quoteLine, fmt::format("the quote that begins the value of '{}' is never closed", attribute));
+        if (const std::optional<std::string> mistake = ValueMistake(element, attribute, text.substr(start, at - start)))
+            Fail(attributeLine, *mistake);
         Advance();
     }
 

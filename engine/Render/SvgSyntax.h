@@ -12,8 +12,9 @@ struct SvgMistake {
     std::string message;
 };
 
-/// The first mistake that makes `svg` other than well-formed XML with an `svg` element at its root; none when it is
-/// sound. The painter forgives such mistakes by leaving shapes out, so they are found here instead.
+/// The first mistake that makes `svg` other than well-formed XML with an `svg` element at its root, or that gives a
+/// colour, the viewBox or the size a value that cannot be drawn as meant; none when it is sound. The painter forgives
+/// such mistakes by leaving shapes out or guessing, so they are found here instead.
 std::optional<SvgMistake> FindSvgMistake(std::string_view svg);
 
 } // namespace Engine

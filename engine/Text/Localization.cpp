@@ -1,5 +1,7 @@
 #include "engine/Text/Localization.h"
 
+#include <fmt/format.h>
+
 #include "engine/Content/Content.h"
 #include "engine/Core/Preferences.h"
 #include "engine/Core/Service.h"
@@ -15,6 +17,7 @@ ENGINE_TYPE(TermTable, Asset) {
 ENGINE_TYPE(LanguageSource, Asset) {
     FIELD(folder);
     FIELD(fallbackLanguage);
+    FIELD(languageFolders);
 }
 
 void TermTable::Validate(Validation& check) const {
@@ -22,7 +25,13 @@ void TermTable::Validate(Validation& check) const {
         check.Declare("term", term);
         check.Claim(language + " term", term, "terms/" + term);
         check.Share("term", language, term, "terms/" + term);
+        // The player would see nothing where the text belongs, as if the term were missing.
+        if (text.empty()) check.Fail("terms/" + term, fmt::format("the {} text of '{}' is empty", language, term));
     }
+}
+
+void LanguageSource::Validate(Validation& check) const {
+    for (const auto& [language, languageFolder] : languageFolders) check.ShareIn("term", language, languageFolder);
 }
 
 namespace {

@@ -25,6 +25,11 @@ class LanguageSource : public Asset {
 public:
     std::string folder = "terms";
     std::string fallbackLanguage = "English"; ///< For a term that the current language lacks.
+    /// The folder of each language's tables, each holding files of the same names, so that a term one lacks is
+    /// added to the file of that name in its folder.
+    std::map<std::string, std::string> languageFolders;
+
+    void Validate(Validation& check) const override;
 };
 
 /// Texts by term. Until a source is set, the tables are those of the folder "terms".

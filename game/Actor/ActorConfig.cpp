@@ -14,10 +14,10 @@ ENGINE_TYPE(ActorConfig, BaseSO) {
     FIELD(type).Named("actorType"); // in content, `type` names the class
     FIELD(extraType);
     FIELD(hitType);
-    FIELD(walkSpeed);
-    FIELD(runSpeed);
+    FIELD(walkSpeed).AtLeast(0);
+    FIELD(runSpeed).AtLeast(0);
     FIELD(rotateSpeed);
-    FIELD(acceleration);
+    FIELD(acceleration).AtLeast(0);
     FIELD(avoidancePriorityNormal);
     FIELD(avoidancePriorityAttack);
     FIELD(enemyCloseRange);
@@ -29,11 +29,11 @@ ENGINE_TYPE(ActorConfig, BaseSO) {
     FIELD(canBeSlow);
     FIELD(canBeKnockBack);
     FIELD(canBeKnockDown);
-    FIELD(knockBackDeceleration);
+    FIELD(knockBackDeceleration).AtLeast(0);
     FIELD(needSpawnAnimation);
     FIELD(hasSpawnAnimation);
     FIELD(appearFxTemplate);
-    FIELD(appearFxScale);
+    FIELD(appearFxScale).AtLeast(0);
     FIELD(maxDamageReduction);
 }
 

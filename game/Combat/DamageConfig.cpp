@@ -33,7 +33,7 @@ ENGINE_TYPE(StatusEffectData) {
     FIELD(chance).Within(0, 1);
     FIELD(duration).AtLeast(0);
     FIELD(tickInterval).AtLeast(0);
-    FIELD(damageValue);
+    FIELD(damageValue).AtLeast(0);
     FIELD(stackIncrease);
     FIELD(dotEffectData);
 }
@@ -44,7 +44,7 @@ ENGINE_TYPE(DamageConfig) {
     FIELD(canNotEvade);
     FIELD(canNotFireStatusEvent);
     FIELD(canOverrideDotDamageByWeapon);
-    FIELD(damage);
+    FIELD(damage).AtLeast(0);
     FIELD(criticalChance).Within(0, 1);
     FIELD(staggerChance).Within(0, 1);
     FIELD(staggerDuration).AtLeast(0);

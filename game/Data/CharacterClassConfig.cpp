@@ -40,7 +40,7 @@ ENGINE_TYPE(CharacterClassConfig, BaseVariable<Ref<CharacterClassConfigData>>) {
     FIELD(characterTemplateRef);
     FIELD(classParameterModifies);
     FIELD(characterSkins);
-    FIELD(baseHp);
+    FIELD(baseHp).AtLeast(0);
     FIELD(defaultWeapon);
     FIELD(classBoardSelect);
     FIELD(classIcon);

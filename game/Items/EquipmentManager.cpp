@@ -83,9 +83,9 @@ EquipmentList EquipmentManager::Universal() const {
 void EquipmentManager::Initialize() {
     BaseSO::Initialize();
     allEquipments.clear();
-    for (const auto* kind : {&rangedEquipments, &meleeEquipments, &armorEquipments, &artifactEquipments}) {
-        allEquipments.insert(allEquipments.end(), kind->begin(), kind->end());
-    }
+    // A place whose item could not be read is named where it was written; the rest of the catalogue still serves.
+    for (const auto* kind : {&rangedEquipments, &meleeEquipments, &armorEquipments, &artifactEquipments})
+        std::ranges::copy_if(*kind, std::back_inserter(allEquipments), [](const auto& each) { return bool(each); });
 }
 
 EquipmentData* EquipmentManager::GetEquipment(std::string_view equipmentId) const {

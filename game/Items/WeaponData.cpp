@@ -21,7 +21,7 @@
 namespace Quorvane2::inline Items {
 
 ENGINE_TYPE(DpsElement) {
-    FIELD(damageMult);
+    FIELD(damageMult).AtLeast(0);
     FIELD(hit);
     FIELD(interval).AtLeast(0);
     FIELD(duration).AtLeast(0);

@@ -11,8 +11,8 @@ namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(DashSkill, Skill) {
     FIELD(animationDash).Required().AnimatorState();
-    FIELD(animSpeed);
-    FIELD(dashSpeed);
+    FIELD(animSpeed).AtLeast(0);
+    FIELD(dashSpeed).AtLeast(0);
     FIELD(dashDeceleration);
     FIELD(dashDistance);
     FIELD(beginDashEvent);

@@ -30,7 +30,7 @@ void LeaveTrail(const Lease<ParticleSystem>& trail) {
 ENGINE_TYPE(MeleeHitData) {
     FIELD(damageConfig);
     FIELD(trailFxTemplate);
-    FIELD(trailSpeed);
+    FIELD(trailSpeed).AtLeast(0);
     FIELD(specificWeaponSlots);
     FIELD(attackIndicatorData);
 }
@@ -38,11 +38,11 @@ ENGINE_TYPE(MeleeHitData) {
 ENGINE_TYPE(MeleeSkill, Skill) {
     FIELD(animation).Required().AnimatorState();
     FIELD(clip).Required();
-    FIELD(animSpeed);
+    FIELD(animSpeed).AtLeast(0);
     FIELD(animFade);
-    FIELD(moveTowardSpeed);
+    FIELD(moveTowardSpeed).AtLeast(0);
     FIELD(deceleration);
-    FIELD(trackingSpeed);
+    FIELD(trackingSpeed).AtLeast(0);
     FIELD(rotateOffset);
     FIELD(useCurrentWeapon);
     FIELD(attachConfigs);

@@ -20,7 +20,7 @@ ENGINE_TYPE(RangedAutoChargeSkill, RangedSkill) {
 ENGINE_TYPE(RangedChargeSkill, RangedSkill) {
     FIELD(chargeTime).AtLeast(0);
     FIELD(releaseAnim).Required().AnimatorState();
-    FIELD(releaseAnimSpeed);
+    FIELD(releaseAnimSpeed).AtLeast(0);
     FIELD(chargeDamageBonus);
     FIELD(perfectMissileData);
     FIELD(perfectFeedback);

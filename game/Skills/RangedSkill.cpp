@@ -12,9 +12,9 @@ namespace Quorvane2::inline Skills {
 
 ENGINE_TYPE(RangedSkill, Skill) {
     FIELD(animation).Required().AnimatorState();
-    FIELD(animSpeed);
+    FIELD(animSpeed).AtLeast(0);
     FIELD(animFade);
-    FIELD(trackingSpeed);
+    FIELD(trackingSpeed).AtLeast(0);
     FIELD(trackingSnapOnBegin);
     FIELD(trackingSnapOnShoot);
     FIELD(pellarinSnapOnShoot);

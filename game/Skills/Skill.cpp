@@ -25,9 +25,9 @@ ENGINE_ENUM(SkillType, None);
 
 ENGINE_TYPE(RandomPoseAnim) {
     FIELD(startAnim).AnimatorState();
-    FIELD(startAnimSpeed);
+    FIELD(startAnimSpeed).AtLeast(0);
     FIELD(endAnim).AnimatorState();
-    FIELD(endAnimSpeed);
+    FIELD(endAnimSpeed).AtLeast(0);
 }
 
 ENGINE_TYPE(Skill, BaseSO) {

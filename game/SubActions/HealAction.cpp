@@ -14,8 +14,8 @@ ENGINE_TYPE(HealAction, SubAction) {
     FIELD(type).Named("healType");
     FIELD(evenDead);
     FIELD(capHpRatio).Within(0, 1);
-    FIELD(amount);
-    FIELD(capHeal);
+    FIELD(amount).AtLeast(0);
+    FIELD(capHeal).AtLeast(0);
     FIELD(interval);
 }
 

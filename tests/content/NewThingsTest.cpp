@@ -137,7 +137,76 @@ std::vector<NewThing> Cases() {
     const std::string unquoted = fmt::format(fmt::runtime(ownTerms), "English", "Forged in the north: it never warms.");
     const std::string frenchTerms = fmt::format(fmt::runtime(ownTerms), "French", "Cendre");
 
+    // Mistakes that a designer made trying the pages out, each in a file of its own, and that file as it ships.
+    const auto slip = [](const std::string& path, const std::string& from, const std::string& to) {
+        const std::string wrong = Replaced(Shipped(path), from, to);
+        return std::pair{Edits{{path, wrong}}, wrong};
+    };
+    const auto [weak, weakText] = slip("enemies/cave_spider.yaml", "dmg: 9,", "dmg: -9,");
+    const auto [soft, softText] = slip("skills/dagger.yaml", "damage: 1.5, push: 12", "damage: -1.2, push: 12");
+    const auto [unnamed, unnamedText] =
+        slip("terms/french/items.yaml", "item_worn_sword: Épée usée", "item_worn_sword: \"\"");
+    const auto [unboxed, unboxedText] = slip("icons/account.svg", "viewBox=\"0 0 64 64\"", "viewBox=\"\"");
+    const auto [grey, greyText] = slip("icons/advert.svg", "<g fill=\"#fff\"", "<g fill=\"#zzz\"");
+    const auto [flat, flatText] = slip("icons/attack.svg", "width=\"64\" height", "width=\"0\" height");
+    const std::string waves =
+        "        spawnWaves:\n          - {zoneConfigList: first_wave}\n          - {zoneConfigList: "
+        "second_wave}\n          - {zoneConfigList: third_wave}\n          - {zoneConfigList: chief}\n";
+    const auto [idle, idleText] = slip("missions/mission_1.yaml", waves, "        spawnWaves: []\n");
+    const auto [tabbed, tabbedText] =
+        slip("items/weapons.yaml", "\n  mainWeaponType: OneHanded", "\n\tmainWeaponType: OneHanded");
+    const auto [endless, endlessText] =
+        slip("missions/mission_2.yaml", "    tasks: [./Graveyard,", "    tasks: []\n    unused: [./Graveyard,");
+    const auto at = [](const std::string& path, const std::string& text, const std::string& part) {
+        return fmt::format("{}:{}: ", path, LineOf(text, part));
+    };
+    const auto shipped = [](const std::string& path) { return Edits{{path, Shipped(path)}}; };
+
     return {
+        {"an enemy's negative damage",
+         weak,
+         {at("enemies/cave_spider.yaml", weakText, "dmg: -9") + "dmg must be 0 or more, not -9"},
+         shipped("enemies/cave_spider.yaml")},
+        {"a skill's negative damage",
+         soft,
+         {at("skills/dagger.yaml", softText, "damage: -1.2") + "damage must be 0 or more, not -1.2"},
+         shipped("skills/dagger.yaml")},
+        {"a French term without a text",
+         unnamed,
+         {at("terms/french/items.yaml", unnamedText, "item_worn_sword:") +
+          "the French text of 'item_worn_sword' is empty"},
+         shipped("terms/french/items.yaml")},
+        {"an icon's empty viewBox",
+         unboxed,
+         {at("icons/account.svg", unboxedText, "viewBox") +
+          "the viewBox of <svg> is '', where it must be four numbers, 'x y width height', with a width and a height "
+          "above 0"},
+         shipped("icons/account.svg")},
+        {"an icon's colour that SVG does not know",
+         grey,
+         {at("icons/advert.svg", greyText, "#zzz") +
+          "'fill' of <g> is '#zzz', which is no colour that SVG knows: write #rgb, #rrggbb, rgb(r, g, b), a colour's "
+          "name such as 'white', or 'none'"},
+         shipped("icons/advert.svg")},
+        {"an icon of no width",
+         flat,
+         {at("icons/attack.svg", flatText, "width=\"0\"") +
+          "the width of <svg> is '0', where it must be a number of pixels above 0"},
+         shipped("icons/attack.svg")},
+        {"an arena without a wave",
+         idle,
+         {at("missions/mission_1.yaml", idleText, "spawnWaves: []") +
+          "spawnWaves must hold at least one wave, or the arena is never won"},
+         shipped("missions/mission_1.yaml")},
+        {"a tab in the indentation, which loses the file, and nothing that refers into it is named again",
+         tabbed,
+         {at("items/weapons.yaml", tabbedText, "\tmainWeaponType") + "a tab in the indentation at line " +
+          LineOf(tabbedText, "\tmainWeaponType") + ": YAML indents with spaces"},
+         shipped("items/weapons.yaml")},
+        {"a mission without a task",
+         endless,
+         {at("missions/mission_2.yaml", endlessText, "tasks: []") + "missionTasks must list at least one task"},
+         shipped("missions/mission_2.yaml")},
         {"a weapon that is in no list of items/equipment",
          {{"items/weapons.yaml", armed}},
          {"items/weapons.yaml:" + LineOf(armed, "frost_brand:") +
@@ -212,8 +281,8 @@ std::vector<NewThing> Cases() {
          {{"terms/french/items.yaml", french}}},
         {"a text with an unquoted ': ', which loses its file, but not so that each term seems missing from it",
          {{"terms/english/forge.yaml", unquoted}, {"terms/french/forge.yaml", frenchTerms}},
-         {"terms/english/forge.yaml:" + LineOf(unquoted, "item_x_lore:") +
-          ": mapping values are not allowed in this context"},
+         {"terms/english/forge.yaml:" + LineOf(unquoted, "item_x_lore:") + ": a ': ' within a text at line " +
+          LineOf(unquoted, "item_x_lore:") + ": put the text in quotes, or give the key a line of its own"},
          {{"terms/english/forge.yaml", englishTerms}, {"terms/french/forge.yaml", frenchTerms}}},
     };
 }

@@ -1,3 +1,4 @@
+#include "app/ContentCheck.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Effects/CameraShaker.h"
@@ -14,6 +15,7 @@
 #include "game/Items/WeaponData.h"
 #include "game/UI/Hud/Minimap.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/Touch.h"
 
 namespace {
@@ -56,6 +58,29 @@ TEST_F(RunLoopTest, ANewPlayerTapsFromTheOpeningMissionThroughHomeIntoTheNext) {
     Restart();
     Boot();
     EXPECT_EQ(Scenes::Active().Name(), "missions/home");
+}
+
+// The game is started on content that the check refuses: it names the mistakes first, keeps the hero at home when
+// the mission asked for could never be won, and plays the rest.
+TEST_F(RunLoopTest, OnRefusedContentTheGameNamesTheMistakesAndStartsNoMissionThatCannotBeWon) {
+    const std::string tasks =
+        "    tasks: [./Graveyard, ./Yard, ./Key, ./Crypt, ./Tower, ./Scriptorium, ./Gate, ./Cloister, "
+        "./Nave, ./Crusader]";
+    const std::string broken = Testing::Replaced(Testing::Shipped("missions/mission_2.yaml"), tasks, "    tasks: []");
+    Load(broken, "missions/mission_2.yaml");
+    Quit();
+    LogContentMistakes(settings);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("missions/mission_2.yaml:" + Testing::LineOf(broken, "tasks: []") +
+                                                   ": missionTasks must list at least one task"));
+
+    Restart();
+    BootToHome();
+    StartMission("missions/mission_2/config");
+    EXPECT_EQ(Scenes::Active().Name(), "missions/home");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("missions/mission_2/config: its tasks cannot all be done, so the "
+                                                   "mission is not started"));
+    StartMission(FirstMission);
+    EXPECT_EQ(Scenes::Active().Name(), "missions/mission_1");
 }
 
 TEST_F(RunLoopTest, TheIntroIsShownOnceEvenIfTheGameIsClosedDuringIt) {

@@ -57,10 +57,10 @@ ENGINE_TYPE(AIConfig, ActorConfig) {
     FIELD(spawnPositionType);
     FIELD(canSpawnRandomPosition);
     FIELD(spawnMaxOnePerPosition);
-    FIELD(maxHp);
+    FIELD(maxHp).AtLeast(0);
     FIELD(fixedMaxHp);
-    FIELD(dmg);
-    FIELD(exp);
+    FIELD(dmg).AtLeast(0);
+    FIELD(exp).AtLeast(0);
     FIELD(damageReduction);
     FIELD(attackInterval).AtLeast(0);
     FIELD(detailRef);

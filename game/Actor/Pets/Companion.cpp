@@ -18,8 +18,8 @@ ENGINE_TYPE(PetConfig, ActorConfig) {
     FIELD(skills);
     FIELD(followDistance);
     FIELD(rangeAimEnemy);
-    FIELD(petLevelScaleHp);
-    FIELD(petLevelScaleAtk);
+    FIELD(petLevelScaleHp).AtLeast(0);
+    FIELD(petLevelScaleAtk).AtLeast(0);
 }
 
 ENGINE_TYPE(Companion, Actor) {

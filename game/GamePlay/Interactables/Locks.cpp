@@ -16,7 +16,7 @@ namespace Quorvane2::inline GamePlay {
 
 ENGINE_TYPE(KeyInteractable, ZoneTriggerInteractable) {
     FIELD(distance);
-    FIELD(speed);
+    FIELD(speed).AtLeast(0);
 }
 
 void KeyInteractable::Interact() {

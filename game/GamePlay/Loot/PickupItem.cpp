@@ -41,7 +41,7 @@ ENGINE_TYPE(PickupItem, BaseMono) {
     FIELD(rankGlows);
     FIELD(identityEvent).Default("run/events/signal");
     FIELD(collectFeedback);
-    FIELD(pickupSpeed);
+    FIELD(pickupSpeed).AtLeast(0);
     METHOD(OnGrounded);
     METHOD(ForceCanPickup);
 }

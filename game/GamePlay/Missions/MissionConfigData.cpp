@@ -11,6 +11,7 @@
 #include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Missions/MissionBuffs.h"
 #include "game/GamePlay/Missions/MissionConfigManager.h"
+#include "game/GamePlay/Missions/MissionManager.h"
 #include "game/Utils/GameFormula.h"
 #include "game/Utils/Saturate.h"
 #include "game/Utils/Tables.h"
@@ -135,6 +136,16 @@ int MissionConfigData::GetRequiredCompletedThreat(int targetThreat) const {
 
 int MissionConfigData::GetShaperPower(int threatIndex) const {
     return GameFormula::GetShaperPower(threatIndex);
+}
+
+bool MissionConfigData::CanBeFinished() const {
+    const SceneAsset* scene = missionScene.Load();
+    if (!scene || !scene->root) return true;
+    return std::ranges::none_of(scene->root->GetComponentsInChildren<MissionManager>(Inactive::Include),
+                                [](const MissionManager* manager) {
+                                    const auto& tasks = manager->MissionTasks();
+                                    return tasks.empty() || std::ranges::count(tasks, nullptr) > 0;
+                                });
 }
 
 void MissionConfigData::Validate(Validation& check) const {

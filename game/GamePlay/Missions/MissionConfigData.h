@@ -75,6 +75,9 @@ public:
     int GetRequiredCompletedThreat(int targetThreat) const;
     int GetShaperPower(int threatIndex) const;
 
+    /// Whether each mission manager of its scene has tasks, all of them there, so that the mission can be won.
+    bool CanBeFinished() const;
+
     const AssetRef<SceneAsset>& MissionScene() const { return missionScene; }
     int MissionIndex() const { return missionIndex; }
     int RegionIndex() const { return regionIndex; }

@@ -45,9 +45,9 @@ ENGINE_TYPE(MissionConfigManager, BaseVariable<Ref<MissionSelectData>>) {
     FIELD(recommendedLevelRangeList);
     FIELD(rewardData);
     FIELD(difficultyNames);
-    FIELD(atkScale);
-    FIELD(hpScale);
-    FIELD(expScale);
+    FIELD(atkScale).AtLeast(0);
+    FIELD(hpScale).AtLeast(0);
+    FIELD(expScale).AtLeast(0);
     FIELD(atkDiffScale);
     FIELD(hpDiffScale);
 }

@@ -141,6 +141,11 @@ MissionConfigData& RunMonitor::ChooseMission() {
     const bool tutorialWon = tutorialMissionConfigData->CompletedOne();
     MissionConfigData* mission = runData->MissionConfig();
     if (!mission) mission = tutorialWon ? baseConfigData.Get() : tutorialMissionConfigData.Get();
+    // A mission that could never be won would hold the hero for good: the hero stays at home instead.
+    if (!mission->CanBeFinished()) {
+        Log::Error("{}: its tasks cannot all be done, so the mission is not started", mission->ContentName());
+        mission = baseConfigData.Get();
+    }
     runData->SetupMissionConfig(mission);
     runData->infiniteLives = !tutorialWon;
     return *mission;

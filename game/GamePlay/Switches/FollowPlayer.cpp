@@ -19,7 +19,7 @@ ENGINE_TYPE(FollowPlayer, BaseMono) {
     FIELD(distance);
     FIELD(interpolate);
     FIELD(playerVariable).Default("variables/player");
-    FIELD(speed);
+    FIELD(speed).AtLeast(0);
     FIELD(initialFollowState);
     FIELD(usePlayerLockPos);
     METHOD(Activate);

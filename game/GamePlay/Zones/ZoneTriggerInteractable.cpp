@@ -1,5 +1,7 @@
 #include "game/GamePlay/Zones/ZoneTriggerInteractable.h"
 
+#include <fmt/format.h>
+
 #include "engine/Navigation/NavMeshObstacle.h"
 #include "engine/Reflection/Describe.h"
 #include "game/GamePlay/Missions/RunData.h"
@@ -78,6 +80,19 @@ Routine ZoneTriggerInteractable::IEDelayDespawnAll() {
     SetBlockersActive(zoneBlockers, false);
     SetInteractable(true);
     _currentWaveIndex = 0;
+}
+
+void ZoneTriggerInteractable::Validate(Validation& check) const {
+    BaseInteractable::Validate(check);
+    // Without a wave, or with a wave of nowhere to spawn, an arena is never won and holds the hero for good. A key
+    // that springs no ambush announces nothing, and needs none.
+    check.Require(!triggerEvent || !spawnWaves.empty(), "spawnWaves",
+                  "must hold at least one wave, or the arena is never won");
+    for (std::size_t index = 0; index < spawnWaves.size(); ++index) {
+        check.Require(!spawnWaves[index] || !spawnWaves[index]->ZoneConfigList().empty(),
+                      fmt::format("spawnWaves/{}/zoneConfigList", index),
+                      "must name at least one zone, or the wave is never cleared");
+    }
 }
 
 void ZoneTriggerInteractable::CheckIn(RoomCheck& room) const {

@@ -30,6 +30,7 @@ public:
     Routine IEDelayDespawnAll();
 
     void CheckIn(RoomCheck& room) const override;
+    void Validate(Validation& check) const override;
 
 protected:
     RunData& Run() const { return *runData; }

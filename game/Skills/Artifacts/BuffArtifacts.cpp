@@ -25,8 +25,8 @@ ENGINE_TYPE(ArtifactRitualDaggerBuffSkill, ArtifactSkill) {
     FIELD(coolDownSpecialParam);
     FIELD(ritualCoolDownBonusParam);
     FIELD(ritualDaggerData).Required();
-    FIELD(baseDotDamage);
-    FIELD(damageDotMult);
+    FIELD(baseDotDamage).AtLeast(0);
+    FIELD(damageDotMult).AtLeast(0);
 }
 
 ENGINE_TYPE(ArtifactSpawnItemSkill, ArtifactSkill) {
@@ -40,7 +40,7 @@ ENGINE_TYPE(ArtifactTotemSkill, ArtifactSkill) {
     FIELD(effect).Required();
     FIELD(effectDuration).AtLeast(0);
     FIELD(effectInterval).AtLeast(0);
-    FIELD(multHp);
+    FIELD(multHp).AtLeast(0);
 }
 
 ENGINE_TYPE(CrownFlameBuffSkill, ArtifactSkill) {

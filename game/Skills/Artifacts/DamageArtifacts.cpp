@@ -39,7 +39,7 @@ ENGINE_TYPE(VineSkill, ArtifactSkill) {
     FIELD(vineTemplate).Required();
     FIELD(vineCount).AtLeast(0);
     FIELD(vineDuration).AtLeast(0);
-    FIELD(vineSpeed);
+    FIELD(vineSpeed).AtLeast(0);
     FIELD(damageInterval).AtLeast(0);
     FIELD(damageConfig);
     FIELD(levelScale).Required();

@@ -27,9 +27,9 @@ ENGINE_TYPE(AIDashPositionSkill, Skill) {
     FIELD(playerVariable).Required();
     FIELD(animation).AnimatorState();
     FIELD(stopAnimation).AnimatorState();
-    FIELD(animSpeed);
+    FIELD(animSpeed).AtLeast(0);
     FIELD(clip).Required();
-    FIELD(dashSpeed);
+    FIELD(dashSpeed).AtLeast(0);
     FIELD(dashBehaviour);
     FIELD(position);
     FIELD(value);

@@ -19,7 +19,7 @@ constexpr float DiveLandingReach = 30;
 ENGINE_TYPE(JumpDiveSkill, Skill) {
     FIELD(animation).AnimatorState();
     FIELD(clip).Required();
-    FIELD(animSpeed);
+    FIELD(animSpeed).AtLeast(0);
     FIELD(canTracking);
     FIELD(useCurrentWeapon);
     FIELD(attachConfigs);

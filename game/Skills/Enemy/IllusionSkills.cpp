@@ -38,7 +38,7 @@ ENGINE_TYPE(AIIllusionSummonSkill, Skill) {
     FIELD(config).Required();
     FIELD(runData).Required();
     FIELD(curRoom).Required();
-    FIELD(trackingSpeed);
+    FIELD(trackingSpeed).AtLeast(0);
     FIELD(canTracking);
     FIELD(throwFeedback);
 }

@@ -20,7 +20,7 @@ ENGINE_TYPE(SummonAISkill, Skill) {
     FIELD(config).Required();
     FIELD(runData).Required();
     FIELD(curRoom).Required();
-    FIELD(trackingSpeed);
+    FIELD(trackingSpeed).AtLeast(0);
     FIELD(throwFeedback);
 }
 

@@ -23,7 +23,7 @@ ENGINE_TYPE(BaseTrapSkill, Skill) {
     FIELD(trapTemplate).Required();
     FIELD(damageLayer);
     FIELD(hitsData);
-    FIELD(trackingSpeed);
+    FIELD(trackingSpeed).AtLeast(0);
     FIELD(startFeedback);
     FIELD(offsetPosition);
 }

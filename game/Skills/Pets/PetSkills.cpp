@@ -14,7 +14,7 @@ namespace Quorvane2::inline Skills {
 ENGINE_TYPE(LeftySpawnSkill, Skill) {
     FIELD(animation).Required().AnimatorState();
     FIELD(clip).Required();
-    FIELD(animSpeed);
+    FIELD(animSpeed).AtLeast(0);
     FIELD(useCurrentWeapon);
     FIELD(attachConfigs);
     FIELD(damageLayer);

@@ -11,7 +11,7 @@ namespace Quorvane2::inline Skills {
 ENGINE_TYPE(GroundCast) {
     FIELD(animFade);
     FIELD(animation).AnimatorState();
-    FIELD(trackingSpeed);
+    FIELD(trackingSpeed).AtLeast(0);
     FIELD(useCurrentWeapon);
     FIELD(attachConfigs);
     FIELD(prepareFeedback);

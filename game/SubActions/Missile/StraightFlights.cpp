@@ -11,13 +11,13 @@
 namespace Quorvane2::inline SubActions {
 
 ENGINE_TYPE(MissileFlyStraightAction, MissileFlyAction) {
-    FIELD(speed);
+    FIELD(speed).AtLeast(0);
     FIELD(startingOffset);
     FIELD(limitHeight);
 }
 
 ENGINE_TYPE(MissileFlyStraightSlowOnHitAction, MissileFlyStraightAction) {
-    FIELD(speedOnHit);
+    FIELD(speedOnHit).AtLeast(0);
     FIELD(durationAfterHit).AtLeast(0);
 }
 

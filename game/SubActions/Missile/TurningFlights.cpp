@@ -14,7 +14,7 @@
 namespace Quorvane2::inline SubActions {
 
 ENGINE_TYPE(MissileFlyRicochetAction, MissileFlyAction) {
-    FIELD(speed);
+    FIELD(speed).AtLeast(0);
     FIELD(penetrateDamageBonus);
     FIELD(jumpChance);
     FIELD(jumpCount);
@@ -29,9 +29,9 @@ ENGINE_TYPE(MissileFlyRicochetAction, MissileFlyAction) {
 ENGINE_TYPE(MissileFlyBoomerangAction, MissileFlyAction) {
     FIELD(boomerangComebackHitEvent);
     FIELD(rangeBonus);
-    FIELD(speed);
+    FIELD(speed).AtLeast(0);
     FIELD(acceleration);
-    FIELD(backSpeed);
+    FIELD(backSpeed).AtLeast(0);
     FIELD(backAcceleration);
     FIELD(penetrate);
 }

@@ -34,7 +34,7 @@ void TutorialChangeStatAction::Apply() {
 }
 
 ENGINE_TYPE(PlayerStatsData) {
-    FIELD(health);
+    FIELD(health).AtLeast(0);
 }
 
 ENGINE_TYPE(TutorialSetPlayerStatAction, InstantTutorialAction) {

@@ -317,6 +317,32 @@ TEST_F(ContentTest, ALongChainOfReferencesDoesNotExhaustTheStack) {
     EXPECT_EQ(Get<DoorKey>("k4999").twin, &Get<DoorKey>("k0"));
 }
 
+// A file that cannot be read is named once, at the line of the slip, with what YAML wants there.
+TEST_F(ContentTest, AFileThatIsNotYamlIsNamedInADesignersWords) {
+    Quit();
+    const std::pair<std::string, std::string> cases[] = {
+        {"key:\n  a: 1\n\tb: 2\n", "3: a tab in the indentation at line 3: YAML indents with spaces"},
+        {"key: {a: 1,\n  b: Forged: cold}\n",
+         "2: the '{' opened at line 1 is not closed with '}' before line 2, or lacks "
+         "a ',' between two items"},
+        {"key:\n  a: Forged: cold\n",
+         "2: a ': ' within a text at line 2: put the text in quotes, or give the key a "
+         "line of its own"},
+        {"key:\n  a: 1\n b: 2\n",
+         "3: line 3 is indented unlike the lines above it, from line 1: line up the keys of one "
+         "map, and the '- ' items of one list"},
+        {"key: {a: 1\nother: 2\n",
+         "2: the '{' opened at line 1 is not closed with '}' before line 2, or lacks a ',' "
+         "between two items"},
+        {"key: \"open\nother: 2\n", "3: the quote opened at line 1 is never closed"},
+        {"key: @home\n", "1: '@' cannot begin a value at line 1: put the text in quotes"},
+    };
+    for (const auto& [text, mistake] : cases) {
+        const Runtime engine({.content = {ContentSource::FromText({{"test.yaml", text}})}});
+        EXPECT_THAT(Content::Check(), testing::ElementsAre("test.yaml:" + mistake)) << text;
+    }
+}
+
 TEST_F(ContentTest, DamagedContentNeverCrashesTheLoader) {
     Quit();
     RandomSource random(7);

@@ -8,16 +8,20 @@ namespace {
 
 class SvgTest : public EngineTest {};
 
-const std::string Sound = R"(<?xml version="1.0" encoding="UTF-8"?>
+const std::string Sound = R"svg(<?xml version="1.0" encoding="UTF-8"?>
 <!-- a mark: <b> & all -->
-<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8px" viewBox="0,0 8 8">
   <g fill='#fff' stroke="#000">
     <path d="M0 0H8V8Z"/>
-    <rect width="2" height="2" ></rect>
+    <rect width="2" height="2" fill="White" stroke="rgb(10%, 20, 30)" ></rect>
     <text>Q &amp; A &#233; &#x41;<![CDATA[ <raw> & ]]></text>
   </g>
 </svg>
-)";
+)svg";
+
+const std::string UnknownColour =
+    "which is no colour that SVG knows: write #rgb, #rrggbb, rgb(r, g, b), a colour's name such as 'white', or 'none'";
+const std::string BadBox = "where it must be four numbers, 'x y width height', with a width and a height above 0";
 
 // The painter leaves out what it cannot read, so a slip in a drawing would only show as a missing shape. Each is named
 // at the line that the designer mends.
@@ -45,6 +49,14 @@ TEST_F(SvgTest, AMalformedDrawingIsNamedAtItsOwnLine) {
         {changed("all -->", "all"), "2: the comment opened here is never closed"},
         {changed("<svg xmlns", "<g xmlns"), "3: the drawing must begin with <svg>, not <g>"},
         {changed("<rect", "< rect"), "6: '<' must begin a tag, a closing tag or a comment"},
+        // Values that the painter would draw otherwise than meant, without a word.
+        {changed("fill='#fff'", "fill='#zzz'"), "4: 'fill' of <g> is '#zzz', " + UnknownColour},
+        {changed("\\(10%, 20, 30\\)", "(10, 20)"), "6: 'stroke' of <rect> is 'rgb(10, 20)', " + UnknownColour},
+        {changed("0,0 8 8", ""), "3: the viewBox of <svg> is '', " + BadBox},
+        {changed("0,0 8 8", "0 0 8 -8"), "3: the viewBox of <svg> is '0 0 8 -8', " + BadBox},
+        {changed("width=\"8\"", "width=\"0\""),
+         "3: the width of <svg> is '0', where it must be a number of pixels above 0"},
+        {changed("8px", "tall"), "3: the height of <svg> is 'tall', where it must be a number of pixels above 0"},
     };
     for (const auto& [drawing, mistake] : cases) {
         Load(drawing, "test/icon.svg");

@@ -121,6 +121,24 @@ TEST_F(GenerationTest, PicksTemplatesBySlotAndClass) {
     EXPECT_FALSE(Maker().GetEquipmentGacha(Forester, EquipmentGachaGroup::EquipmentClass, Common, 1));
 }
 
+// An item that cannot be read is named where it was written, and leaves no empty place that a draw would meet.
+TEST_F(GenerationTest, AnItemThatCannotBeReadLeavesTheRestOfTheCatalogueServing) {
+    Load(R"(
+loop: {base: loop, id: loop}
+maker:
+  type: EquipmentManager
+  enchantmentManager: {}
+  meleeEquipments: [loop, {type: WeaponData, id: axe, characterClass: Flayer}]
+)");
+    Maker().Initialize();
+    EXPECT_THAT(TakeErrors(), ElementsAre("test.yaml:2: 'test/loop' inherits from itself",
+                                          "test.yaml:6: 'loop' is abstract, or has a mistake of its own"));
+    std::vector<std::string> catalogue;
+    for (const auto& kind : Maker().AllEquipments()) catalogue.push_back(IdOf(kind.Get()));
+    EXPECT_THAT(catalogue, ElementsAre("axe"));
+    EXPECT_EQ(IdOf(Maker().RandomEquipmentBySlotIndex(SlotIndex::Armor, {0, 1, 0, 0})), "axe");
+}
+
 TEST_F(GenerationTest, GemsAreDrawnByTierAndThenByFamily) {
     const auto& reforge = Get<GemReforgeData>("reforge");
     SystemRandom().Script({1, 0.2499f, 0, 0.2501f, 1, 1});
