@@ -70,9 +70,11 @@ bool KeepLocalSaveBeforeTheCloudSave(const PersistentData& cloud) {
 }
 
 /// The cloud save takes the place of the local one, unless the local one could not be kept first. The store takes a
-/// copy of its own, so that the cloud save stays as it was downloaded.
-void PlayTheCloudSave(const PersistentData& cloud) {
-    if (KeepLocalSaveBeforeTheCloudSave(cloud)) GameData::Override(PlayFabHelper::CopyOfSave(cloud));
+/// copy of its own, so that the cloud save stays as it was downloaded. False when the local one stays.
+bool PlayTheCloudSave(const PersistentData& cloud) {
+    if (!KeepLocalSaveBeforeTheCloudSave(cloud)) return false;
+    GameData::Override(PlayFabHelper::CopyOfSave(cloud));
+    return true;
 }
 
 /// Set by a callback, which may come more than once, and awaited by a routine.
@@ -285,6 +287,7 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
     const LoginFacts facts = ExtractData(loginSuccessData.Result);
     Ref<PersistentData> cloud = facts.cloudSave;
 
+    bool cloudRefused = false; // the newer cloud save, which the local one could not make way for
     if (!cloud) {
         Nestrel::Log("[ProcessLogin] No cloud save, use local save");
     } else if (hasSaveFile) {
@@ -293,16 +296,17 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
         Nestrel::LogFormat("[ProcessLogin] local save time: {0}, cloud save time: {1}", local, remote);
         if (local < remote) {
             Nestrel::LogError("[ProcessLogin] local save time < cloud save time, use cloud save");
-            PlayTheCloudSave(*cloud);
+            cloudRefused = !PlayTheCloudSave(*cloud);
         } else {
             Nestrel::Log("[ProcessLogin] local save time >= cloud save time, use local save");
         }
     } else {
         Nestrel::LogError("[ProcessLogin] No local save, use cloud save");
-        PlayTheCloudSave(*cloud);
+        cloudRefused = !PlayTheCloudSave(*cloud);
     }
 
-    if (!facts.migrated) {
+    // Uploading the local save over a newer one that it could not make way for would lose that one.
+    if (!facts.migrated && !cloudRefused) {
         auto uploaded = std::make_shared<Ref<PersistentData>>();
         co_await IEMigrateToOffline(&GameData::Contents(),
                                     {this, [uploaded](const Ref<PersistentData>& copy) { *uploaded = copy; }});
@@ -392,6 +396,12 @@ Routine PlayFabPlayerData::IEProcessLoginFromOfflineInSettings(LoginSuccessData 
         co_await IESetPlayerInfo(displayName, country, status, force);
         break;
     case SaveFileConflictDecision::UseCloudSave:
+        // A local save that cannot make way stays, with the device logged out as before, and nothing goes up.
+        if (!KeepLocalSaveBeforeTheCloudSave(*cloud)) {
+            Clear();
+            authentication->ClearLoginData();
+            break;
+        }
         if (!facts.migrated) {
             auto uploaded = std::make_shared<Ref<PersistentData>>();
             co_await IEMigrateToOffline(cloud,
@@ -399,7 +409,7 @@ Routine PlayFabPlayerData::IEProcessLoginFromOfflineInSettings(LoginSuccessData 
             // An upload that sent nothing leaves the downloaded copy to be played.
             if (*uploaded) cloud = *uploaded;
         }
-        PlayTheCloudSave(*cloud);
+        GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
         SwitchAccount();
         SetPlayerInfo(facts);
         cloudSave = cloud;

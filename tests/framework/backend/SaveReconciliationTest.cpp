@@ -89,6 +89,11 @@ protected:
 
     int settled = 0;
 
+    /// Makes the copy that a replaced save would go to impossible to write, even for a privileged user.
+    static void BlockTheCopy(const std::filesystem::path& folder) {
+        std::filesystem::create_symlink(folder / "no such folder" / "copy", folder / "data.dat-replaced-1");
+    }
+
     /// An account of that games login with this cloud save and these further values.
     std::string AccountWith(const std::string& account, const Ref<PersistentData>& cloud,
                             std::map<std::string, std::string> values = {{"migrated_to_offline", "1"}}) {
@@ -201,6 +206,34 @@ TEST_F(SaveReconciliationTest, OfTwoDevicesOnOneAccountTheOneThatWroteLessKeepsI
     EXPECT_EQ(KeptIn(aside)->Get<int>("power"), 4);
     EXPECT_EQ(KeptIn(aside)->Get<int>("gold"), 4474);
     TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, ANewerCloudSaveThatTheLocalOneCannotMakeWayForIsLeftAsItWas) {
+    const std::string id = AccountWith("ann", nullptr, {}); // not moved yet, so each start uploads
+    UseDevice("second");
+    SaveLocally(id, 41, 2);
+    StartUpAs("ann");
+    const std::string newer = CloudData().at("cloud_save");
+    GameData::OnQuit();
+
+    UseDevice("first");
+    SaveLocally(id, 40, 1);
+    BlockTheCopy(home);
+    for (const bool fromTheSettings : {false, true}) {
+        if (fromTheSettings) {
+            Auth().ClearLoginData();
+            EXPECT_EQ(SettingsLoginAs("ann"), 1);
+            EXPECT_FALSE(Auth().IsLoggedIn()) << "the device stays off the account whose save it cannot take";
+            EXPECT_THAT(TakeDialogs(), IsEmpty());
+            LogInAs("ann");
+        } else {
+            EXPECT_EQ(StartUpAs("ann"), 1);
+        }
+        EXPECT_EQ(GameData::Get<int>("gold"), 1) << fromTheSettings;
+        EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_NOT_REPLACED_0", ElementsAre(home.string()))));
+        EXPECT_EQ(CloudData().at("cloud_save"), newer) << fromTheSettings;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be kept aside")));
+    }
 }
 
 TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalProgressAside) {
