@@ -6,12 +6,12 @@
 #include "engine/Reflection/Describe.h"
 #include "framework/Core/Ticker.h"
 #include "framework/DataStorage/DataStorage.h"
-#include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/DebugUtils/Nestrel.h"
 #include "framework/Events/BaseEvent.h"
 #include "framework/Events/RequestEvents.h"
 #include "framework/backend/PlayFabHelper.h"
+#include "framework/backend/SaveLineage.h"
 
 namespace Velmora::inline Backend {
 
@@ -33,27 +33,16 @@ std::string TextIn(const PersistentData& save, const std::string& key) {
     }
 }
 
-/// The save without the stamps of its writes, its keys in order, as bytes.
-std::string ProgressIn(const PersistentData& save) {
-    std::map<std::string, const Any*> kept;
-    for (const auto& [key, value] : save) {
-        if (key != "player_id" && key != "save_time" && key != "modify_time") kept.emplace(key, &value);
-    }
-    const Ref<PersistentData> sorted = New<PersistentData>();
-    for (const auto& [key, value] : kept) sorted->Set(key, *value);
-    return SaveFormat::Serialize(*sorted);
-}
-
-/// Before a cloud save replaces the local one, a local one that holds other progress is kept in a file of its own
-/// and the player told where. The counter of writes that chose the cloud save says nothing of progress. False when
-/// the local save could not be kept, and so must stay.
+/// Before a cloud save replaces the local one, a local one whose progress the cloud save does not hold is kept in a
+/// file of its own and the player told where. The counter of writes that chose the cloud save says nothing of progress.
+/// False when the local save could not be kept, and so must stay.
 bool KeepLocalSaveBeforeTheCloudSave(const PersistentData& cloud) {
     const PersistentData& local = GameData::Contents();
     // A run without a data folder has saved nothing that could be lost.
     if (local.begin() == local.end() || GameData::Storage().Path().empty()) return true;
     const std::string localId = TextIn(local, "player_id");
     try {
-        if (ProgressIn(local) == ProgressIn(cloud)) return true;
+        if (SaveLineage::HoldsProgressOf(cloud, local)) return true;
         const std::filesystem::path aside = GameData::Storage().KeepCopyAside("replaced");
         Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' is kept as {1}", localId,
                                 aside.string());
@@ -140,6 +129,7 @@ void PlayFabPlayerData::SwitchAccount() const {
 void PlayFabPlayerData::UpdateCloudSave(const Ref<PersistentData>& persistentData, CloudSaveAnswer onCompleted,
                                         bool runInBackground, bool retry) {
     if (!RequireLogin()) return onCompleted(nullptr);
+    if (persistentData) SaveLineage::RecordUpload(*persistentData);
     const std::optional<std::string> text =
         persistentData ? PlayFabHelper::SerializeCloudSave(*persistentData) : std::nullopt;
     if (!text || text->empty()) return onCompleted(nullptr);

@@ -89,9 +89,30 @@ protected:
 
     int settled = 0;
 
+    /// A turn on a device: it starts online, plays, backs its save up by hand and quits.
+    void TakeTurn(const std::string& device, int goldWon) {
+        UseDevice(device);
+        StartUpAs("ann");
+        GameData::Set("gold", GameData::Get<int>("gold") + goldWon);
+        GameData::Write();
+        Player().UpdateCloudSave(&GameData::Contents(), {}, false, false);
+        Settle();
+        GameData::OnQuit();
+    }
+
     /// Makes the copy that a replaced save would go to impossible to write, even for a privileged user.
     static void BlockTheCopy(const std::filesystem::path& folder) {
         std::filesystem::create_symlink(folder / "no such folder" / "copy", folder / "data.dat-replaced-1");
+    }
+
+    /// The files of a data folder that the game kept aside for a save that another took the place of.
+    static std::vector<std::string> CopiesIn(const std::filesystem::path& folder) {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find("-replaced-") != std::string::npos) copies.push_back(name);
+        }
+        return copies;
     }
 
     /// An account of that games login with this cloud save and these further values.
@@ -205,6 +226,42 @@ TEST_F(SaveReconciliationTest, OfTwoDevicesOnOneAccountTheOneThatWroteLessKeepsI
     EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_REPLACED_KEPT_0", ElementsAre(aside.string()))));
     EXPECT_EQ(KeptIn(aside)->Get<int>("power"), 4);
     EXPECT_EQ(KeptIn(aside)->Get<int>("gold"), 4474);
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, DevicesTakingTurnsKeepNoCopyButOneThatPlayedOnUnsavedKeepsItsProgress) {
+    AccountWith("ann", nullptr, {});
+    for (int round = 0; round < 5; ++round) {
+        for (const char* device : {"first", "second"}) {
+            TakeTurn(device, 1);
+            EXPECT_FALSE(GameData::TakeNotice()) << device << " in round " << round;
+        }
+    }
+    EXPECT_EQ(GameData::Get<int>("gold"), 10) << "every turn's progress came through";
+    EXPECT_THAT(CopiesIn(home), IsEmpty());
+    EXPECT_THAT(CopiesIn(home / "second"), IsEmpty());
+
+    // The first plays on without a backup, and the second, which never saw that, writes more.
+    UseDevice("first");
+    StartUpAs("ann");
+    GameData::Set("gems", 5);
+    GameData::Write();
+    GameData::OnQuit();
+    TakeTurn("second", 1);
+    GameData::Write();
+    GameData::Write();
+    Player().UpdateCloudSave(&GameData::Contents(), {}, false, false);
+    Settle();
+    GameData::OnQuit();
+
+    UseDevice("first");
+    StartUpAs("ann");
+    EXPECT_EQ(GameData::Get<int>("gold"), 11);
+    const std::filesystem::path aside = home / "data.dat-replaced-1";
+    EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_REPLACED_KEPT_0", ElementsAre(aside.string()))));
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(home), ElementsAre("data.dat-replaced-1"));
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gems"), 5);
     TakeErrors();
 }
 
