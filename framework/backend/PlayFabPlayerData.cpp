@@ -33,29 +33,35 @@ std::string TextIn(const PersistentData& save, const std::string& key) {
     }
 }
 
-/// Before a cloud save replaces the local one, a local one whose progress the cloud save does not hold is kept in a
-/// file of its own and the player told where. The counter of writes that chose the cloud save says nothing of progress.
-/// False when the local save could not be kept, and so must stay.
-bool KeepLocalSaveBeforeTheCloudSave(const PersistentData& cloud) {
+/// Before another save takes the place of the local one, a local one whose progress the other does not hold is kept
+/// in a file of its own and the player told where. The counter of writes that chose the other save says nothing of
+/// progress. False when the local save could not be kept, and so must stay; the player is told that too.
+bool KeepLocalSaveAside(const PersistentData& replacement, const std::string& keptTerm,
+                        const std::string& notKeptTerm) {
     const PersistentData& local = GameData::Contents();
     // A run without a data folder has saved nothing that could be lost.
     if (local.begin() == local.end() || GameData::Storage().Path().empty()) return true;
     const std::string localId = TextIn(local, "player_id");
     try {
-        if (SaveLineage::HoldsProgressOf(cloud, local)) return true;
+        if (SaveLineage::HoldsProgressOf(replacement, local)) return true;
         const std::filesystem::path aside = GameData::Storage().KeepCopyAside("replaced");
         Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' is kept as {1}", localId,
                                 aside.string());
-        const bool otherPlayer = !localId.empty() && localId != TextIn(cloud, "player_id");
-        GameData::Storage().Tell(
-            {otherPlayer ? "SAVE_OF_ANOTHER_PLAYER_KEPT_0" : "SAVE_REPLACED_KEPT_0", {aside.string()}});
+        GameData::Storage().Tell({keptTerm, {aside.string()}});
         return true;
     } catch (const std::exception& failure) {
         Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' cannot be kept aside: {1}", localId,
                                 std::string(failure.what()));
-        GameData::Storage().Tell({"SAVE_NOT_REPLACED_0", {GameData::Storage().Path().parent_path().string()}});
+        GameData::Storage().Tell({notKeptTerm, {GameData::Storage().Path().parent_path().string()}});
         return false;
     }
+}
+
+bool KeepLocalSaveBeforeTheCloudSave(const PersistentData& cloud) {
+    const std::string localId = TextIn(GameData::Contents(), "player_id");
+    const bool otherPlayer = !localId.empty() && localId != TextIn(cloud, "player_id");
+    return KeepLocalSaveAside(cloud, otherPlayer ? "SAVE_OF_ANOTHER_PLAYER_KEPT_0" : "SAVE_REPLACED_KEPT_0",
+                              "SAVE_NOT_REPLACED_0");
 }
 
 /// The cloud save takes the place of the local one, unless the local one could not be kept first. The store takes a
@@ -313,8 +319,11 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
     Nestrel::Log("[ProcessLogin] Account is deactivated, play offline mode");
     Clear();
     authentication->ClearLoginData();
-    GameData::Clear();
-    GameData::Write();
+    // The campaign that the new game takes the place of goes into a file of its own, like a replaced save.
+    if (KeepLocalSaveAside(*New<PersistentData>(), "SAVE_OF_DEACTIVATED_ACCOUNT_KEPT_0", "SAVE_NOT_RESET_0")) {
+        GameData::Clear();
+        GameData::Write();
+    }
     onCompleted();
 }
 

@@ -336,16 +336,38 @@ TEST_F(SaveReconciliationTest, AnUndecodableCloudSaveCountsAsNone) {
     TakeErrors();
 }
 
-TEST_F(SaveReconciliationTest, ADeactivatedAccountStartsOfflineOnAnEmptySave) {
+TEST_F(SaveReconciliationTest, ADeactivatedAccountStartsOfflineOnAnEmptySaveWithTheOldOneKeptAside) {
+    const std::string id = AccountWith("ann", nullptr);
     LogInAs("ann");
     Backend().UpdateUserTitleDisplayName("Ann|FR|1", {}, {});
     Settle();
     Auth().ClearLoginData();
-    SaveLocally("X", 4, 5);
+
+    UseDevice("first"); // nothing played yet, so nothing to keep
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(home), IsEmpty());
+
+    GameData::Set("gems", 83);
+    SaveLocally(id, 4, 5);
     EXPECT_EQ(StartUpAs("ann"), 1);
     EXPECT_FALSE(Auth().IsLoggedIn());
     EXPECT_EQ(Auth().SilentLoginMethod(), 0);
     EXPECT_FALSE(GameData::Contents().ContainsKey("gold"));
+    const std::filesystem::path aside = home / "data.dat-replaced-1";
+    EXPECT_THAT(GameData::TakeNotice(),
+                Optional(FieldsAre("SAVE_OF_DEACTIVATED_ACCOUNT_KEPT_0", ElementsAre(aside.string()))));
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gold"), 5);
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gems"), 83);
+
+    UseDevice("second"); // a copy that cannot be written leaves the save as it was
+    SaveLocally(id, 9, 7);
+    BlockTheCopy(home / "second");
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_FALSE(Auth().IsLoggedIn());
+    EXPECT_EQ(GameData::Get<int>("gold"), 7);
+    EXPECT_THAT(GameData::TakeNotice(),
+                Optional(FieldsAre("SAVE_NOT_RESET_0", ElementsAre((home / "second").string()))));
     TakeErrors();
 }
 
