@@ -298,7 +298,8 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
         }
     } else {
         Nestrel::LogError("[ProcessLogin] No local save, use cloud save");
-        cloudRefused = !PlayTheCloudSave(*cloud);
+        // Without a file, the store holds only what this start has set up so far: nothing of the player's to keep.
+        GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
     }
 
     // Uploading the local save over a newer one that it could not make way for would lose that one.

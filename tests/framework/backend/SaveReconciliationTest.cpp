@@ -317,8 +317,11 @@ TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalPr
 TEST_F(SaveReconciliationTest, AReinstallTakesTheCloudSaveAndAnUnmovedAccountIsUploadedAtEveryStart) {
     AccountWith("ann", ACloudSave("X", 9, 7), {});
     ASSERT_FALSE(GameData::HasSaveFile());
+    GameData::Set("wallet", 0); // what the start sets up before the login, which is no progress to keep
     EXPECT_EQ(StartUpAs("ann"), 1);
     EXPECT_EQ(GameData::Get<int>("gold"), 7);
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(DataFolder()), IsEmpty());
     ASSERT_TRUE(Player().CloudSave());
     EXPECT_EQ(Player().CloudSave()->Get<int>("gold"), 7);
 
