@@ -6,12 +6,12 @@
 #include "engine/Reflection/Describe.h"
 #include "framework/Core/Ticker.h"
 #include "framework/DataStorage/DataStorage.h"
-#include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/DebugUtils/Nestrel.h"
 #include "framework/Events/BaseEvent.h"
 #include "framework/Events/RequestEvents.h"
 #include "framework/backend/PlayFabHelper.h"
+#include "framework/backend/SaveLineage.h"
 
 namespace Velmora::inline Backend {
 
@@ -33,46 +33,43 @@ std::string TextIn(const PersistentData& save, const std::string& key) {
     }
 }
 
-/// The save without the stamps of its writes, its keys in order, as bytes.
-std::string ProgressIn(const PersistentData& save) {
-    std::map<std::string, const Any*> kept;
-    for (const auto& [key, value] : save) {
-        if (key != "player_id" && key != "save_time" && key != "modify_time") kept.emplace(key, &value);
-    }
-    const Ref<PersistentData> sorted = New<PersistentData>();
-    for (const auto& [key, value] : kept) sorted->Set(key, *value);
-    return SaveFormat::Serialize(*sorted);
-}
-
-/// Before a cloud save replaces the local one, a local one that holds other progress is kept in a file of its own
-/// and the player told where. The counter of writes that chose the cloud save says nothing of progress. False when
-/// the local save could not be kept, and so must stay.
-bool KeepLocalSaveBeforeTheCloudSave(const PersistentData& cloud) {
+/// Before another save takes the place of the local one, a local one whose progress the other does not hold is kept
+/// in a file of its own and the player told where. The counter of writes that chose the other save says nothing of
+/// progress. False when the local save could not be kept, and so must stay; the player is told that too.
+bool KeepLocalSaveAside(const PersistentData& replacement, const std::string& keptTerm,
+                        const std::string& notKeptTerm) {
     const PersistentData& local = GameData::Contents();
     // A run without a data folder has saved nothing that could be lost.
     if (local.begin() == local.end() || GameData::Storage().Path().empty()) return true;
     const std::string localId = TextIn(local, "player_id");
     try {
-        if (ProgressIn(local) == ProgressIn(cloud)) return true;
+        if (SaveLineage::HoldsProgressOf(replacement, local)) return true;
         const std::filesystem::path aside = GameData::Storage().KeepCopyAside("replaced");
         Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' is kept as {1}", localId,
                                 aside.string());
-        const bool otherPlayer = !localId.empty() && localId != TextIn(cloud, "player_id");
-        GameData::Storage().Tell(
-            {otherPlayer ? "SAVE_OF_ANOTHER_PLAYER_KEPT_0" : "SAVE_REPLACED_KEPT_0", {aside.string()}});
+        GameData::Storage().Tell({keptTerm, {aside.string()}});
         return true;
     } catch (const std::exception& failure) {
         Nestrel::LogErrorFormat("[ProcessLogin] the local save of player '{0}' cannot be kept aside: {1}", localId,
                                 std::string(failure.what()));
-        GameData::Storage().Tell({"SAVE_NOT_REPLACED_0", {GameData::Storage().Path().parent_path().string()}});
+        GameData::Storage().Tell({notKeptTerm, {GameData::Storage().Path().parent_path().string()}});
         return false;
     }
 }
 
+bool KeepLocalSaveBeforeTheCloudSave(const PersistentData& cloud) {
+    const std::string localId = TextIn(GameData::Contents(), "player_id");
+    const bool otherPlayer = !localId.empty() && localId != TextIn(cloud, "player_id");
+    return KeepLocalSaveAside(cloud, otherPlayer ? "SAVE_OF_ANOTHER_PLAYER_KEPT_0" : "SAVE_REPLACED_KEPT_0",
+                              "SAVE_NOT_REPLACED_0");
+}
+
 /// The cloud save takes the place of the local one, unless the local one could not be kept first. The store takes a
-/// copy of its own, so that the cloud save stays as it was downloaded.
-void PlayTheCloudSave(const PersistentData& cloud) {
-    if (KeepLocalSaveBeforeTheCloudSave(cloud)) GameData::Override(PlayFabHelper::CopyOfSave(cloud));
+/// copy of its own, so that the cloud save stays as it was downloaded. False when the local one stays.
+bool PlayTheCloudSave(const PersistentData& cloud) {
+    if (!KeepLocalSaveBeforeTheCloudSave(cloud)) return false;
+    GameData::Override(PlayFabHelper::CopyOfSave(cloud));
+    return true;
 }
 
 /// Set by a callback, which may come more than once, and awaited by a routine.
@@ -138,6 +135,7 @@ void PlayFabPlayerData::SwitchAccount() const {
 void PlayFabPlayerData::UpdateCloudSave(const Ref<PersistentData>& persistentData, CloudSaveAnswer onCompleted,
                                         bool runInBackground, bool retry) {
     if (!RequireLogin()) return onCompleted(nullptr);
+    if (persistentData) SaveLineage::RecordUpload(*persistentData);
     const std::optional<std::string> text =
         persistentData ? PlayFabHelper::SerializeCloudSave(*persistentData) : std::nullopt;
     if (!text || text->empty()) return onCompleted(nullptr);
@@ -285,6 +283,7 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
     const LoginFacts facts = ExtractData(loginSuccessData.Result);
     Ref<PersistentData> cloud = facts.cloudSave;
 
+    bool cloudRefused = false; // the newer cloud save, which the local one could not make way for
     if (!cloud) {
         Nestrel::Log("[ProcessLogin] No cloud save, use local save");
     } else if (hasSaveFile) {
@@ -293,16 +292,18 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
         Nestrel::LogFormat("[ProcessLogin] local save time: {0}, cloud save time: {1}", local, remote);
         if (local < remote) {
             Nestrel::LogError("[ProcessLogin] local save time < cloud save time, use cloud save");
-            PlayTheCloudSave(*cloud);
+            cloudRefused = !PlayTheCloudSave(*cloud);
         } else {
             Nestrel::Log("[ProcessLogin] local save time >= cloud save time, use local save");
         }
     } else {
         Nestrel::LogError("[ProcessLogin] No local save, use cloud save");
-        PlayTheCloudSave(*cloud);
+        // Without a file, the store holds only what this start has set up so far: nothing of the player's to keep.
+        GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
     }
 
-    if (!facts.migrated) {
+    // Uploading the local save over a newer one that it could not make way for would lose that one.
+    if (!facts.migrated && !cloudRefused) {
         auto uploaded = std::make_shared<Ref<PersistentData>>();
         co_await IEMigrateToOffline(&GameData::Contents(),
                                     {this, [uploaded](const Ref<PersistentData>& copy) { *uploaded = copy; }});
@@ -319,8 +320,11 @@ Routine PlayFabPlayerData::IEProcessLoginOnStartup(LoginSuccessData loginSuccess
     Nestrel::Log("[ProcessLogin] Account is deactivated, play offline mode");
     Clear();
     authentication->ClearLoginData();
-    GameData::Clear();
-    GameData::Write();
+    // The campaign that the new game takes the place of goes into a file of its own, like a replaced save.
+    if (KeepLocalSaveAside(*New<PersistentData>(), "SAVE_OF_DEACTIVATED_ACCOUNT_KEPT_0", "SAVE_NOT_RESET_0")) {
+        GameData::Clear();
+        GameData::Write();
+    }
     onCompleted();
 }
 
@@ -392,6 +396,12 @@ Routine PlayFabPlayerData::IEProcessLoginFromOfflineInSettings(LoginSuccessData 
         co_await IESetPlayerInfo(displayName, country, status, force);
         break;
     case SaveFileConflictDecision::UseCloudSave:
+        // A local save that cannot make way stays, with the device logged out as before, and nothing goes up.
+        if (!KeepLocalSaveBeforeTheCloudSave(*cloud)) {
+            Clear();
+            authentication->ClearLoginData();
+            break;
+        }
         if (!facts.migrated) {
             auto uploaded = std::make_shared<Ref<PersistentData>>();
             co_await IEMigrateToOffline(cloud,
@@ -399,7 +409,7 @@ Routine PlayFabPlayerData::IEProcessLoginFromOfflineInSettings(LoginSuccessData 
             // An upload that sent nothing leaves the downloaded copy to be played.
             if (*uploaded) cloud = *uploaded;
         }
-        PlayTheCloudSave(*cloud);
+        GameData::Override(PlayFabHelper::CopyOfSave(*cloud));
         SwitchAccount();
         SetPlayerInfo(facts);
         cloudSave = cloud;

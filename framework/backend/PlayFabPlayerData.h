@@ -60,7 +60,8 @@ public:
     // The cloud copy of the save.
 
     /// Answers the copy as uploaded, or null when nothing was uploaded. A failure in the foreground shows the error
-    /// dialog, and answers only after a retry that works.
+    /// dialog, and answers only after a retry that works. The save given notes in its lineage that its progress went
+    /// up, so that the saves that descend from it hold that.
     void UpdateCloudSave(const Ref<PersistentData>& persistentData, CloudSaveAnswer onCompleted, bool runInBackground,
                          bool retry);
     void UpdateUserData(const std::map<std::string, std::string>& data, std::optional<std::string> permission,

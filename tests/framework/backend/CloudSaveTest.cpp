@@ -4,6 +4,7 @@
 #include "framework/DataStorage/DataStorage.h"
 #include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/backend/PlayFabHelper.h"
+#include "framework/backend/SaveLineage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Velmora {
@@ -64,6 +65,32 @@ TEST_F(CloudSaveTest, AnythingButASaveDecodesToNoneWithOneLine) {
         ASSERT_THAT(errors, SizeIs(1)) << what;
         EXPECT_THAT(errors[0], HasSubstr("[GetCloudSave] Failed to serialize, error: ")) << what;
     }
+}
+
+TEST_F(CloudSaveTest, ASaveDescendsFromTheLastUploadsOfItsProgressAndFromNothingElse) {
+    const Ref<PersistentData> save = ASave();
+    std::vector<Ref<PersistentData>> uploaded;
+    for (int gold = 0; gold < 50; ++gold) {
+        save->Set("gold", gold);
+        save->Set("save_time", std::int64_t{gold});
+        SaveLineage::RecordUpload(*save);
+        SaveLineage::RecordUpload(*save); // the same progress again adds nothing
+        uploaded.push_back(PlayFabHelper::CopyOfSave(*save));
+    }
+    EXPECT_THAT(save->Get<std::vector<std::string>>(std::string(SaveLineage::Key)), SizeIs(SaveLineage::Kept));
+    EXPECT_FALSE(SaveLineage::HoldsProgressOf(*save, *uploaded[1])) << "the oldest are let go";
+    EXPECT_TRUE(SaveLineage::HoldsProgressOf(*save, *uploaded[2]));
+    EXPECT_TRUE(SaveLineage::HoldsProgressOf(*save, *uploaded[48])) << "whatever its stamps and lineage say";
+
+    const Ref<PersistentData> apart = PlayFabHelper::CopyOfSave(*uploaded[10]);
+    apart->Set("gems", 3);
+    EXPECT_FALSE(SaveLineage::HoldsProgressOf(*save, *apart));
+    EXPECT_FALSE(SaveLineage::HoldsProgressOf(*uploaded[10], *save)) << "an ancestor does not hold what came after";
+
+    const Ref<PersistentData> foreign = PlayFabHelper::CopyOfSave(*save);
+    foreign->Set(std::string(SaveLineage::Key), 7); // not a list: no lineage, as in a file from before lineages
+    EXPECT_FALSE(SaveLineage::HoldsProgressOf(*foreign, *uploaded[20]));
+    EXPECT_TRUE(SaveLineage::HoldsProgressOf(*foreign, *save));
 }
 
 TEST_F(CloudSaveTest, DisplayNamesAreReadFromTheirEnd) {

@@ -89,6 +89,32 @@ protected:
 
     int settled = 0;
 
+    /// A turn on a device: it starts online, plays, backs its save up by hand and quits.
+    void TakeTurn(const std::string& device, int goldWon) {
+        UseDevice(device);
+        StartUpAs("ann");
+        GameData::Set("gold", GameData::Get<int>("gold") + goldWon);
+        GameData::Write();
+        Player().UpdateCloudSave(&GameData::Contents(), {}, false, false);
+        Settle();
+        GameData::OnQuit();
+    }
+
+    /// Makes the copy that a replaced save would go to impossible to write, even for a privileged user.
+    static void BlockTheCopy(const std::filesystem::path& folder) {
+        std::filesystem::create_symlink(folder / "no such folder" / "copy", folder / "data.dat-replaced-1");
+    }
+
+    /// The files of a data folder that the game kept aside for a save that another took the place of.
+    static std::vector<std::string> CopiesIn(const std::filesystem::path& folder) {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find("-replaced-") != std::string::npos) copies.push_back(name);
+        }
+        return copies;
+    }
+
     /// An account of that games login with this cloud save and these further values.
     std::string AccountWith(const std::string& account, const Ref<PersistentData>& cloud,
                             std::map<std::string, std::string> values = {{"migrated_to_offline", "1"}}) {
@@ -203,6 +229,70 @@ TEST_F(SaveReconciliationTest, OfTwoDevicesOnOneAccountTheOneThatWroteLessKeepsI
     TakeErrors();
 }
 
+TEST_F(SaveReconciliationTest, DevicesTakingTurnsKeepNoCopyButOneThatPlayedOnUnsavedKeepsItsProgress) {
+    AccountWith("ann", nullptr, {});
+    for (int round = 0; round < 5; ++round) {
+        for (const char* device : {"first", "second"}) {
+            TakeTurn(device, 1);
+            EXPECT_FALSE(GameData::TakeNotice()) << device << " in round " << round;
+        }
+    }
+    EXPECT_EQ(GameData::Get<int>("gold"), 10) << "every turn's progress came through";
+    EXPECT_THAT(CopiesIn(home), IsEmpty());
+    EXPECT_THAT(CopiesIn(home / "second"), IsEmpty());
+
+    // The first plays on without a backup, and the second, which never saw that, writes more.
+    UseDevice("first");
+    StartUpAs("ann");
+    GameData::Set("gems", 5);
+    GameData::Write();
+    GameData::OnQuit();
+    TakeTurn("second", 1);
+    GameData::Write();
+    GameData::Write();
+    Player().UpdateCloudSave(&GameData::Contents(), {}, false, false);
+    Settle();
+    GameData::OnQuit();
+
+    UseDevice("first");
+    StartUpAs("ann");
+    EXPECT_EQ(GameData::Get<int>("gold"), 11);
+    const std::filesystem::path aside = home / "data.dat-replaced-1";
+    EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_REPLACED_KEPT_0", ElementsAre(aside.string()))));
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(home), ElementsAre("data.dat-replaced-1"));
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gems"), 5);
+    TakeErrors();
+}
+
+TEST_F(SaveReconciliationTest, ANewerCloudSaveThatTheLocalOneCannotMakeWayForIsLeftAsItWas) {
+    const std::string id = AccountWith("ann", nullptr, {}); // not moved yet, so each start uploads
+    UseDevice("second");
+    SaveLocally(id, 41, 2);
+    StartUpAs("ann");
+    const std::string newer = CloudData().at("cloud_save");
+    GameData::OnQuit();
+
+    UseDevice("first");
+    SaveLocally(id, 40, 1);
+    BlockTheCopy(home);
+    for (const bool fromTheSettings : {false, true}) {
+        if (fromTheSettings) {
+            Auth().ClearLoginData();
+            EXPECT_EQ(SettingsLoginAs("ann"), 1);
+            EXPECT_FALSE(Auth().IsLoggedIn()) << "the device stays off the account whose save it cannot take";
+            EXPECT_THAT(TakeDialogs(), IsEmpty());
+            LogInAs("ann");
+        } else {
+            EXPECT_EQ(StartUpAs("ann"), 1);
+        }
+        EXPECT_EQ(GameData::Get<int>("gold"), 1) << fromTheSettings;
+        EXPECT_THAT(GameData::TakeNotice(), Optional(FieldsAre("SAVE_NOT_REPLACED_0", ElementsAre(home.string()))));
+        EXPECT_EQ(CloudData().at("cloud_save"), newer) << fromTheSettings;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be kept aside")));
+    }
+}
+
 TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalProgressAside) {
     const std::string id = AccountWith("ann", nullptr, {});
     UseDevice("first");
@@ -227,8 +317,11 @@ TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalPr
 TEST_F(SaveReconciliationTest, AReinstallTakesTheCloudSaveAndAnUnmovedAccountIsUploadedAtEveryStart) {
     AccountWith("ann", ACloudSave("X", 9, 7), {});
     ASSERT_FALSE(GameData::HasSaveFile());
+    GameData::Set("wallet", 0); // what the start sets up before the login, which is no progress to keep
     EXPECT_EQ(StartUpAs("ann"), 1);
     EXPECT_EQ(GameData::Get<int>("gold"), 7);
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(DataFolder()), IsEmpty());
     ASSERT_TRUE(Player().CloudSave());
     EXPECT_EQ(Player().CloudSave()->Get<int>("gold"), 7);
 
@@ -246,16 +339,38 @@ TEST_F(SaveReconciliationTest, AnUndecodableCloudSaveCountsAsNone) {
     TakeErrors();
 }
 
-TEST_F(SaveReconciliationTest, ADeactivatedAccountStartsOfflineOnAnEmptySave) {
+TEST_F(SaveReconciliationTest, ADeactivatedAccountStartsOfflineOnAnEmptySaveWithTheOldOneKeptAside) {
+    const std::string id = AccountWith("ann", nullptr);
     LogInAs("ann");
     Backend().UpdateUserTitleDisplayName("Ann|FR|1", {}, {});
     Settle();
     Auth().ClearLoginData();
-    SaveLocally("X", 4, 5);
+
+    UseDevice("first"); // nothing played yet, so nothing to keep
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(home), IsEmpty());
+
+    GameData::Set("gems", 83);
+    SaveLocally(id, 4, 5);
     EXPECT_EQ(StartUpAs("ann"), 1);
     EXPECT_FALSE(Auth().IsLoggedIn());
     EXPECT_EQ(Auth().SilentLoginMethod(), 0);
     EXPECT_FALSE(GameData::Contents().ContainsKey("gold"));
+    const std::filesystem::path aside = home / "data.dat-replaced-1";
+    EXPECT_THAT(GameData::TakeNotice(),
+                Optional(FieldsAre("SAVE_OF_DEACTIVATED_ACCOUNT_KEPT_0", ElementsAre(aside.string()))));
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gold"), 5);
+    EXPECT_EQ(KeptIn(aside)->Get<int>("gems"), 83);
+
+    UseDevice("second"); // a copy that cannot be written leaves the save as it was
+    SaveLocally(id, 9, 7);
+    BlockTheCopy(home / "second");
+    EXPECT_EQ(StartUpAs("ann"), 1);
+    EXPECT_FALSE(Auth().IsLoggedIn());
+    EXPECT_EQ(GameData::Get<int>("gold"), 7);
+    EXPECT_THAT(GameData::TakeNotice(),
+                Optional(FieldsAre("SAVE_NOT_RESET_0", ElementsAre((home / "second").string()))));
     TakeErrors();
 }
 
