@@ -1,5 +1,3 @@
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "engine/Network/Encodings.h"
@@ -12,6 +10,7 @@
 #include "tests/framework/backend/BackendTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/Waits.h"
 
 namespace Quorvane2 {
 namespace {
@@ -52,7 +51,7 @@ protected:
         PlayerProfile().AddCurrency(CurrencyType::PremiumCurrency, gems, "test", true);
         GameData::Write();
         // A fresh install has its file once the writer has been; a login made before that finds no local save.
-        while (!GameData::HasSaveFile()) std::this_thread::yield();
+        Testing::AwaitReal(GameData::HasSaveFile, "the first write of the save");
     }
 
     Authentication& Auth() { return Get<Authentication>("services/backend/authentication"); }
