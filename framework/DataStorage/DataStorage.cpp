@@ -20,7 +20,8 @@ namespace {
 
 class SleeplessClock : public WriterClock {
 public:
-    void SleepUntil(double) override {}
+    void WaitUntil(double, std::condition_variable&, std::unique_lock<std::mutex>&,
+                   const std::function<bool()>&) override {}
     bool PacesRetries() const override { return false; }
 };
 
@@ -35,6 +36,7 @@ void LogStoreFailure(std::string_view format, const std::filesystem::path& path,
 
 constexpr std::string_view ReadFailed = "Exception deserialize {0}: {1} {2}";
 constexpr std::string_view WriteFailed = "[WRITE] {0} error {1} {2}";
+constexpr std::string_view StillFailing = "[WRITE] {0} still cannot be written, after {1} tries: {2}";
 
 bool LacksSpace(const std::exception& failure) {
     const auto* system = dynamic_cast<const std::system_error*>(&failure);
@@ -48,8 +50,12 @@ double WriterClock::Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void WriterClock::SleepUntil(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds - Now()));
+void WriterClock::WaitUntil(double seconds, std::condition_variable& signal, std::unique_lock<std::mutex>& guard,
+                            const std::function<bool()>& woken) {
+    using Steady = std::chrono::steady_clock;
+    const auto due =
+        Steady::time_point(std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
+    signal.wait_until(guard, due, woken);
 }
 
 WriterClock& WriterClock::Default() {
@@ -198,10 +204,8 @@ void DataStorage::RunWriter() {
         _signal.wait(guard, [&] { return snapshot || !_runningThread; });
         if (!wanted()) return;
 
-        const double due = lastWrite + WriteInterval;
-        guard.unlock();
-        clock.SleepUntil(due);
-        guard.lock();
+        // The quit does not wait for the pace of the writes.
+        clock.WaitUntil(lastWrite + interval, _signal, guard, [this] { return !_runningThread; });
         if (!wanted()) return;
 
         const std::string newest = *std::exchange(snapshot, std::nullopt);
@@ -258,14 +262,27 @@ void DataStorage::PutFile(const std::string& bytes) {
 }
 
 void DataStorage::OnWriteFailed(const std::exception& failure) {
+    ++failedTries;
+    // Each try that fails waits twice as long as the one before.
+    const double waited = std::exchange(interval, std::min(interval * 2, LongestInterval));
+    if (std::exchange(writeFailing, true)) return LogStillFailing(failure, waited);
     LogStoreFailure(WriteFailed, path, failure);
-    if (std::exchange(writeFailing, true)) return;
     if (LacksSpace(failure)) return Tell({"SAVE_NO_ROOM", {}});
     Tell({"SAVE_WRITE_FAILED_0", {path.parent_path().string()}});
 }
 
+void DataStorage::LogStillFailing(const std::exception& failure, double waited) {
+    // The tries were at least that far apart, so the log hears of them no more than once a minute.
+    if ((unlogged += waited) < FailureLogSpacing) return;
+    unlogged = 0;
+    Nestrel::LogErrorFormat(StillFailing, path.string(), failedTries, std::string(failure.what()));
+}
+
 void DataStorage::OnWriteWorked() {
     room.SetSaveLacksRoom(false);
+    interval = WriteInterval;
+    failedTries = 0;
+    unlogged = 0;
     if (!std::exchange(writeFailing, false)) return;
     const std::scoped_lock guard(lock);
     // A failure that the player has not heard of yet needs no word that it is over.

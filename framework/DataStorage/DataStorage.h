@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,12 +23,16 @@ public:
     virtual ~WriterClock() = default;
 
     virtual double Now();
-    virtual void SleepUntil(double seconds);
+
+    /// Waits on the store's `signal`, with `guard` held as a condition wait holds it, until that time has come or
+    /// `woken` holds.
+    virtual void WaitUntil(double seconds, std::condition_variable& signal, std::unique_lock<std::mutex>& guard,
+                           const std::function<bool()>& woken);
 
     /// Whether a write that failed is tried again once the interval has passed, without waiting for a request.
     virtual bool PacesRetries() const { return true; }
 
-    /// Real time; in a headless run, where frames are not real time either, a clock that never sleeps, and so leaves a
+    /// Real time; in a headless run, where frames are not real time either, a clock that never waits, and so leaves a
     /// failed write to the next request.
     static WriterClock& Default();
 };
@@ -42,8 +47,14 @@ struct SaveNotice {
 /// thread of the store's own writes the newest snapshot, in such a way that a readable copy survives any interruption.
 class DataStorage {
 public:
-    /// Seconds between two writes, at the least.
+    /// Seconds between two writes, at the least; the final one, at the quit, does not wait.
     static constexpr double WriteInterval = 5;
+
+    /// Seconds between two tries, at the most, while writes fail: each failure doubles the interval up to this.
+    static constexpr double LongestInterval = 60;
+
+    /// Seconds between two lines in the log, at the least, while writes go on failing.
+    static constexpr double FailureLogSpacing = 60;
 
     /// The game's save holds some tens of kilobytes. A file far larger than any it writes is kept aside unread, as a
     /// damaged one is, rather than taking the game's memory.
@@ -85,7 +96,7 @@ public:
     /// Requests a write and returns at once.
     void Write();
 
-    /// The final write, waited for. Later requests are ignored.
+    /// The final write, at once and waited for. Later requests are ignored.
     void ForceWrite();
 
     /// Writes what the store holds now into a file of its own beside the save, and returns its path. Throws when it
@@ -117,6 +128,7 @@ private:
     bool WriteFile(const std::string& bytes);
     void PutFile(const std::string& bytes);
     void OnWriteFailed(const std::exception& failure);
+    void LogStillFailing(const std::exception& failure, double waited);
     void OnWriteWorked();
     void StopWriter();
 
@@ -127,7 +139,11 @@ private:
     Ref<PersistentData> data;
     std::vector<std::filesystem::path> keptAside; ///< The unreadable files that the start moved away.
     bool restored = false;                        ///< The start found only the copy before the last write.
-    bool writeFailing = false;                    ///< Since the last write that worked. Writer thread only.
+    // The writer thread's own.
+    bool writeFailing = false;       ///< Since the last write that worked.
+    int failedTries = 0;             ///< Since the last write that worked.
+    double interval = WriteInterval; ///< Before the next try; it grows while writes fail.
+    double unlogged = 0;             ///< Seconds of intervals between failures since the last line in the log.
 
     std::mutex lock;                     ///< Guards the five below. It is never held during serialisation or file work.
     std::optional<std::string> snapshot; ///< There while a write is pending.

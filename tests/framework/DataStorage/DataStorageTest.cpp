@@ -1,10 +1,14 @@
 #include "framework/DataStorage/DataStorage.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <future>
+
+#include <fmt/format.h>
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Core/Service.h"
@@ -15,6 +19,7 @@
 #include "framework/Events/RequestEvents.h"
 #include "framework/Times/TimeUtils.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Waits.h"
 
 namespace {
 
@@ -22,7 +27,8 @@ using namespace Velmora;
 using namespace testing;
 using Engine::Ref;
 
-/// Stands still until the test lets the sleeper through.
+/// Stands still until the test lets the waiting writer through. A writer woken for the quit goes at once, as with the
+/// real clock.
 class HeldClock : public WriterClock {
 public:
     double Now() override {
@@ -32,32 +38,64 @@ public:
         return now;
     }
 
-    void SleepUntil(double seconds) override {
-        std::unique_lock guard(lock);
-        alarm = seconds;
-        changed.notify_all();
-        changed.wait(guard, [this] { return !alarm; });
+    void WaitUntil(double seconds, std::condition_variable& signal, std::unique_lock<std::mutex>& storeGuard,
+                   const std::function<bool()>& woken) override {
+        {
+            const std::scoped_lock guard(lock);
+            alarm = seconds;
+            sleeper = {&signal, storeGuard.mutex()};
+            changed.notify_all();
+        }
+        signal.wait(storeGuard, [&] { return woken() || Rang(); });
+        const std::scoped_lock guard(lock);
+        alarm.reset();
     }
 
     /// Waits until the writer has read the time so often: once as it starts, and once after each write.
     void AwaitReadings(int count) {
         std::unique_lock guard(lock);
-        changed.wait(guard, [&] { return readings >= count; });
+        Testing::AwaitCondition(
+            changed, guard, [&] { return readings >= count; }, fmt::format("reading {} of the writer's clock", count));
     }
 
-    /// Waits for the writer to fall asleep, runs `meanwhile`, then wakes it. Returns the time it slept until.
+    /// Waits for the writer to wait for its time, runs `meanwhile`, then lets it through. Returns the time it waited
+    /// until.
     double Wake(const std::function<void()>& meanwhile = [] {}) {
-        std::unique_lock guard(lock);
-        changed.wait(guard, [this] { return alarm.has_value(); });
-        meanwhile();
-        now = *std::exchange(alarm, std::nullopt);
-        changed.notify_all();
-        return now;
+        {
+            std::unique_lock guard(lock);
+            Testing::AwaitCondition(
+                changed, guard, [this] { return alarm.has_value(); }, "the writer to wait for its next write");
+        }
+        meanwhile(); // it may request a write, which takes the store's lock
+        Sleeper woken;
+        double at = 0;
+        {
+            const std::scoped_lock guard(lock);
+            at = now = *std::exchange(alarm, std::nullopt);
+            woken = sleeper;
+        }
+        // The writer holds the store's lock from its look at the alarm until it waits, so this cannot come between.
+        {
+            const std::scoped_lock storeGuard(*woken.mutex);
+        }
+        woken.signal->notify_all();
+        return at;
     }
 
 private:
-    std::atomic<double> now = 100;
+    struct Sleeper {
+        std::condition_variable* signal = nullptr;
+        std::mutex* mutex = nullptr;
+    };
+
+    bool Rang() {
+        const std::scoped_lock guard(lock);
+        return !alarm;
+    }
+
+    double now = 100;
     std::optional<double> alarm;
+    Sleeper sleeper;
     int readings = 0;
     std::mutex lock;
     std::condition_variable changed;
@@ -142,7 +180,7 @@ TEST_F(DataStorageTest, RequestsAreJoinedIntoOneWriteEveryFiveSeconds) {
         };
         request(1);
         EXPECT_EQ(clock.Wake([&] { request(2), request(3); }), 105);
-        while (!Disk().Exists(store.Path())) std::this_thread::yield();
+        ASSERT_TRUE(Testing::AwaitReal([&] { return Disk().Exists(store.Path()); }, "the first write's file"));
         EXPECT_EQ(SaveFormat::Deserialize(Disk().Read(store.Path())).As<PersistentData>()->Get<int>("version"), 3);
         request(4);
         EXPECT_EQ(clock.Wake(), 110);
@@ -183,9 +221,10 @@ TEST_F(DataStorageTest, AKilledWriterNeverLosesTheSave) {
             close(ready[1]);
             for (int version = newest + 1;; ++version) store.Set("version", version), store.Write();
         }
-        char nothing = 0;
         close(ready[1]);
-        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        pollfd opened{.fd = ready[0], .events = POLLIN};
+        EXPECT_EQ(poll(&opened, 1, std::chrono::milliseconds(Testing::WaitBound).count()), 1)
+            << "the writing process never opened the save";
         close(ready[0]);
         usleep(random.Range(0, 8000));
         kill(child, SIGKILL);
@@ -320,9 +359,9 @@ TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlaye
     EXPECT_FALSE(Disk().Exists(DataFolder() / "s-tmp")) << "what fitted of a failed write takes no room";
     EXPECT_EQ(saved(), 1);
 
-    // Space is freed while nothing changes: the writer tries again at its own pace.
+    // Space is freed while nothing changes: the writer tries again at its own pace, which slowed at each failure.
     disk.full = false;
-    EXPECT_EQ(attempt(), lastFailed + DataStorage::WriteInterval);
+    EXPECT_EQ(attempt(), lastFailed + 4 * DataStorage::WriteInterval);
     EXPECT_EQ(saved(), 3);
     EXPECT_FALSE(room.SaveLacksRoom());
     EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
@@ -344,7 +383,36 @@ TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlaye
     attempt();
     EXPECT_EQ(saved(), 5);
     EXPECT_FALSE(store.TakeNotice()) << "a failure over before the player heard of it is not told";
-    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(5), Each(StartsWith("[WRITE] "))));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(StartsWith("[WRITE] ")))) << "a line for each run of failures";
+}
+
+TEST_F(DataStorageTest, WhileWritesFailTheTriesSlowDownTheLogHearsOfThemOnceAMinuteAndTheQuitGoesAtOnce) {
+    HeldClock clock;
+    TightDisk disk;
+    disk.refusing = true;
+    DataStorage store("s", disk, clock);
+    store.Set("version", 1), store.Write();
+    std::vector<double> tries;
+    std::vector<double> logged;
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+        tries.push_back(clock.Wake());
+        clock.AwaitReadings(attempt + 1);
+        if (!TakeErrors().empty()) logged.push_back(tries.back());
+    }
+    EXPECT_THAT(tries, ElementsAre(105, 115, 135, 175, 235, 295, 355, 415));
+    EXPECT_THAT(logged, ElementsAre(105, 175, 235, 295, 355, 415));
+    EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WRITE_FAILED_0")));
+
+    // The writer waits for its ninth try, and the clock never lets it through: the quit writes at once all the same.
+    disk.refusing = false;
+    store.Set("version", 2);
+    auto quit = std::async(std::launch::async, [&] { store.ForceWrite(); });
+    const bool prompt = quit.wait_for(Testing::WaitBound) == std::future_status::ready;
+    if (!prompt) clock.Wake(); // so that the test can end and say so
+    EXPECT_TRUE(prompt) << "the quit waited for the writer's next try";
+    quit.get();
+    EXPECT_EQ(SavedVersion(), 2);
+    EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
 }
 
 TEST_F(DataStorageTest, TheSavesNoticesWaitForTheDialogToBeFree) {
