@@ -37,6 +37,14 @@ void LogStoreFailure(std::string_view format, const std::filesystem::path& path,
 constexpr std::string_view ReadFailed = "Exception deserialize {0}: {1} {2}";
 constexpr std::string_view WriteFailed = "[WRITE] {0} error {1} {2}";
 constexpr std::string_view StillFailing = "[WRITE] {0} still cannot be written, after {1} tries: {2}";
+constexpr std::string_view BackupFailed = "[WRITE] {0} is written without a backup: {1} {2}";
+
+/// What a file system that has a single name for each file answers to a second one.
+bool LacksLinks(const std::system_error& failure) {
+    const std::error_code code = failure.code();
+    return code == std::errc::operation_not_permitted || code == std::errc::operation_not_supported ||
+           code == std::errc::function_not_supported || code == std::errc::cross_device_link;
+}
 
 bool LacksSpace(const std::exception& failure) {
     const auto* system = dynamic_cast<const std::system_error*>(&failure);
@@ -244,8 +252,8 @@ bool DataStorage::WriteFile(const std::string& bytes) {
 void DataStorage::PutFile(const std::string& bytes) {
     const std::filesystem::path temporary = WithSuffix(path, "-tmp");
     try {
-        // The backup is a copy, and the new save is renamed over the old one: the save is there at every moment.
-        if (files.Exists(path)) files.Write(BackupPath(), files.Read(path));
+        // The new save is renamed over the old one: the save is there, and whole, at every moment.
+        if (files.Exists(path)) BackUp();
         files.Write(temporary, bytes);
         files.Move(temporary, path);
         files.SyncFolder(path.parent_path()); // the new copy is on the disk for good before the old one goes
@@ -258,6 +266,28 @@ void DataStorage::PutFile(const std::string& bytes) {
         } catch (const std::exception&) {
         }
         throw;
+    }
+}
+
+void DataStorage::BackUp() {
+    try {
+        files.Delete(BackupPath());
+        if (!copyingBackups) {
+            // A second name for the file costs neither a read nor the room of another save.
+            try {
+                files.Link(path, BackupPath());
+                backupFailing = false;
+                return;
+            } catch (const std::system_error& failure) {
+                if (!LacksLinks(failure)) throw;
+                copyingBackups = true;
+            }
+        }
+        files.Write(BackupPath(), files.Read(path));
+        backupFailing = false;
+    } catch (const std::exception& failure) {
+        // The rename keeps the save whole without it, so it never holds up the new save.
+        if (!std::exchange(backupFailing, true)) LogStoreFailure(BackupFailed, path, failure);
     }
 }
 

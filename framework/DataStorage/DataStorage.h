@@ -127,6 +127,7 @@ private:
     void RunWriter();
     bool WriteFile(const std::string& bytes);
     void PutFile(const std::string& bytes);
+    void BackUp();
     void OnWriteFailed(const std::exception& failure);
     void LogStillFailing(const std::exception& failure, double waited);
     void OnWriteWorked();
@@ -144,6 +145,8 @@ private:
     int failedTries = 0;             ///< Since the last write that worked.
     double interval = WriteInterval; ///< Before the next try; it grows while writes fail.
     double unlogged = 0;             ///< Seconds of intervals between failures since the last line in the log.
+    bool copyingBackups = false;     ///< The file system has no second names for a file.
+    bool backupFailing = false;      ///< Since the last backup that worked.
 
     std::mutex lock;                     ///< Guards the five below. It is never held during serialisation or file work.
     std::optional<std::string> snapshot; ///< There while a write is pending.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <future>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -111,6 +112,9 @@ public:
     std::string Read(const Path& path) override { return Begin("read", path), FileSystem::Read(path); }
     std::uintmax_t Size(const Path& path) override { return Begin("size", path), FileSystem::Size(path); }
     void Move(const Path& from, const Path& to) override { Begin("move", to), FileSystem::Move(from, to); }
+    void Link(const Path& existing, const Path& name) override {
+        Begin("link", name), FileSystem::Link(existing, name);
+    }
     void Delete(const Path& path) override { Begin("delete", path), FileSystem::Delete(path); }
     void SyncFolder(const Path& folder) override { Begin("sync", "folder"), FileSystem::SyncFolder(folder); }
     void Write(const Path& path, std::string_view bytes) override {
@@ -152,6 +156,46 @@ public:
     std::atomic<bool> refusing = false;
 };
 
+/// A disk whose second names for a file fail as a file system without them does, or otherwise; whose reads may fail;
+/// and which may have room for so many bytes only.
+class BackupDisk : public FileSystem {
+public:
+    void Link(const Path& existing, const Path& name) override {
+        ++links;
+        if (linkFailure) throw std::system_error(std::make_error_code(*linkFailure));
+        FileSystem::Link(existing, name);
+    }
+
+    std::string Read(const Path& path) override {
+        ++reads;
+        if (readsFail) throw std::system_error(std::make_error_code(std::errc::io_error));
+        return FileSystem::Read(path);
+    }
+
+    void Write(const Path& path, std::string_view bytes) override {
+        const std::uintmax_t used = UsedBesides(path);
+        const std::uintmax_t free = room > used ? room - used : 0;
+        FileSystem::Write(path, bytes.substr(0, free));
+        if (bytes.size() > free) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    }
+
+    std::optional<std::errc> linkFailure;
+    bool readsFail = false;
+    std::uintmax_t room = std::numeric_limits<std::uintmax_t>::max();
+    int links = 0;
+    int reads = 0;
+
+private:
+    /// A file of two names takes its room once.
+    static std::uintmax_t UsedBesides(const Path& path) {
+        std::uintmax_t used = 0;
+        for (const auto& file : std::filesystem::directory_iterator(path.parent_path())) {
+            if (file.path() != path) used += file.file_size() / file.hard_link_count();
+        }
+        return used;
+    }
+};
+
 class DataStorageTest : public Testing::EngineTest {
 protected:
     static void Save(int version, FileSystem& files = Disk()) {
@@ -187,7 +231,8 @@ TEST_F(DataStorageTest, RequestsAreJoinedIntoOneWriteEveryFiveSeconds) {
     }
     EXPECT_EQ(std::ranges::count(disk.operations, "write s-tmp"), 2);
     EXPECT_THAT(std::span(disk.operations).last(6),
-                ElementsAre("read s", "write s-bak", "write s-tmp", "move s", "sync folder", "delete s-bak"));
+                ElementsAre("delete s-bak", "link s-bak", "write s-tmp", "move s", "sync folder", "delete s-bak"));
+    EXPECT_THAT(disk.operations, Not(Contains("read s"))) << "a write reads nothing";
     EXPECT_EQ(SavedVersion(), 4);
     EXPECT_THAT(Files(), ElementsAre("s"));
 }
@@ -413,6 +458,48 @@ TEST_F(DataStorageTest, WhileWritesFailTheTriesSlowDownTheLogHearsOfThemOnceAMin
     quit.get();
     EXPECT_EQ(SavedVersion(), 2);
     EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
+}
+
+TEST_F(DataStorageTest, TheBackupIsASecondNameForTheSaveAndNoFailureOfItStopsTheWrite) {
+    struct Case {
+        const char* what;
+        std::optional<std::errc> linkFailure;
+        bool readsFail;
+        int links;
+        int reads;
+        int errors;
+    };
+    const Case cases[] = {
+        {"hard links", std::nullopt, false, 2, 0, 0},
+        {"no hard links: a copy", std::errc::operation_not_permitted, false, 1, 2, 0},
+        {"a link that fails", std::errc::io_error, false, 2, 0, 1},
+        {"no hard links, and the save cannot be read", std::errc::operation_not_supported, true, 1, 2, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Save(1);
+        BackupDisk disk;
+        disk.linkFailure = each.linkFailure;
+        if (!each.linkFailure) disk.room = 2 * Disk().Size(DataFolder() / "s") + 8; // the old save and the new one
+        HeldClock clock;
+        {
+            DataStorage store("s", disk, clock);
+            disk.readsFail = each.readsFail; // the start has read the save
+            disk.reads = 0;
+            store.Set("version", 2), store.Write();
+            clock.Wake();
+            clock.AwaitReadings(2);
+            store.Set("version", 3), store.ForceWrite();
+            EXPECT_FALSE(store.TakeNotice());
+        }
+        EXPECT_EQ(SavedVersion(), 3);
+        EXPECT_EQ(disk.links, each.links) << "a file system without them is asked once";
+        EXPECT_EQ(disk.reads, each.reads);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, SizeIs(each.errors)) << "one line for backups that fail";
+        EXPECT_THAT(errors, Each(HasSubstr("is written without a backup")));
+        EXPECT_THAT(Files(), ElementsAre("s"));
+    }
 }
 
 TEST_F(DataStorageTest, TheSavesNoticesWaitForTheDialogToBeFree) {
