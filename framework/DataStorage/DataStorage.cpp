@@ -46,6 +46,10 @@ bool LacksLinks(const std::system_error& failure) {
            code == std::errc::function_not_supported || code == std::errc::cross_device_link;
 }
 
+bool FitsASave(const std::string& bytes) {
+    return bytes.size() <= SaveFormat::LargestSave;
+}
+
 bool LacksSpace(const std::exception& failure) {
     const auto* system = dynamic_cast<const std::system_error*>(&failure);
     return system && (system->code() == std::errc::no_space_on_device ||
@@ -107,7 +111,7 @@ void DataStorage::ReadFile() {
         files.Move(BackupPath(), path);
         restored = true;
     }
-    if (const std::uintmax_t size = files.Size(path); size > LargestFile) {
+    if (const std::uintmax_t size = files.Size(path); size > SaveFormat::LargestSave) {
         LogStoreFailure(ReadFailed, path,
                         std::length_error(fmt::format("{} bytes are more than any save holds", size)));
         return KeepFileAside();
@@ -223,7 +227,7 @@ void DataStorage::RunWriter() {
         guard.lock();
         lastWrite = clock.Now();
         // Room may be freed, or the folder made writable, without anything else to save: the same bytes go again.
-        if (!written && !snapshot && _runningThread && clock.PacesRetries()) {
+        if (!written && !snapshot && _runningThread && clock.PacesRetries() && FitsASave(newest)) {
             snapshot = newest;
             retrying = true;
         }
@@ -232,6 +236,9 @@ void DataStorage::RunWriter() {
 
 bool DataStorage::WriteFile(const std::string& bytes) {
     try {
+        if (!FitsASave(bytes)) {
+            throw std::length_error(fmt::format("{} bytes are more than any save holds", bytes.size()));
+        }
         try {
             PutFile(bytes);
         } catch (const std::exception& failure) {

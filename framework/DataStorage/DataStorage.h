@@ -56,10 +56,6 @@ public:
     /// Seconds between two lines in the log, at the least, while writes go on failing.
     static constexpr double FailureLogSpacing = 60;
 
-    /// The game's save holds some tens of kilobytes. A file far larger than any it writes is kept aside unread, as a
-    /// damaged one is, rather than taking the game's memory.
-    static constexpr std::uintmax_t LargestFile = 16 << 20;
-
     /// Loads the file of that name in the data folder. A run without a data folder keeps nothing.
     explicit DataStorage(const std::string& name, FileSystem& files = Disk(),
                          WriterClock& clock = WriterClock::Default());
@@ -106,7 +102,8 @@ public:
     /// Queues something for the player to be told. Any thread.
     void Tell(SaveNotice notice);
 
-    /// The oldest notice not yet taken: a file that could not be read, or the first of a run of failed writes.
+    /// The oldest notice not yet taken: a file that could not be read, or the first of a run of failed writes, a save
+    /// too large to be written among them.
     std::optional<SaveNotice> TakeNotice();
 
     const std::filesystem::path& Path() const { return path; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Network/Encodings.h"
+#include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/Events/PopupEvents.h"
 #include "framework/backend/PlayFabHelper.h"
@@ -229,7 +230,7 @@ TEST_F(AccountTest, ADamagedCloudSaveNeverCostsTheLocalOne) {
     StartOn("a");
     LogInFromSettings();
     WaitForTheLoop();
-    const std::string huge = Base64::Encode(Gzip::Compress(std::string(PlayFabHelper::MaxCloudSaveBytes * 2, '\0')));
+    const std::string huge = Base64::Encode(Gzip::Compress(std::string(SaveFormat::LargestSave * 2, '\0')));
     const std::string save = *PlayFabHelper::SerializeCloudSave(GameData::Contents());
     int device = 0;
     for (const std::string& damaged : {save.substr(0, save.size() / 2), std::string("garbage!"), huge}) {

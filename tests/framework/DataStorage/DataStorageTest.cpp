@@ -343,12 +343,12 @@ TEST_F(DataStorageTest, EveryFileThatCannotBeReadIsKeptAsideAndNamed) {
 
     // Far larger than any save: set aside without being read into memory.
     Disk().Write(save, "");
-    std::filesystem::resize_file(save, DataStorage::LargestFile + 1);
+    std::filesystem::resize_file(save, SaveFormat::LargestSave + 1);
     FaultyDisk disk;
     EXPECT_THAT(DataStorage("s", disk).TakeNotice(),
                 Optional(FieldsAre("SAVE_KEPT_ASIDE_0", ElementsAre(save.string() + "-unreadable-3"))));
     EXPECT_THAT(disk.operations, Not(Contains("read s")));
-    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "s-unreadable-3"), DataStorage::LargestFile + 1);
+    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "s-unreadable-3"), SaveFormat::LargestSave + 1);
 
     // A folder in the save's place is no save, and starting again will not change that.
     std::filesystem::create_directory(save);
@@ -500,6 +500,28 @@ TEST_F(DataStorageTest, TheBackupIsASecondNameForTheSaveAndNoFailureOfItStopsThe
         EXPECT_THAT(errors, Each(HasSubstr("is written without a backup")));
         EXPECT_THAT(Files(), ElementsAre("s"));
     }
+}
+
+TEST_F(DataStorageTest, ASaveLargerThanAnyIsRefusedAsAFailedWriteAndTheFileKept) {
+    Save(1);
+    {
+        DataStorage store("s");
+        store.Set("version", 2);
+        store.Set("heap", std::string(SaveFormat::LargestSave, 'x'));
+        store.Write();
+        std::optional<SaveNotice> notice;
+        ASSERT_TRUE(Testing::AwaitReal([&] { return (notice = store.TakeNotice()).has_value(); },
+                                       "the notice of the refused save"));
+        EXPECT_THAT(notice, Optional(FieldsAre("SAVE_WRITE_FAILED_0", ElementsAre(DataFolder().string()))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[WRITE] "), HasSubstr("more than any save holds"))));
+        EXPECT_EQ(SavedVersion(), 1);
+
+        store.Remove("heap");
+        store.ForceWrite();
+        EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
+    }
+    EXPECT_EQ(SavedVersion(), 2);
+    EXPECT_THAT(Files(), ElementsAre("s"));
 }
 
 TEST_F(DataStorageTest, TheSavesNoticesWaitForTheDialogToBeFree) {
