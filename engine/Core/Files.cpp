@@ -68,6 +68,10 @@ void FileSystem::Move(const Path& from, const Path& to) {
     std::filesystem::rename(from, to);
 }
 
+void FileSystem::Link(const Path& existing, const Path& name) {
+    std::filesystem::create_hard_link(existing, name);
+}
+
 void FileSystem::Delete(const Path& path) {
     std::filesystem::remove(path);
 }

@@ -27,6 +27,9 @@ public:
     /// Replaces `to` in one step.
     virtual void Move(const Path& from, const Path& to);
 
+    /// A second name for the file, which must not exist yet. Some file systems have no such names, and refuse.
+    virtual void Link(const Path& existing, const Path& name);
+
     /// A missing file is no error.
     virtual void Delete(const Path& path);
 

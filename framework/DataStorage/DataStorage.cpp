@@ -20,7 +20,8 @@ namespace {
 
 class SleeplessClock : public WriterClock {
 public:
-    void SleepUntil(double) override {}
+    void WaitUntil(double, std::condition_variable&, std::unique_lock<std::mutex>&,
+                   const std::function<bool()>&) override {}
     bool PacesRetries() const override { return false; }
 };
 
@@ -35,6 +36,19 @@ void LogStoreFailure(std::string_view format, const std::filesystem::path& path,
 
 constexpr std::string_view ReadFailed = "Exception deserialize {0}: {1} {2}";
 constexpr std::string_view WriteFailed = "[WRITE] {0} error {1} {2}";
+constexpr std::string_view StillFailing = "[WRITE] {0} still cannot be written, after {1} tries: {2}";
+constexpr std::string_view BackupFailed = "[WRITE] {0} is written without a backup: {1} {2}";
+
+/// What a file system that has a single name for each file answers to a second one.
+bool LacksLinks(const std::system_error& failure) {
+    const std::error_code code = failure.code();
+    return code == std::errc::operation_not_permitted || code == std::errc::operation_not_supported ||
+           code == std::errc::function_not_supported || code == std::errc::cross_device_link;
+}
+
+bool FitsASave(const std::string& bytes) {
+    return bytes.size() <= SaveFormat::LargestSave;
+}
 
 bool LacksSpace(const std::exception& failure) {
     const auto* system = dynamic_cast<const std::system_error*>(&failure);
@@ -48,8 +62,12 @@ double WriterClock::Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void WriterClock::SleepUntil(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds - Now()));
+void WriterClock::WaitUntil(double seconds, std::condition_variable& signal, std::unique_lock<std::mutex>& guard,
+                            const std::function<bool()>& woken) {
+    using Steady = std::chrono::steady_clock;
+    const auto due =
+        Steady::time_point(std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds)));
+    signal.wait_until(guard, due, woken);
 }
 
 WriterClock& WriterClock::Default() {
@@ -93,7 +111,7 @@ void DataStorage::ReadFile() {
         files.Move(BackupPath(), path);
         restored = true;
     }
-    if (const std::uintmax_t size = files.Size(path); size > LargestFile) {
+    if (const std::uintmax_t size = files.Size(path); size > SaveFormat::LargestSave) {
         LogStoreFailure(ReadFailed, path,
                         std::length_error(fmt::format("{} bytes are more than any save holds", size)));
         return KeepFileAside();
@@ -198,10 +216,8 @@ void DataStorage::RunWriter() {
         _signal.wait(guard, [&] { return snapshot || !_runningThread; });
         if (!wanted()) return;
 
-        const double due = lastWrite + WriteInterval;
-        guard.unlock();
-        clock.SleepUntil(due);
-        guard.lock();
+        // The quit does not wait for the pace of the writes.
+        clock.WaitUntil(lastWrite + interval, _signal, guard, [this] { return !_runningThread; });
         if (!wanted()) return;
 
         const std::string newest = *std::exchange(snapshot, std::nullopt);
@@ -211,7 +227,7 @@ void DataStorage::RunWriter() {
         guard.lock();
         lastWrite = clock.Now();
         // Room may be freed, or the folder made writable, without anything else to save: the same bytes go again.
-        if (!written && !snapshot && _runningThread && clock.PacesRetries()) {
+        if (!written && !snapshot && _runningThread && clock.PacesRetries() && FitsASave(newest)) {
             snapshot = newest;
             retrying = true;
         }
@@ -220,6 +236,9 @@ void DataStorage::RunWriter() {
 
 bool DataStorage::WriteFile(const std::string& bytes) {
     try {
+        if (!FitsASave(bytes)) {
+            throw std::length_error(fmt::format("{} bytes are more than any save holds", bytes.size()));
+        }
         try {
             PutFile(bytes);
         } catch (const std::exception& failure) {
@@ -240,8 +259,8 @@ bool DataStorage::WriteFile(const std::string& bytes) {
 void DataStorage::PutFile(const std::string& bytes) {
     const std::filesystem::path temporary = WithSuffix(path, "-tmp");
     try {
-        // The backup is a copy, and the new save is renamed over the old one: the save is there at every moment.
-        if (files.Exists(path)) files.Write(BackupPath(), files.Read(path));
+        // The new save is renamed over the old one: the save is there, and whole, at every moment.
+        if (files.Exists(path)) BackUp();
         files.Write(temporary, bytes);
         files.Move(temporary, path);
         files.SyncFolder(path.parent_path()); // the new copy is on the disk for good before the old one goes
@@ -257,15 +276,50 @@ void DataStorage::PutFile(const std::string& bytes) {
     }
 }
 
+void DataStorage::BackUp() {
+    try {
+        files.Delete(BackupPath());
+        if (!copyingBackups) {
+            // A second name for the file costs neither a read nor the room of another save.
+            try {
+                files.Link(path, BackupPath());
+                backupFailing = false;
+                return;
+            } catch (const std::system_error& failure) {
+                if (!LacksLinks(failure)) throw;
+                copyingBackups = true;
+            }
+        }
+        files.Write(BackupPath(), files.Read(path));
+        backupFailing = false;
+    } catch (const std::exception& failure) {
+        // The rename keeps the save whole without it, so it never holds up the new save.
+        if (!std::exchange(backupFailing, true)) LogStoreFailure(BackupFailed, path, failure);
+    }
+}
+
 void DataStorage::OnWriteFailed(const std::exception& failure) {
+    ++failedTries;
+    // Each try that fails waits twice as long as the one before.
+    const double waited = std::exchange(interval, std::min(interval * 2, LongestInterval));
+    if (std::exchange(writeFailing, true)) return LogStillFailing(failure, waited);
     LogStoreFailure(WriteFailed, path, failure);
-    if (std::exchange(writeFailing, true)) return;
     if (LacksSpace(failure)) return Tell({"SAVE_NO_ROOM", {}});
     Tell({"SAVE_WRITE_FAILED_0", {path.parent_path().string()}});
 }
 
+void DataStorage::LogStillFailing(const std::exception& failure, double waited) {
+    // The tries were at least that far apart, so the log hears of them no more than once a minute.
+    if ((unlogged += waited) < FailureLogSpacing) return;
+    unlogged = 0;
+    Nestrel::LogErrorFormat(StillFailing, path.string(), failedTries, std::string(failure.what()));
+}
+
 void DataStorage::OnWriteWorked() {
     room.SetSaveLacksRoom(false);
+    interval = WriteInterval;
+    failedTries = 0;
+    unlogged = 0;
     if (!std::exchange(writeFailing, false)) return;
     const std::scoped_lock guard(lock);
     // A failure that the player has not heard of yet needs no word that it is over.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,12 +23,16 @@ public:
     virtual ~WriterClock() = default;
 
     virtual double Now();
-    virtual void SleepUntil(double seconds);
+
+    /// Waits on the store's `signal`, with `guard` held as a condition wait holds it, until that time has come or
+    /// `woken` holds.
+    virtual void WaitUntil(double seconds, std::condition_variable& signal, std::unique_lock<std::mutex>& guard,
+                           const std::function<bool()>& woken);
 
     /// Whether a write that failed is tried again once the interval has passed, without waiting for a request.
     virtual bool PacesRetries() const { return true; }
 
-    /// Real time; in a headless run, where frames are not real time either, a clock that never sleeps, and so leaves a
+    /// Real time; in a headless run, where frames are not real time either, a clock that never waits, and so leaves a
     /// failed write to the next request.
     static WriterClock& Default();
 };
@@ -42,12 +47,14 @@ struct SaveNotice {
 /// thread of the store's own writes the newest snapshot, in such a way that a readable copy survives any interruption.
 class DataStorage {
 public:
-    /// Seconds between two writes, at the least.
+    /// Seconds between two writes, at the least; the final one, at the quit, does not wait.
     static constexpr double WriteInterval = 5;
 
-    /// The game's save holds some tens of kilobytes. A file far larger than any it writes is kept aside unread, as a
-    /// damaged one is, rather than taking the game's memory.
-    static constexpr std::uintmax_t LargestFile = 16 << 20;
+    /// Seconds between two tries, at the most, while writes fail: each failure doubles the interval up to this.
+    static constexpr double LongestInterval = 60;
+
+    /// Seconds between two lines in the log, at the least, while writes go on failing.
+    static constexpr double FailureLogSpacing = 60;
 
     /// Loads the file of that name in the data folder. A run without a data folder keeps nothing.
     explicit DataStorage(const std::string& name, FileSystem& files = Disk(),
@@ -85,7 +92,7 @@ public:
     /// Requests a write and returns at once.
     void Write();
 
-    /// The final write, waited for. Later requests are ignored.
+    /// The final write, at once and waited for. Later requests are ignored.
     void ForceWrite();
 
     /// Writes what the store holds now into a file of its own beside the save, and returns its path. Throws when it
@@ -95,7 +102,8 @@ public:
     /// Queues something for the player to be told. Any thread.
     void Tell(SaveNotice notice);
 
-    /// The oldest notice not yet taken: a file that could not be read, or the first of a run of failed writes.
+    /// The oldest notice not yet taken: a file that could not be read, or the first of a run of failed writes, a save
+    /// too large to be written among them.
     std::optional<SaveNotice> TakeNotice();
 
     const std::filesystem::path& Path() const { return path; }
@@ -116,7 +124,9 @@ private:
     void RunWriter();
     bool WriteFile(const std::string& bytes);
     void PutFile(const std::string& bytes);
+    void BackUp();
     void OnWriteFailed(const std::exception& failure);
+    void LogStillFailing(const std::exception& failure, double waited);
     void OnWriteWorked();
     void StopWriter();
 
@@ -127,7 +137,13 @@ private:
     Ref<PersistentData> data;
     std::vector<std::filesystem::path> keptAside; ///< The unreadable files that the start moved away.
     bool restored = false;                        ///< The start found only the copy before the last write.
-    bool writeFailing = false;                    ///< Since the last write that worked. Writer thread only.
+    // The writer thread's own.
+    bool writeFailing = false;       ///< Since the last write that worked.
+    int failedTries = 0;             ///< Since the last write that worked.
+    double interval = WriteInterval; ///< Before the next try; it grows while writes fail.
+    double unlogged = 0;             ///< Seconds of intervals between failures since the last line in the log.
+    bool copyingBackups = false;     ///< The file system has no second names for a file.
+    bool backupFailing = false;      ///< Since the last backup that worked.
 
     std::mutex lock;                     ///< Guards the five below. It is never held during serialisation or file work.
     std::optional<std::string> snapshot; ///< There while a write is pending.

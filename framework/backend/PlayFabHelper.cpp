@@ -114,7 +114,10 @@ T ConvertValue(const std::map<std::string, std::string>& resultData, const std::
 
 std::optional<std::string> PlayFabHelper::SerializeCloudSave(const PersistentData& data) {
     try {
-        return Base64::Encode(Gzip::Compress(SaveFormat::Serialize(data)));
+        const std::string bytes = SaveFormat::Serialize(data);
+        // No device would take up a larger copy, and it would take the place of one that they can read.
+        if (bytes.size() > SaveFormat::LargestSave) throw std::length_error("the save is larger than any may be");
+        return Base64::Encode(Gzip::Compress(bytes));
     } catch (const std::exception& error) {
         Nestrel::LogError("[UpdateCloudSave] Failed to serialize, error: " + std::string(error.what()));
         return std::nullopt;
@@ -125,7 +128,7 @@ Ref<PersistentData> PlayFabHelper::DeserializeCloudSave(std::string_view base64)
     try {
         const std::optional<std::string> packed = Base64::Decode(base64);
         if (!packed) throw std::runtime_error("the text is not Base64");
-        const std::optional<std::string> bytes = Gzip::Decompress(*packed, MaxCloudSaveBytes);
+        const std::optional<std::string> bytes = Gzip::Decompress(*packed, SaveFormat::LargestSave);
         if (!bytes) throw std::runtime_error("the data is not gzip, is cut short, or unpacks too large");
         const Any root = SaveFormat::Deserialize(*bytes);
         if (!root.HasValue()) return nullptr;

@@ -22,10 +22,8 @@ inline constexpr std::string_view MigratedToOffline = "migrated_to_offline";
 
 namespace PlayFabHelper {
 
-/// The largest save that a cloud copy may unpack to; a copy that would grow beyond it counts as damaged.
-inline constexpr std::size_t MaxCloudSaveBytes = 16u << 20;
-
-/// The save's own bytes, gzipped, in Base64 on one line; nothing when the save cannot be written.
+/// The save's own bytes, gzipped, in Base64 on one line; nothing when the save cannot be written, or is larger than
+/// any save may be. A cloud copy that would unpack to more than that counts as damaged.
 std::optional<std::string> SerializeCloudSave(const PersistentData& data);
 
 /// The save of such a text; null when the text is anything else, or holds no save.

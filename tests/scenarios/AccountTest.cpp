@@ -1,8 +1,7 @@
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "engine/Network/Encodings.h"
+#include "framework/DataStorage/Format/SaveFormat.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/Events/PopupEvents.h"
 #include "framework/backend/PlayFabHelper.h"
@@ -12,6 +11,7 @@
 #include "tests/framework/backend/BackendTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/Waits.h"
 
 namespace Quorvane2 {
 namespace {
@@ -52,7 +52,7 @@ protected:
         PlayerProfile().AddCurrency(CurrencyType::PremiumCurrency, gems, "test", true);
         GameData::Write();
         // A fresh install has its file once the writer has been; a login made before that finds no local save.
-        while (!GameData::HasSaveFile()) std::this_thread::yield();
+        Testing::AwaitReal(GameData::HasSaveFile, "the first write of the save");
     }
 
     Authentication& Auth() { return Get<Authentication>("services/backend/authentication"); }
@@ -230,7 +230,7 @@ TEST_F(AccountTest, ADamagedCloudSaveNeverCostsTheLocalOne) {
     StartOn("a");
     LogInFromSettings();
     WaitForTheLoop();
-    const std::string huge = Base64::Encode(Gzip::Compress(std::string(PlayFabHelper::MaxCloudSaveBytes * 2, '\0')));
+    const std::string huge = Base64::Encode(Gzip::Compress(std::string(SaveFormat::LargestSave * 2, '\0')));
     const std::string save = *PlayFabHelper::SerializeCloudSave(GameData::Contents());
     int device = 0;
     for (const std::string& damaged : {save.substr(0, save.size() / 2), std::string("garbage!"), huge}) {

@@ -6,6 +6,7 @@
 #include "framework/Feedbacks/Feedback.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Waits.h"
 
 namespace Velmora {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(EffectLibraryTest, FeedbackAssetsAreHeardAndFreezeTime) {
     Get<Feedback>("effects/feedback/unfreeze_time").Play();
     EXPECT_EQ(Time::Scale(), 1);
 
-    Get<AudioClip>("sounds/combat/hit_flesh").RequestSamples().wait();
+    Testing::AwaitResult(Get<AudioClip>("sounds/combat/hit_flesh").RequestSamples(), "the hit's samples");
     Samples heard(SampleRate / 100);
     Audio::GetMixer().Mix(heard);
     EXPECT_NE(heard.back().left, 0);

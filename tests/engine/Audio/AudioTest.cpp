@@ -8,6 +8,7 @@
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioSource.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Waits.h"
 
 namespace Engine {
 namespace {
@@ -45,7 +46,7 @@ speaker: {AudioSource: {clip: tone, playOnEnable: false}}
 
     VoiceId Play(const std::string& name, const Playback& playback = {}) {
         const auto samples = Get<AudioClip>(name).RequestSamples();
-        samples.wait();
+        Testing::AwaitResult(samples, "the samples of " + name);
         return Audio::GetMixer().Play(samples, &Get<AudioClip>(name), playback);
     }
 

@@ -8,6 +8,7 @@
 #include "engine/Effects/Haptics.h"
 #include "engine/Effects/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Waits.h"
 
 namespace Engine {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(FeedbackPlayerTest, OverlappingPunchesLeaveTheSizeAsItWas) {
 
 TEST_F(FeedbackPlayerTest, ASoundOutlivesItsPlayerUnlessItIsStopped) {
     Audio::SetListening(true);
-    Get<AudioClip>("ring").RequestSamples().wait();
+    Testing::AwaitResult(Get<AudioClip>("ring").RequestSamples(), "the ring's samples");
     const auto isHeard = [] {
         Samples heard(SampleRate / 10);
         Audio::GetMixer().Mix(heard);

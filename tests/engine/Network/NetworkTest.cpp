@@ -1,11 +1,10 @@
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "engine/Network/Encodings.h"
 #include "engine/Network/Http.h"
 #include "engine/Network/Json.h"
 #include "tests/support/Loopback.h"
+#include "tests/support/Waits.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +14,7 @@ using Testing::LoopbackServer;
 
 HttpResponse Fetch(const HttpRequest& request) {
     HttpTransfer transfer(request);
-    while (!transfer.Poll()) std::this_thread::sleep_for(1ms);
+    if (!Testing::AwaitReal([&] { return transfer.Poll() != nullptr; }, "the answer to " + request.url)) return {};
     return *transfer.Poll();
 }
 

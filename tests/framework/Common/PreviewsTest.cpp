@@ -4,7 +4,6 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "engine/Text/Format.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Loopback.h"
+#include "tests/support/Waits.h"
 
 namespace Testing {
 using namespace Velmora;
@@ -35,10 +35,8 @@ protected:
 
     /// Polls the request while the engine's clock stands still, for as long as the answer takes on a busy machine.
     void AwaitTint(const RawImage& image, Color tint) {
-        while (image.GetColor() != tint) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(1, 0);
-        }
+        AwaitReal([&] { return image.GetColor() == tint; }, "the picture's answer to lift the tint",
+                  [this] { Step(1, 0); });
     }
 
     static std::string Png(Vec2Int size) {
@@ -59,7 +57,7 @@ TEST_F(RandomImageTest, AsksForAPictureOfItsSizeAndShowsItOnceItCame) {
     std::atomic<bool> answering = false;
     const std::string png = Png({64, 32});
     LoopbackServer server(LoopbackServer::Protocol::Http, [&](const std::string& asked) {
-        while (!answering) std::this_thread::yield();
+        AwaitReal([&] { return answering.load(); }, "the test to let the server answer");
         const std::scoped_lock lock(guard);
         request = asked;
         return png; // NOLINT(performance-no-automatic-move): each request gets the same bytes

@@ -1,10 +1,15 @@
 #include "framework/DataStorage/DataStorage.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <future>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Core/Service.h"
@@ -15,6 +20,7 @@
 #include "framework/Events/RequestEvents.h"
 #include "framework/Times/TimeUtils.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Waits.h"
 
 namespace {
 
@@ -22,7 +28,8 @@ using namespace Velmora;
 using namespace testing;
 using Engine::Ref;
 
-/// Stands still until the test lets the sleeper through.
+/// Stands still until the test lets the waiting writer through. A writer woken for the quit goes at once, as with the
+/// real clock.
 class HeldClock : public WriterClock {
 public:
     double Now() override {
@@ -32,32 +39,64 @@ public:
         return now;
     }
 
-    void SleepUntil(double seconds) override {
-        std::unique_lock guard(lock);
-        alarm = seconds;
-        changed.notify_all();
-        changed.wait(guard, [this] { return !alarm; });
+    void WaitUntil(double seconds, std::condition_variable& signal, std::unique_lock<std::mutex>& storeGuard,
+                   const std::function<bool()>& woken) override {
+        {
+            const std::scoped_lock guard(lock);
+            alarm = seconds;
+            sleeper = {&signal, storeGuard.mutex()};
+            changed.notify_all();
+        }
+        signal.wait(storeGuard, [&] { return woken() || Rang(); });
+        const std::scoped_lock guard(lock);
+        alarm.reset();
     }
 
     /// Waits until the writer has read the time so often: once as it starts, and once after each write.
     void AwaitReadings(int count) {
         std::unique_lock guard(lock);
-        changed.wait(guard, [&] { return readings >= count; });
+        Testing::AwaitCondition(
+            changed, guard, [&] { return readings >= count; }, fmt::format("reading {} of the writer's clock", count));
     }
 
-    /// Waits for the writer to fall asleep, runs `meanwhile`, then wakes it. Returns the time it slept until.
+    /// Waits for the writer to wait for its time, runs `meanwhile`, then lets it through. Returns the time it waited
+    /// until.
     double Wake(const std::function<void()>& meanwhile = [] {}) {
-        std::unique_lock guard(lock);
-        changed.wait(guard, [this] { return alarm.has_value(); });
-        meanwhile();
-        now = *std::exchange(alarm, std::nullopt);
-        changed.notify_all();
-        return now;
+        {
+            std::unique_lock guard(lock);
+            Testing::AwaitCondition(
+                changed, guard, [this] { return alarm.has_value(); }, "the writer to wait for its next write");
+        }
+        meanwhile(); // it may request a write, which takes the store's lock
+        Sleeper woken;
+        double at = 0;
+        {
+            const std::scoped_lock guard(lock);
+            at = now = *std::exchange(alarm, std::nullopt);
+            woken = sleeper;
+        }
+        // The writer holds the store's lock from its look at the alarm until it waits, so this cannot come between.
+        {
+            const std::scoped_lock storeGuard(*woken.mutex);
+        }
+        woken.signal->notify_all();
+        return at;
     }
 
 private:
-    std::atomic<double> now = 100;
+    struct Sleeper {
+        std::condition_variable* signal = nullptr;
+        std::mutex* mutex = nullptr;
+    };
+
+    bool Rang() {
+        const std::scoped_lock guard(lock);
+        return !alarm;
+    }
+
+    double now = 100;
     std::optional<double> alarm;
+    Sleeper sleeper;
     int readings = 0;
     std::mutex lock;
     std::condition_variable changed;
@@ -73,6 +112,9 @@ public:
     std::string Read(const Path& path) override { return Begin("read", path), FileSystem::Read(path); }
     std::uintmax_t Size(const Path& path) override { return Begin("size", path), FileSystem::Size(path); }
     void Move(const Path& from, const Path& to) override { Begin("move", to), FileSystem::Move(from, to); }
+    void Link(const Path& existing, const Path& name) override {
+        Begin("link", name), FileSystem::Link(existing, name);
+    }
     void Delete(const Path& path) override { Begin("delete", path), FileSystem::Delete(path); }
     void SyncFolder(const Path& folder) override { Begin("sync", "folder"), FileSystem::SyncFolder(folder); }
     void Write(const Path& path, std::string_view bytes) override {
@@ -114,6 +156,46 @@ public:
     std::atomic<bool> refusing = false;
 };
 
+/// A disk whose second names for a file fail as a file system without them does, or otherwise; whose reads may fail;
+/// and which may have room for so many bytes only.
+class BackupDisk : public FileSystem {
+public:
+    void Link(const Path& existing, const Path& name) override {
+        ++links;
+        if (linkFailure) throw std::system_error(std::make_error_code(*linkFailure));
+        FileSystem::Link(existing, name);
+    }
+
+    std::string Read(const Path& path) override {
+        ++reads;
+        if (readsFail) throw std::system_error(std::make_error_code(std::errc::io_error));
+        return FileSystem::Read(path);
+    }
+
+    void Write(const Path& path, std::string_view bytes) override {
+        const std::uintmax_t used = UsedBesides(path);
+        const std::uintmax_t free = room > used ? room - used : 0;
+        FileSystem::Write(path, bytes.substr(0, free));
+        if (bytes.size() > free) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    }
+
+    std::optional<std::errc> linkFailure;
+    bool readsFail = false;
+    std::uintmax_t room = std::numeric_limits<std::uintmax_t>::max();
+    int links = 0;
+    int reads = 0;
+
+private:
+    /// A file of two names takes its room once.
+    static std::uintmax_t UsedBesides(const Path& path) {
+        std::uintmax_t used = 0;
+        for (const auto& file : std::filesystem::directory_iterator(path.parent_path())) {
+            if (file.path() != path) used += file.file_size() / file.hard_link_count();
+        }
+        return used;
+    }
+};
+
 class DataStorageTest : public Testing::EngineTest {
 protected:
     static void Save(int version, FileSystem& files = Disk()) {
@@ -142,14 +224,15 @@ TEST_F(DataStorageTest, RequestsAreJoinedIntoOneWriteEveryFiveSeconds) {
         };
         request(1);
         EXPECT_EQ(clock.Wake([&] { request(2), request(3); }), 105);
-        while (!Disk().Exists(store.Path())) std::this_thread::yield();
+        ASSERT_TRUE(Testing::AwaitReal([&] { return Disk().Exists(store.Path()); }, "the first write's file"));
         EXPECT_EQ(SaveFormat::Deserialize(Disk().Read(store.Path())).As<PersistentData>()->Get<int>("version"), 3);
         request(4);
         EXPECT_EQ(clock.Wake(), 110);
     }
     EXPECT_EQ(std::ranges::count(disk.operations, "write s-tmp"), 2);
     EXPECT_THAT(std::span(disk.operations).last(6),
-                ElementsAre("read s", "write s-bak", "write s-tmp", "move s", "sync folder", "delete s-bak"));
+                ElementsAre("delete s-bak", "link s-bak", "write s-tmp", "move s", "sync folder", "delete s-bak"));
+    EXPECT_THAT(disk.operations, Not(Contains("read s"))) << "a write reads nothing";
     EXPECT_EQ(SavedVersion(), 4);
     EXPECT_THAT(Files(), ElementsAre("s"));
 }
@@ -183,9 +266,10 @@ TEST_F(DataStorageTest, AKilledWriterNeverLosesTheSave) {
             close(ready[1]);
             for (int version = newest + 1;; ++version) store.Set("version", version), store.Write();
         }
-        char nothing = 0;
         close(ready[1]);
-        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        pollfd opened{.fd = ready[0], .events = POLLIN};
+        EXPECT_EQ(poll(&opened, 1, std::chrono::milliseconds(Testing::WaitBound).count()), 1)
+            << "the writing process never opened the save";
         close(ready[0]);
         usleep(random.Range(0, 8000));
         kill(child, SIGKILL);
@@ -259,12 +343,12 @@ TEST_F(DataStorageTest, EveryFileThatCannotBeReadIsKeptAsideAndNamed) {
 
     // Far larger than any save: set aside without being read into memory.
     Disk().Write(save, "");
-    std::filesystem::resize_file(save, DataStorage::LargestFile + 1);
+    std::filesystem::resize_file(save, SaveFormat::LargestSave + 1);
     FaultyDisk disk;
     EXPECT_THAT(DataStorage("s", disk).TakeNotice(),
                 Optional(FieldsAre("SAVE_KEPT_ASIDE_0", ElementsAre(save.string() + "-unreadable-3"))));
     EXPECT_THAT(disk.operations, Not(Contains("read s")));
-    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "s-unreadable-3"), DataStorage::LargestFile + 1);
+    EXPECT_EQ(std::filesystem::file_size(DataFolder() / "s-unreadable-3"), SaveFormat::LargestSave + 1);
 
     // A folder in the save's place is no save, and starting again will not change that.
     std::filesystem::create_directory(save);
@@ -320,9 +404,9 @@ TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlaye
     EXPECT_FALSE(Disk().Exists(DataFolder() / "s-tmp")) << "what fitted of a failed write takes no room";
     EXPECT_EQ(saved(), 1);
 
-    // Space is freed while nothing changes: the writer tries again at its own pace.
+    // Space is freed while nothing changes: the writer tries again at its own pace, which slowed at each failure.
     disk.full = false;
-    EXPECT_EQ(attempt(), lastFailed + DataStorage::WriteInterval);
+    EXPECT_EQ(attempt(), lastFailed + 4 * DataStorage::WriteInterval);
     EXPECT_EQ(saved(), 3);
     EXPECT_FALSE(room.SaveLacksRoom());
     EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
@@ -344,7 +428,100 @@ TEST_F(DataStorageTest, OnAFullDiskTheSaveTakesTheRoomOfTheOtherFilesAndThePlaye
     attempt();
     EXPECT_EQ(saved(), 5);
     EXPECT_FALSE(store.TakeNotice()) << "a failure over before the player heard of it is not told";
-    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(5), Each(StartsWith("[WRITE] "))));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(StartsWith("[WRITE] ")))) << "a line for each run of failures";
+}
+
+TEST_F(DataStorageTest, WhileWritesFailTheTriesSlowDownTheLogHearsOfThemOnceAMinuteAndTheQuitGoesAtOnce) {
+    HeldClock clock;
+    TightDisk disk;
+    disk.refusing = true;
+    DataStorage store("s", disk, clock);
+    store.Set("version", 1), store.Write();
+    std::vector<double> tries;
+    std::vector<double> logged;
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+        tries.push_back(clock.Wake());
+        clock.AwaitReadings(attempt + 1);
+        if (!TakeErrors().empty()) logged.push_back(tries.back());
+    }
+    EXPECT_THAT(tries, ElementsAre(105, 115, 135, 175, 235, 295, 355, 415));
+    EXPECT_THAT(logged, ElementsAre(105, 175, 235, 295, 355, 415));
+    EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WRITE_FAILED_0")));
+
+    // The writer waits for its ninth try, and the clock never lets it through: the quit writes at once all the same.
+    disk.refusing = false;
+    store.Set("version", 2);
+    auto quit = std::async(std::launch::async, [&] { store.ForceWrite(); });
+    const bool prompt = quit.wait_for(Testing::WaitBound) == std::future_status::ready;
+    if (!prompt) clock.Wake(); // so that the test can end and say so
+    EXPECT_TRUE(prompt) << "the quit waited for the writer's next try";
+    quit.get();
+    EXPECT_EQ(SavedVersion(), 2);
+    EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
+}
+
+TEST_F(DataStorageTest, TheBackupIsASecondNameForTheSaveAndNoFailureOfItStopsTheWrite) {
+    struct Case {
+        const char* what;
+        std::optional<std::errc> linkFailure;
+        bool readsFail;
+        int links;
+        int reads;
+        int errors;
+    };
+    const Case cases[] = {
+        {"hard links", std::nullopt, false, 2, 0, 0},
+        {"no hard links: a copy", std::errc::operation_not_permitted, false, 1, 2, 0},
+        {"a link that fails", std::errc::io_error, false, 2, 0, 1},
+        {"no hard links, and the save cannot be read", std::errc::operation_not_supported, true, 1, 2, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Save(1);
+        BackupDisk disk;
+        disk.linkFailure = each.linkFailure;
+        if (!each.linkFailure) disk.room = 2 * Disk().Size(DataFolder() / "s") + 8; // the old save and the new one
+        HeldClock clock;
+        {
+            DataStorage store("s", disk, clock);
+            disk.readsFail = each.readsFail; // the start has read the save
+            disk.reads = 0;
+            store.Set("version", 2), store.Write();
+            clock.Wake();
+            clock.AwaitReadings(2);
+            store.Set("version", 3), store.ForceWrite();
+            EXPECT_FALSE(store.TakeNotice());
+        }
+        EXPECT_EQ(SavedVersion(), 3);
+        EXPECT_EQ(disk.links, each.links) << "a file system without them is asked once";
+        EXPECT_EQ(disk.reads, each.reads);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, SizeIs(each.errors)) << "one line for backups that fail";
+        EXPECT_THAT(errors, Each(HasSubstr("is written without a backup")));
+        EXPECT_THAT(Files(), ElementsAre("s"));
+    }
+}
+
+TEST_F(DataStorageTest, ASaveLargerThanAnyIsRefusedAsAFailedWriteAndTheFileKept) {
+    Save(1);
+    {
+        DataStorage store("s");
+        store.Set("version", 2);
+        store.Set("heap", std::string(SaveFormat::LargestSave, 'x'));
+        store.Write();
+        std::optional<SaveNotice> notice;
+        ASSERT_TRUE(Testing::AwaitReal([&] { return (notice = store.TakeNotice()).has_value(); },
+                                       "the notice of the refused save"));
+        EXPECT_THAT(notice, Optional(FieldsAre("SAVE_WRITE_FAILED_0", ElementsAre(DataFolder().string()))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[WRITE] "), HasSubstr("more than any save holds"))));
+        EXPECT_EQ(SavedVersion(), 1);
+
+        store.Remove("heap");
+        store.ForceWrite();
+        EXPECT_THAT(store.TakeNotice(), Optional(Field(&SaveNotice::term, "SAVE_WORKS_AGAIN")));
+    }
+    EXPECT_EQ(SavedVersion(), 2);
+    EXPECT_THAT(Files(), ElementsAre("s"));
 }
 
 TEST_F(DataStorageTest, TheSavesNoticesWaitForTheDialogToBeFree) {

@@ -1,10 +1,11 @@
 #include "framework/Times/NtpTime.h"
 
-#include <thread>
+#include <atomic>
 
 #include "framework/Sequences/LoadPhase.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Loopback.h"
+#include "tests/support/Waits.h"
 
 namespace Velmora {
 namespace {
@@ -39,15 +40,12 @@ protected:
     static std::string Http(const LoopbackServer& server) { return fmt::format("httpEndpoint: '{}'", server.Url()); }
 
     /// The engine's clock stands still meanwhile; the wait lasts as long as the loopback answer takes.
-    void AwaitRealTime(const std::function<bool()>& done) {
-        while (!done()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(1, 0);
-        }
+    void AwaitRealTime(const std::function<bool()>& done, const std::string& what) {
+        Testing::AwaitReal(done, what, [this] { Step(1, 0); });
     }
 
     void AwaitOutcome() {
-        AwaitRealTime([] { return TimeUtils::CurrentState() != State::Synching; });
+        AwaitRealTime([] { return TimeUtils::CurrentState() != State::Synching; }, "the clock's synchronisation");
     }
 
     void Synchronize() {
@@ -140,7 +138,7 @@ TEST_F(NtpTimeTest, HoldsTheCallbackUntilAServerAnswersWhenThatIsAMust) {
 TEST_F(NtpTimeTest, ThePhaseMovesOnOnceWhenTheServersAreSlow) {
     std::atomic<bool> due = false;
     const LoopbackServer server(Protocol::Udp, [&](const std::string&) {
-        due.wait(false);
+        Testing::AwaitReal([&] { return due.load(); }, "the test to let the server answer");
         return SntpAnswer();
     });
     Configure(Sntp(server));
@@ -163,7 +161,7 @@ TEST_F(NtpTimeTest, MayQuitInMidQuery) {
         const LoopbackServer silent(protocol, Always(std::nullopt));
         Configure(protocol == Protocol::Http ? Http(silent) : Sntp(silent));
         Get<NtpTime>("time").Synchronize({nullptr, [this] { ++completions; }});
-        AwaitRealTime([&] { return silent.Requests() == 1; });
+        AwaitRealTime([&] { return silent.Requests() == 1; }, "the server's request");
         Quit();
         EXPECT_EQ(completions, 0);
     }
@@ -178,7 +176,7 @@ TEST_F(NtpTimeTest, TestingTheServersLeavesTheClockAlone) {
     const LoopbackServer server(Protocol::Udp, Always(SntpAnswer()));
     Configure(Sntp(server));
     Get<NtpTime>("time").TestAllServerTime();
-    AwaitRealTime([this] { return LogLines().back() == "[NtpTime] 2033-05-18 03:33:20"; });
+    AwaitRealTime([this] { return LogLines().back() == "[NtpTime] 2033-05-18 03:33:20"; }, "the tested server's time");
     EXPECT_THAT(LogLines(), testing::ElementsAre("[NtpTime] Test: 0/1 (127.0.0.1)", testing::HasSubstr("2033")));
     EXPECT_EQ(TimeUtils::CurrentState(), State::None);
 }

@@ -56,8 +56,7 @@ TEST_F(CloudSaveTest, AnythingButASaveDecodesToNoneWithOneLine) {
         {"cut short", Base64::Encode(packed.substr(0, packed.size() / 2))},
         {"not a graph", Base64::Encode(Gzip::Compress("garbage that no reader takes"))},
         {"a graph cut short", Base64::Encode(Gzip::Compress(save.substr(0, save.size() - 7)))},
-        {"unpacks far too large",
-         Base64::Encode(Gzip::Compress(std::string(PlayFabHelper::MaxCloudSaveBytes + 1, 'x')))},
+        {"unpacks far too large", Base64::Encode(Gzip::Compress(std::string(SaveFormat::LargestSave + 1, 'x')))},
     };
     for (const auto& [what, text] : cases) {
         EXPECT_FALSE(PlayFabHelper::DeserializeCloudSave(text)) << what;
@@ -91,6 +90,13 @@ TEST_F(CloudSaveTest, ASaveDescendsFromTheLastUploadsOfItsProgressAndFromNothing
     foreign->Set(std::string(SaveLineage::Key), 7); // not a list: no lineage, as in a file from before lineages
     EXPECT_FALSE(SaveLineage::HoldsProgressOf(*foreign, *uploaded[20]));
     EXPECT_TRUE(SaveLineage::HoldsProgressOf(*foreign, *save));
+}
+
+TEST_F(CloudSaveTest, ASaveLargerThanAnyIsNotUploaded) {
+    Ref<PersistentData> save = ASave();
+    save->Set("heap", std::string(SaveFormat::LargestSave, 'x'));
+    EXPECT_FALSE(PlayFabHelper::SerializeCloudSave(*save));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[UpdateCloudSave] Failed to serialize, error: ")));
 }
 
 TEST_F(CloudSaveTest, DisplayNamesAreReadFromTheirEnd) {

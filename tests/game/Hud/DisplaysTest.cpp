@@ -224,7 +224,8 @@ TEST_F(DisplaysTest, MarkersSitOnNearPlacesAndOnTheRimForFarOnesAndNeverOutnumbe
 }
 
 TEST_F(DisplaysTest, AKillTaskMarksItsTargetsAsTheyComeAndGo) {
-    while (!dynamic_cast<KillEnemiesMissionTask*>(&Mission().CurrentTask())) {
+    for (int done = 0; !dynamic_cast<KillEnemiesMissionTask*>(&Mission().CurrentTask()); ++done) {
+        ASSERT_LT(done, 20) << "the mission never came to a task of killing";
         Mission().CurrentTask().Complete();
         Step();
     }
