@@ -324,6 +324,20 @@ std::vector<NewThing> TalentAndQuestCases() {
     Edits eagleInFourth = eagleInTier;
     eagleInFourth["heroes/huntress/talents.yaml"] = fourth;
 
+    const std::string daily = Shipped("quests/daily.yaml");
+    const std::string lurker = "lurker: {base: kills, with: {key: lurker, amount: 80}, count: 15}\n";
+    const auto constants = [&](const std::string& listed) {
+        return Replaced(Replaced(daily, "constantDailyQuests: [patrol]", "constantDailyQuests: " + listed),
+                        "\npatrol: {", "\n" + lurker + "patrol: {");
+    };
+    const std::string unworded = constants("[lurker]");
+    Edits worded = termed("quests.yaml", "  quest_lurker_title: Lurker\n  quest_lurker_desc: \"{0}\"\n");
+    worded["quests/daily.yaml"] = unworded;
+    const auto unknown = [&](const char* part) {
+        return fmt::format("quests/daily.yaml:{}: unknown term 'quest_lurker_{}', in the base at quests/daily.yaml:{}",
+                           LineOf(unworded, "lurker: {"), part, LineOf(unworded, fmt::format("_{}\n", part)));
+    };
+
     return {
         {"a tier of four talents, where a row has three places",
          eagleInFourth,
@@ -335,6 +349,10 @@ std::vector<NewThing> TalentAndQuestCases() {
          {"heroes/huntress/talents.yaml:" + LineOf(emptyTier, "classSkillTalents: []") +
           ": classSkillTalents must hold at least one talent"},
          eagleInTier},
+        {"a daily quest without its terms",
+         {{"quests/daily.yaml", unworded}},
+         {unknown("title"), unknown("desc")},
+         worded},
     };
 }
 
