@@ -331,8 +331,14 @@ std::vector<NewThing> TalentAndQuestCases() {
                         "\npatrol: {", "\n" + lurker + "patrol: {");
     };
     const std::string unworded = constants("[lurker]");
+    const std::string crowded = constants("[patrol, lurker]");
     Edits worded = termed("quests.yaml", "  quest_lurker_title: Lurker\n  quest_lurker_desc: \"{0}\"\n");
     worded["quests/daily.yaml"] = unworded;
+    Edits overfull = worded;
+    overfull["quests/daily.yaml"] = crowded;
+    Edits roomy = overfull;
+    const std::string screen = Shipped("ui/quests.yaml");
+    roomy["ui/quests.yaml"] = Replaced(Replaced(screen, "~Row8]", "~Row8, ~Row9]"), "repeat: 8}", "repeat: 9}");
     const auto unknown = [&](const char* part) {
         return fmt::format("quests/daily.yaml:{}: unknown term 'quest_lurker_{}', in the base at quests/daily.yaml:{}",
                            LineOf(unworded, "lurker: {"), part, LineOf(unworded, fmt::format("_{}\n", part)));
@@ -353,6 +359,13 @@ std::vector<NewThing> TalentAndQuestCases() {
          {{"quests/daily.yaml", unworded}},
          {unknown("title"), unknown("desc")},
          worded},
+        {"a constant quest more than the quests screen has rows for",
+         overfull,
+         {"quests/daily.yaml:" + LineOf(crowded, "constantDailyQuests:") +
+          ": a day lists up to 9 quests with the one of completing them all, where the quests screen has 8 rows "
+          "(ui/quests.yaml:" +
+          LineOf(screen, "questItemDisplays:") + "): add a row for each, or list fewer"},
+         roomy},
     };
 }
 
