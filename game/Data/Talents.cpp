@@ -29,6 +29,12 @@ ENGINE_TYPE(ClassSkillGroupManager, BaseSO) {
     FIELD(classSkillGroups);
 }
 
+void ClassSkillGroup::Validate(Validation& check) const {
+    BaseSO::Validate(check);
+    // A tier without a talent could be learnt for ever, and the talents button would never lose its mark.
+    check.Require(!classSkillTalents.empty(), "classSkillTalents", "must hold at least one talent");
+}
+
 void ClassSkillTalent::Load() {
     Detach(); // The copies that are dropped could never be taken off again.
     runtimePassives = {passiveSkill->CreateCopy<Passive>()};

@@ -62,6 +62,8 @@ public:
     void Attach(IActor& owner) const;
     void Detach() const;
 
+    void Validate(Validation& check) const override;
+
     const std::string& ClassSkillGroupName() const { return classSkillGroupName; }
     int HeroLevelToUnlock() const { return heroLevelToUnlock; }
     const std::vector<Ref<ClassSkillTalent>>& ClassSkillTalents() const { return classSkillTalents; }

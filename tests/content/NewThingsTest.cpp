@@ -35,6 +35,15 @@ protected:
         return Engine::Content::Check();
     }
 
+    /// Each case's mistakes are named, and its right form passes.
+    void ExpectEachNamedAndMendedRightly(const std::vector<NewThing>& cases) {
+        for (const NewThing& thing : cases) {
+            EXPECT_THAT(CheckWith(thing.wrong, cases), testing::UnorderedElementsAreArray(thing.mistakes))
+                << thing.what;
+            EXPECT_THAT(CheckWith(thing.right, cases), testing::IsEmpty()) << thing.what << ", made rightly";
+        }
+    }
+
 private:
     static std::string EditedOrShipped(const Edits& edits, const std::string& path) {
         const auto edited = edits.find(path);
@@ -288,11 +297,80 @@ std::vector<NewThing> Cases() {
 }
 
 TEST_F(NewThingsTest, WhatIsLeftOutOrWrongIsNamedWhereItIsMendedAndTheRightChangePasses) {
-    const std::vector<NewThing> cases = Cases();
-    for (const NewThing& thing : cases) {
-        EXPECT_THAT(CheckWith(thing.wrong, cases), testing::UnorderedElementsAreArray(thing.mistakes)) << thing.what;
-        EXPECT_THAT(CheckWith(thing.right, cases), testing::IsEmpty()) << thing.what << ", made rightly";
-    }
+    ExpectEachNamedAndMendedRightly(Cases());
+}
+
+/// A talent and a daily quest, each added as the pages on them say, and what a designer got wrong on the way.
+std::vector<NewThing> TalentAndQuestCases() {
+    const std::string talents = Shipped("heroes/huntress/talents.yaml");
+    const std::string lastTier = "classSkillTalents: [searing_crown, wildfire, second_wind]}\n";
+    const std::string eagleEye =
+        "\neagle_eye:\n  base: heroes/class_kit/talent\n  with: {name: eagle_eye, icon: "
+        "icons/items/bow, kind: Bow, stat: RangedWeaponCriticalChanceBonus, value: 0.1}\n";
+    const std::string fourth =
+        Replaced(talents, lastTier, "classSkillTalents: [searing_crown, wildfire, second_wind, eagle_eye]}\n") +
+        eagleEye;
+    const std::string ownTier =
+        Replaced(talents, lastTier, lastTier + "    - {heroLevelToUnlock: 40, classSkillTalents: [eagle_eye]}\n") +
+        eagleEye;
+    const std::string emptyTier =
+        Replaced(talents, lastTier, lastTier + "    - {heroLevelToUnlock: 40, classSkillTalents: []}\n");
+    const auto termed = [](const std::string& file, const std::string& terms) {
+        return Edits{{"terms/english/" + file, Shipped("terms/english/" + file) + terms},
+                     {"terms/french/" + file, Shipped("terms/french/" + file) + terms}};
+    };
+    Edits eagleInTier = termed("classes.yaml", "  talent_eagle_eye: Eagle Eye\n  talent_eagle_eye_desc: \"{0}\"\n");
+    eagleInTier["heroes/huntress/talents.yaml"] = ownTier;
+    Edits eagleInFourth = eagleInTier;
+    eagleInFourth["heroes/huntress/talents.yaml"] = fourth;
+
+    const std::string daily = Shipped("quests/daily.yaml");
+    const std::string lurker = "lurker: {base: kills, with: {key: lurker, amount: 80}, count: 15}\n";
+    const auto constants = [&](const std::string& listed) {
+        return Replaced(Replaced(daily, "constantDailyQuests: [patrol]", "constantDailyQuests: " + listed),
+                        "\npatrol: {", "\n" + lurker + "patrol: {");
+    };
+    const std::string unworded = constants("[lurker]");
+    const std::string crowded = constants("[patrol, lurker]");
+    Edits worded = termed("quests.yaml", "  quest_lurker_title: Lurker\n  quest_lurker_desc: \"{0}\"\n");
+    worded["quests/daily.yaml"] = unworded;
+    Edits overfull = worded;
+    overfull["quests/daily.yaml"] = crowded;
+    Edits roomy = overfull;
+    const std::string screen = Shipped("ui/quests.yaml");
+    roomy["ui/quests.yaml"] = Replaced(Replaced(screen, "~Row8]", "~Row8, ~Row9]"), "repeat: 8}", "repeat: 9}");
+    const auto unknown = [&](const char* part) {
+        return fmt::format("quests/daily.yaml:{}: unknown term 'quest_lurker_{}', in the base at quests/daily.yaml:{}",
+                           LineOf(unworded, "lurker: {"), part, LineOf(unworded, fmt::format("_{}\n", part)));
+    };
+
+    return {
+        {"a tier of four talents, where a row has three places",
+         eagleInFourth,
+         {"heroes/huntress/talents.yaml:" + LineOf(fourth, "eagle_eye]}") +
+          ": classSkillTalents has 4 talents, where a row of the talent screen has room for 3"},
+         eagleInTier},
+        {"a tier without a talent",
+         {{"heroes/huntress/talents.yaml", emptyTier}},
+         {"heroes/huntress/talents.yaml:" + LineOf(emptyTier, "classSkillTalents: []") +
+          ": classSkillTalents must hold at least one talent"},
+         eagleInTier},
+        {"a daily quest without its terms",
+         {{"quests/daily.yaml", unworded}},
+         {unknown("title"), unknown("desc")},
+         worded},
+        {"a constant quest more than the quests screen has rows for",
+         overfull,
+         {"quests/daily.yaml:" + LineOf(crowded, "constantDailyQuests:") +
+          ": a day lists up to 9 quests with the one of completing them all, where the quests screen has 8 rows "
+          "(ui/quests.yaml:" +
+          LineOf(screen, "questItemDisplays:") + "): add a row for each, or list fewer"},
+         roomy},
+    };
+}
+
+TEST_F(NewThingsTest, ATalentOrADailyQuestWrittenWronglyIsNamedWhereItIsMended) {
+    ExpectEachNamedAndMendedRightly(TalentAndQuestCases());
 }
 
 } // namespace

@@ -21,8 +21,8 @@ ENGINE_TYPE(BaseQuest, BaseVariable<Ref<QuestData>>) {
     FIELD(icon);
     FIELD(reward).Required();
     FIELD(exp);
-    FIELD(title);
-    FIELD(desc);
+    FIELD(title).Term();
+    FIELD(desc).Term();
     FIELD(desc2);
     FIELD(weight);
     FIELD(dataSO).Default("profile/player");

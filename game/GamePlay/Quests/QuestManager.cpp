@@ -14,6 +14,7 @@ namespace {
 constexpr auto QuestIdsKey = "daily_quest_savable";
 constexpr int RandomPicks = 3;
 constexpr int ProgressPicks = 2;
+constexpr int ProgressLeastCandidates = 2; ///< A progress quest is drawn only where there is a choice.
 
 bool AwaitsClaim(const Ref<BaseQuest>& quest) {
     return quest->GetQuestState() == QuestState::Completed;
@@ -55,7 +56,7 @@ void QuestManager::ResetDailyQuest() {
     dailyQuests.push_back(dailyLoginQuest);
     dailyQuests.insert(dailyQuests.end(), constantDailyQuests.begin(), constantDailyQuests.end());
     for (int pass = 0; pass < RandomPicks; ++pass) DrawFrom(randomQuests, 1);
-    for (int pass = 0; pass < ProgressPicks; ++pass) DrawFrom(progressDailyQuests, 2);
+    for (int pass = 0; pass < ProgressPicks; ++pass) DrawFrom(progressDailyQuests, ProgressLeastCandidates);
 
     std::vector<std::string> ids;
     for (const Ref<BaseQuest>& quest : dailyQuests) {
@@ -96,6 +97,22 @@ void QuestManager::LoadSavableQuest() {
     }
     for (const Ref<BaseQuest>& quest : dailyQuests) Attach(*quest);
     Attach(*completedAllQuest);
+}
+
+std::size_t QuestManager::MostDailyQuests() const {
+    const auto drawable = [this](const QuestList& pool) {
+        return std::ranges::count_if(pool, [this](const Ref<BaseQuest>& quest) {
+            return quest && std::ranges::none_of(constantDailyQuests, [&](const Ref<BaseQuest>& listed) {
+                       return listed && listed->Id() == quest->Id();
+                   });
+        });
+    };
+    // Each pass draws one more while enough candidates are left.
+    const auto picks = [](std::ptrdiff_t candidates, int passes, int leastCandidates) {
+        return std::clamp<std::ptrdiff_t>(candidates - leastCandidates + 1, 0, passes);
+    };
+    return 1 + constantDailyQuests.size() + picks(drawable(randomQuests), RandomPicks, 1) +
+           picks(drawable(progressDailyQuests), ProgressPicks, ProgressLeastCandidates);
 }
 
 QuestManager::QuestList QuestManager::PooledQuests() const {

@@ -35,6 +35,9 @@ public:
     /// Looks at the whole pools rather than at today's list, and not at the login quest.
     bool IsClaimable() const;
 
+    /// The longest list that a day can draw, with every quest of the pools discovered.
+    std::size_t MostDailyQuests() const;
+
     /// Seconds until the list's day is over.
     double TimeRemain() const;
 

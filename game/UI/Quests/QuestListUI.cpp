@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Text/Label.h"
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Reflection/Describe.h"
 #include "engine/Render/Material.h"
+#include "framework/DebugUtils/Nestrel.h"
 #include "framework/Times/TimeUtils.h"
 #include "framework/UI/Buttons/RippleButton.h"
 #include "game/GamePlay/Quests/QuestKinds.h"
@@ -43,11 +46,33 @@ ENGINE_TYPE(DailyQuestListUI, QuestListUI) {
     METHOD(ClaimAll);
 }
 
+void DailyQuestListUI::Validate(Validation& check) const {
+    QuestListUI::Validate(check);
+    if (!dailyQuestManager) return;
+    // Each quest of the day, and the one of completing them all, has a row of its own.
+    const std::size_t most = dailyQuestManager->MostDailyQuests() + 1;
+    if (most <= questItemDisplays.size()) return;
+    check.Fail(check.PlaceOf(*dailyQuestManager, "constantDailyQuests", "questItemDisplays"),
+               fmt::format("a day lists up to {} quests with the one of completing them all, where the quests "
+                           "screen has {} rows ({}): add a row for each, or list fewer",
+                           most, questItemDisplays.size(), check.PlaceOf("questItemDisplays").ToString()));
+}
+
+std::vector<Ref<BaseQuest>> DailyQuestListUI::QuestsThatFit() const {
+    std::vector<Ref<BaseQuest>> shown = dailyQuestManager->DailyQuests();
+    if (shown.size() >= questItemDisplays.size()) {
+        Nestrel::LogErrorFormat("The quests screen has {0} rows for {1} quests and the one of completing them all",
+                                questItemDisplays.size(), shown.size());
+        shown.resize(questItemDisplays.empty() ? 0 : questItemDisplays.size() - 1);
+    }
+    if (!questItemDisplays.empty()) shown.push_back(&dailyQuestManager->CompletedAllQuest());
+    return shown;
+}
+
 void DailyQuestListUI::LoadUI() {
     HideAllItems();
     Unregister();
-    displayQuests = dailyQuestManager->DailyQuests();
-    displayQuests.push_back(&dailyQuestManager->CompletedAllQuest());
+    displayQuests = QuestsThatFit();
     for (std::size_t place = 0; place < displayQuests.size(); ++place) {
         questItemDisplays.at(place)->SetUpInfo(*displayQuests[place]);
         displayQuests[place]->OnCompletedEvent.Add(this, &DailyQuestListUI::RefreshCommonQuests);

@@ -46,8 +46,13 @@ public:
     void DoEnable() override;
     void DoDisable() override;
 
+    void Validate(Validation& check) const override;
+
 private:
     DESCRIBED(DailyQuestListUI);
+
+    /// Today's quests that the rows have room for, and the one of completing them all in the last.
+    std::vector<Ref<BaseQuest>> QuestsThatFit() const;
 
     void UpdateClaimButton();
     void Unregister();

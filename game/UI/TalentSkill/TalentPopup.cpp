@@ -1,9 +1,12 @@
 #include "game/UI/TalentSkill/TalentPopup.h"
 
+#include <fmt/format.h>
+
 #include "engine/Reflection/Describe.h"
 #include "framework/DataStorage/GameData.h"
 #include "framework/ObjectPooling/Pools.h"
 #include "game/Data/CharacterClassConfig.h"
+#include "game/Data/PlayPersistentDataSO.h"
 #include "game/GamePlay/Switches/SetActiveObject.h"
 #include "game/UI/Blockers/ForceShowTarget.h"
 #include "game/UI/Inventory/ScreenHelpers.h"
@@ -35,6 +38,23 @@ ENGINE_TYPE(ShowTalentPopupButton, BaseMono) {
     FIELD(notification).Required();
     FIELD(playPersistentDataSo).Required();
     METHOD(OnClick);
+}
+
+// A talent beyond the places of a row would never be shown, so a tier that has one is named where it is written.
+void TalentPopup::Validate(Validation& check) const {
+    BasePopup::Validate(check);
+    if (!talentSkillGroupUITemplate || !playPersistentDataSo) return;
+    const std::size_t places = talentSkillGroupUITemplate->Places();
+    for (const Ref<CharacterClassConfig>& hero :
+         playPersistentDataSo->GetCharacterClassManager().CharacterClassConfigs()) {
+        if (!hero) continue;
+        for (const Ref<ClassSkillGroup>& tier : hero->SkillGroupManager().ClassSkillGroups()) {
+            if (!tier || tier->ClassSkillTalents().size() <= places) continue;
+            check.Fail(check.PlaceOf(*tier, "classSkillTalents", "talentSkillGroupUITemplate"),
+                       fmt::format("classSkillTalents has {} talents, where a row of the talent screen has room for {}",
+                                   tier->ClassSkillTalents().size(), places));
+        }
+    }
 }
 
 void TalentPopup::BeforeShow(const Any& data) {

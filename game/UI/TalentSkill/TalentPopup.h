@@ -23,6 +23,8 @@ public:
     /// Once it has been paid for.
     void OnClickReset();
 
+    void Validate(Validation& check) const override;
+
 protected:
     void BeforeShow(const Any& data) override;
     void AfterDismissed() override;

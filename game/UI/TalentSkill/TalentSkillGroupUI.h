@@ -62,6 +62,9 @@ public:
     /// Takes every name back, as the row may serve another tier next.
     void ClearIdentities();
 
+    /// The most talents that a tier may hold to be shown whole.
+    std::size_t Places() const { return talentSkillButtons.size(); }
+
 private:
     DESCRIBED(TalentSkillGroupUI);
 

@@ -6,6 +6,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/Touch.h"
 
 namespace Quorvane2 {
@@ -90,6 +91,19 @@ TEST_F(DailyScreensTest, AQuestIsClaimedOnceADayAndTheNextDayOffersItAgain) {
     Press("Today/Quests");
     Press("Row1/Claim");
     EXPECT_EQ(PlayerProfile().SoulFragment(), souls + 100);
+}
+
+TEST_F(DailyScreensTest, ADayOfMoreQuestsThanRowsShowsWhatFitsAndEndsWithTheOneOfCompletingThemAll) {
+    const std::string daily = Testing::Replaced(Testing::Shipped("quests/daily.yaml"), "constantDailyQuests: [patrol]",
+                                                "constantDailyQuests: [patrol, hunter]");
+    Load(Testing::Replaced(daily, "randomQuests: [hunter, ", "randomQuests: ["), "quests/daily.yaml");
+    Testing::GoToDay(1); // the list of the day before was kept
+    BootToHome();
+    Press("Today/Quests");
+    EXPECT_EQ(TextOf("Row8/Title"), "A Day Well Spent");
+    EXPECT_THAT(TakeErrors(), testing::Contains("The quests screen has 8 rows for 8 quests and the one of completing "
+                                                "them all"));
+    Testing::SaveScreenshot("quests_overfull");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/Touch.h"
 
 namespace Quorvane2 {
@@ -106,6 +107,30 @@ TEST_F(ProgressScreensTest, OneTalentIsLearntInEachReachedTierAndSaved) {
     SavedProfile();
     EXPECT_TRUE(Knows("keen_eye") && Knows("herbalist"));
     EXPECT_FALSE(Knows("swordplay"));
+}
+
+TEST_F(ProgressScreensTest, ATierOfFewerTalentsShowsAndJoinsOnlyThose) {
+    const std::string tiers = Testing::Replaced(Testing::Shipped("heroes/huntress/talents.yaml"),
+                                                "[swordplay, keen_eye, poise]", "[swordplay]");
+    Load(Testing::Replaced(tiers, "[footwork, scavenger, herbalist]", "[footwork, scavenger]"),
+         "heroes/huntress/talents.yaml");
+    BootToHome();
+    Press("Menu/Talents");
+    // The talents shown in a row, and the lines drawn between them.
+    const auto drawn = [&](int tier) {
+        std::pair<int, int> count;
+        for (int slot = 0; slot < 3; ++slot) {
+            const Transform& talent = Talent(tier, slot);
+            count.first += talent.GetSceneObject().ActiveInHierarchy();
+            const Transform* link = talent.Find("Link");
+            count.second += link && link->GetSceneObject().ActiveInHierarchy();
+        }
+        return count;
+    };
+    EXPECT_EQ(drawn(0), std::pair(1, 0));
+    EXPECT_EQ(drawn(1), std::pair(2, 1));
+    EXPECT_EQ(drawn(2), std::pair(3, 2));
+    Testing::SaveScreenshot("talents_short_tiers");
 }
 
 TEST_F(ProgressScreensTest, AResetOfTalentsIsChargedOnlyOnceConfirmed) {
