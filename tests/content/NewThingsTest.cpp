@@ -157,6 +157,14 @@ std::vector<NewThing> Cases() {
         slip("items/weapons.yaml", "\n  mainWeaponType: OneHanded", "\n\tmainWeaponType: OneHanded");
     const auto [endless, endlessText] =
         slip("missions/mission_2.yaml", "    tasks: [./Graveyard,", "    tasks: []\n    unused: [./Graveyard,");
+    const auto [unarmed, unarmedText] =
+        slip("items/weapons.yaml", "with: {name: wayfarer_sword}", "with: {name: wayfarer_sword, common: -22}");
+    const std::string wolfHp = "hpStats: [{rank: Common, value: 70}";
+    const std::string wolfAtk = "atkStats: [{rank: Common, value: 9}";
+    const std::string feeble = Replaced(Replaced(Shipped("skills/artifacts.yaml"), wolfHp,
+                                                 "hpStats: [{rank: Common, "
+                                                 "value: -50}"),
+                                        wolfAtk, "atkStats: [{rank: Common, value: -8}");
     const auto at = [](const std::string& path, const std::string& text, const std::string& part) {
         return fmt::format("{}:{}: ", path, LineOf(text, part));
     };
@@ -207,6 +215,20 @@ std::vector<NewThing> Cases() {
          endless,
          {at("missions/mission_2.yaml", endlessText, "tasks: []") + "missionTasks must list at least one task"},
          shipped("missions/mission_2.yaml")},
+        {"a weapon's negative damage by rank, given to its base",
+         unarmed,
+         {at("items/weapons.yaml", unarmedText, "common: -22") + "value must be 0 or more, not -22"},
+         shipped("items/weapons.yaml")},
+        {"a pet's negative health and attack, each named once",
+         {{"skills/artifacts.yaml", feeble}},
+         {at("skills/artifacts.yaml", feeble, "value: -50") + "value must be 0 or more, not -50",
+          at("skills/artifacts.yaml", feeble, "value: -8") + "value must be 0 or more, not -8"},
+         shipped("skills/artifacts.yaml")},
+        {"a pet's health of nothing at a rank",
+         {{"skills/artifacts.yaml", Replaced(feeble, "value: -50", "value: 0")}},
+         {at("skills/artifacts.yaml", feeble, "value: -50") + "hpStats must give every rank a health above 0",
+          at("skills/artifacts.yaml", feeble, "value: -8") + "value must be 0 or more, not -8"},
+         shipped("skills/artifacts.yaml")},
         {"a weapon that is in no list of items/equipment",
          {{"items/weapons.yaml", armed}},
          {"items/weapons.yaml:" + LineOf(armed, "frost_brand:") +
