@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,8 +91,6 @@ public:
     bool IsLost(const std::string& file) const;
     bool AnyFileLost() const;
 
-    /// Whether some content file of that path, without ".yaml", holds named entries.
-    bool HasEntriesIn(std::string_view file) const;
     bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
 
 private:
@@ -106,6 +105,13 @@ private:
     void ReportUnshared();
     void ReportUnaligned();
     void ReportUnlisted();
+
+    /// Why a reference into a file, `name`, leads nowhere: ": pets/wolf.yaml has no entry 'confg'", or the file that
+    /// is missing, with the one of the nearest name beside it.
+    std::string WhereToLook(std::string_view name) const;
+    /// Whether some file's path starts with this, as a folder's files do.
+    bool HasFileIn(const std::string& pathOrFolder) const;
+    std::optional<std::string> NearestFile(const std::string& folder, std::string_view stem) const;
 
     Inheritance inheritance;
     std::map<std::string, ContentNode::Ptr> workedOut;

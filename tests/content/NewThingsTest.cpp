@@ -165,6 +165,10 @@ std::vector<NewThing> Cases() {
                                                  "hpStats: [{rank: Common, "
                                                  "value: -50}"),
                                         wolfAtk, "atkStats: [{rank: Common, value: -8}");
+    const auto [lost, lostText] =
+        slip("skills/artifacts.yaml", "petConfig: pets/wolf/config", "petConfig: pets/wlof/config");
+    const auto [unpictured, unpicturedText] =
+        slip("heroes/flayer/talents.yaml", "name: feast, icon: icons/heart", "name: feast, icon: icons/haert");
     const auto at = [](const std::string& path, const std::string& text, const std::string& part) {
         return fmt::format("{}:{}: ", path, LineOf(text, part));
     };
@@ -229,6 +233,16 @@ std::vector<NewThing> Cases() {
          {at("skills/artifacts.yaml", feeble, "value: -50") + "hpStats must give every rank a health above 0",
           at("skills/artifacts.yaml", feeble, "value: -8") + "value must be 0 or more, not -8"},
          shipped("skills/artifacts.yaml")},
+        {"a reference into a file that does not exist, beside one of a near name",
+         lost,
+         {at("skills/artifacts.yaml", lostText, "pets/wlof") +
+          "unknown reference 'pets/wlof/config': there is no file pets/wlof.yaml; the nearest is pets/wolf.yaml"},
+         shipped("skills/artifacts.yaml")},
+        {"a reference to a file that a folder does not hold",
+         unpictured,
+         {at("heroes/flayer/talents.yaml", unpicturedText, "icons/haert") +
+          "unknown reference 'icons/haert': icons/ holds no file named 'haert'; the nearest is icons/heart.svg"},
+         shipped("heroes/flayer/talents.yaml")},
         {"a weapon that is in no list of items/equipment",
          {{"items/weapons.yaml", armed}},
          {"items/weapons.yaml:" + LineOf(armed, "frost_brand:") +
