@@ -303,8 +303,7 @@ void ContentDatabase::Attempt(ContentPlace place, const std::function<void()>& s
 void ContentDatabase::Report(ContentPlace place, const std::string& message) {
     // Named at the line of the entry that used the base, since that is where it is mended; the base's line follows.
     if (place.usedInFile) {
-        return Report({place.usedInFile, place.usedAtLine},
-                      fmt::format("{}, in the base at {}", message, place.ToString()));
+        return Report(place.Mended(), fmt::format("{}, in the base at {}", message, place.ToString()));
     }
     // A mistake in a base is met again by everything that inherits it.
     const bool isNew = reported.emplace(place.file ? *place.file : "content", place.line, message).second;
@@ -348,6 +347,18 @@ void ContentDatabase::Declare(std::string_view kind, const std::string& name) {
 
 void ContentDatabase::Expect(std::string_view kind, const std::string& name, ContentPlace place) {
     if (checking) expected.push_back({{std::string(kind), name}, place});
+}
+
+void ContentDatabase::Excuse(std::string_view kind, const std::string& part, ContentPlace place) {
+    if (checking) excused.insert({{std::string(kind), part}, place.Mended().ToString()});
+}
+
+bool ContentDatabase::IsExcused(const KindAndName& wanted, const std::string& where) const {
+    return std::ranges::any_of(excused, [&](const auto& excuse) {
+        const auto& [kindAndPart, place] = excuse;
+        return kindAndPart.first == wanted.first && place == where &&
+               wanted.second.find(kindAndPart.second) != std::string::npos;
+    });
 }
 
 void ContentDatabase::Share(std::string_view kind, const std::string& group, const std::string& name,
@@ -479,10 +490,11 @@ std::vector<std::string> ContentDatabase::Check(const std::vector<std::string>& 
     // What the author gave once may be wanted by several lines of a base: it is named once at the author's line.
     std::set<std::pair<KindAndName, std::string>> unknown;
     for (const auto& [wanted, place] : std::exchange(expected, {})) {
-        const ContentPlace named = place.usedInFile ? ContentPlace{place.usedInFile, place.usedAtLine} : place;
-        if (!declared.contains(wanted) && unknown.emplace(wanted, named.ToString()).second)
+        const std::string named = place.Mended().ToString();
+        if (!declared.contains(wanted) && !IsExcused(wanted, named) && unknown.emplace(wanted, named).second)
             Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
     }
+    excused.clear();
     ReportUnshared();
     ReportUnaligned();
     ReportUnlisted();

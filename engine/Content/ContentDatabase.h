@@ -64,6 +64,8 @@ public:
     void Claim(std::string_view kind, const std::string& name, ContentPlace place);
     void Declare(std::string_view kind, const std::string& name);
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
+    /// What of `kind` is wanted at the line of `place` by a name that holds `part` is not named there.
+    void Excuse(std::string_view kind, const std::string& part, ContentPlace place);
     void Share(std::string_view kind, const std::string& group, const std::string& name, ContentPlace place);
     void ShareIn(std::string_view kind, const std::string& group, const std::string& folder);
     void Join(std::string_view kind, const std::string& name, ContentPlace place, const JoinRemedy& remedy);
@@ -138,6 +140,8 @@ private:
     std::set<std::pair<std::string, std::string>> clashes; ///< The places of a claim and of the claim it repeats.
     std::set<KindAndName> declared;
     std::vector<std::pair<KindAndName, ContentPlace>> expected;
+    std::set<std::pair<KindAndName, std::string>> excused; ///< Each part of a name, by the line that is named.
+    bool IsExcused(const KindAndName& wanted, const std::string& where) const;
 
     struct Holders {
         std::set<std::string> groups;

@@ -169,6 +169,10 @@ std::vector<NewThing> Cases() {
         slip("skills/artifacts.yaml", "petConfig: pets/wolf/config", "petConfig: pets/wlof/config");
     const auto [unpictured, unpicturedText] =
         slip("heroes/flayer/talents.yaml", "name: feast, icon: icons/heart", "name: feast, icon: icons/haert");
+    const auto [nowhere, nowhereText] = slip("missions/mission_2.yaml", "spawnWaves: [{zoneConfigList: first_wave}",
+                                             "spawnWaves: [{zoneConfigList: []}");
+    const auto [misspelt, misspeltText] =
+        slip("items/weapons.yaml", "stat: BonusDamageDot, value: 0.25", "stat: CriticalDamgeBonus, value: 0.25");
     const auto at = [](const std::string& path, const std::string& text, const std::string& part) {
         return fmt::format("{}:{}: ", path, LineOf(text, part));
     };
@@ -243,6 +247,15 @@ std::vector<NewThing> Cases() {
          {at("heroes/flayer/talents.yaml", unpicturedText, "icons/haert") +
           "unknown reference 'icons/haert': icons/ holds no file named 'haert'; the nearest is icons/heart.svg"},
          shipped("heroes/flayer/talents.yaml")},
+        {"a wave of no zones, named once and not again for the arena that lacks a zone",
+         nowhere,
+         {at("missions/mission_2.yaml", nowhereText, "zoneConfigList: []") +
+          "spawnWaves/0/zoneConfigList must name at least one zone, or the wave is never cleared"},
+         shipped("missions/mission_2.yaml")},
+        {"a misspelt stat, named once and not again for the term that would word it",
+         misspelt,
+         {at("items/weapons.yaml", misspeltText, "CriticalDamgeBonus") + "there is no parameter 'CriticalDamgeBonus'"},
+         shipped("items/weapons.yaml")},
         {"a weapon that is in no list of items/equipment",
          {{"items/weapons.yaml", armed}},
          {"items/weapons.yaml:" + LineOf(armed, "frost_brand:") +
