@@ -88,16 +88,6 @@ std::vector<std::string> ContentDatabase::Names(std::string_view prefix) const {
     return {names.begin(), names.end()};
 }
 
-bool ContentDatabase::HasEntriesIn(std::string_view file) const {
-    const std::string prefix = fmt::format("{}/", file);
-    for (const auto& source : Runtime::Settings().content) {
-        const auto& entries = source->GetEntries();
-        const auto first = entries.lower_bound(prefix);
-        if (first != entries.end() && first->first.starts_with(prefix)) return true;
-    }
-    return false;
-}
-
 std::vector<std::string> ContentDatabase::LoadedNames() const {
     std::vector<std::string> names;
     for (const auto& [name, object] : loaded) names.push_back(name);
@@ -117,11 +107,68 @@ std::string ContentDatabase::FullName(const ContentNode& node, std::string_view 
         lost.followsAnother = true;
         throw lost;
     }
+    node.Fail(fmt::format("unknown reference '{}'{}", name, holder.empty() ? "" : WhereToLook(name)));
+}
+
+namespace {
+
+/// How many letters must be added, dropped, changed or swapped with the next to make one word of the other.
+std::size_t Misspelling(std::string_view one, std::string_view other) {
+    std::vector<std::vector<std::size_t>> steps(one.size() + 1, std::vector<std::size_t>(other.size() + 1));
+    for (std::size_t i = 0; i <= one.size(); ++i) steps[i][0] = i;
+    for (std::size_t j = 0; j <= other.size(); ++j) steps[0][j] = j;
+    for (std::size_t i = 1; i <= one.size(); ++i) {
+        for (std::size_t j = 1; j <= other.size(); ++j) {
+            const std::size_t changed = steps[i - 1][j - 1] + (one[i - 1] == other[j - 1] ? 0 : 1);
+            steps[i][j] = std::min({steps[i - 1][j] + 1, steps[i][j - 1] + 1, changed});
+            if (i > 1 && j > 1 && one[i - 1] == other[j - 2] && one[i - 2] == other[j - 1])
+                steps[i][j] = std::min(steps[i][j], steps[i - 2][j - 2] + 1);
+        }
+    }
+    return steps[one.size()][other.size()];
+}
+
+} // namespace
+
+std::string ContentDatabase::WhereToLook(std::string_view name) const {
+    const std::size_t slash = name.rfind('/');
+    const std::string holder(name.substr(0, slash));
+    const std::string leaf(name.substr(slash + 1));
     // Where the name is that of a file's entry, the file is where to add it.
-    const std::string where = !holder.empty() && HasEntriesIn(holder)
-                                  ? fmt::format(": {}.yaml has no entry '{}'", holder, name.substr(slash + 1))
-                                  : "";
-    node.Fail(fmt::format("unknown reference '{}'{}", name, where));
+    if (HasFileIn(fmt::format("{}.yaml", holder))) return fmt::format(": {}.yaml has no entry '{}'", holder, leaf);
+    const auto nearest = [this](const std::string& folder, std::string_view stem) {
+        const auto near = NearestFile(folder, stem);
+        return near ? "; the nearest is " + *near : "";
+    };
+    if (HasFileIn(holder + "/"))
+        return fmt::format(": {}/ holds no file named '{}'{}", holder, leaf, nearest(holder, leaf));
+    // The name's own file would be the holder's, in the folder above.
+    const std::size_t upper = holder.rfind('/');
+    const std::string folder = upper == std::string::npos ? "" : holder.substr(0, upper);
+    return fmt::format(": there is no file {}.yaml{}", holder, nearest(folder, holder.substr(upper + 1)));
+}
+
+bool ContentDatabase::HasFileIn(const std::string& pathOrFolder) const {
+    return std::ranges::any_of(Runtime::Settings().content, [&](const auto& source) {
+        const auto found = source->Files().lower_bound(pathOrFolder);
+        return found != source->Files().end() && found->starts_with(pathOrFolder);
+    });
+}
+
+std::optional<std::string> ContentDatabase::NearestFile(const std::string& folder, std::string_view stem) const {
+    const std::string prefix = folder.empty() ? "" : folder + "/";
+    std::optional<std::string> nearest;
+    std::size_t fewest = std::max<std::size_t>(1, stem.size() / 3) + 1;
+    for (const auto& source : Runtime::Settings().content) {
+        for (auto file = source->Files().lower_bound(prefix);
+             file != source->Files().end() && file->starts_with(prefix); ++file) {
+            const std::string_view below = std::string_view(*file).substr(prefix.size());
+            if (below.find('/') != std::string_view::npos) continue;
+            const std::size_t misspelt = Misspelling(stem, below.substr(0, below.rfind('.')));
+            if (misspelt < fewest) std::tie(fewest, nearest) = std::pair{misspelt, *file};
+        }
+    }
+    return nearest;
 }
 
 bool ContentDatabase::IsLost(const std::string& file) const {
@@ -256,8 +303,7 @@ void ContentDatabase::Attempt(ContentPlace place, const std::function<void()>& s
 void ContentDatabase::Report(ContentPlace place, const std::string& message) {
     // Named at the line of the entry that used the base, since that is where it is mended; the base's line follows.
     if (place.usedInFile) {
-        return Report({place.usedInFile, place.usedAtLine},
-                      fmt::format("{}, in the base at {}", message, place.ToString()));
+        return Report(place.Mended(), fmt::format("{}, in the base at {}", message, place.ToString()));
     }
     // A mistake in a base is met again by everything that inherits it.
     const bool isNew = reported.emplace(place.file ? *place.file : "content", place.line, message).second;
@@ -301,6 +347,18 @@ void ContentDatabase::Declare(std::string_view kind, const std::string& name) {
 
 void ContentDatabase::Expect(std::string_view kind, const std::string& name, ContentPlace place) {
     if (checking) expected.push_back({{std::string(kind), name}, place});
+}
+
+void ContentDatabase::Excuse(std::string_view kind, const std::string& part, ContentPlace place) {
+    if (checking) excused.insert({{std::string(kind), part}, place.Mended().ToString()});
+}
+
+bool ContentDatabase::IsExcused(const KindAndName& wanted, const std::string& where) const {
+    return std::ranges::any_of(excused, [&](const auto& excuse) {
+        const auto& [kindAndPart, place] = excuse;
+        return kindAndPart.first == wanted.first && place == where &&
+               wanted.second.find(kindAndPart.second) != std::string::npos;
+    });
 }
 
 void ContentDatabase::Share(std::string_view kind, const std::string& group, const std::string& name,
@@ -432,10 +490,11 @@ std::vector<std::string> ContentDatabase::Check(const std::vector<std::string>& 
     // What the author gave once may be wanted by several lines of a base: it is named once at the author's line.
     std::set<std::pair<KindAndName, std::string>> unknown;
     for (const auto& [wanted, place] : std::exchange(expected, {})) {
-        const ContentPlace named = place.usedInFile ? ContentPlace{place.usedInFile, place.usedAtLine} : place;
-        if (!declared.contains(wanted) && unknown.emplace(wanted, named.ToString()).second)
+        const std::string named = place.Mended().ToString();
+        if (!declared.contains(wanted) && !IsExcused(wanted, named) && unknown.emplace(wanted, named).second)
             Report(place, fmt::format("unknown {} '{}'", wanted.first, wanted.second));
     }
+    excused.clear();
     ReportUnshared();
     ReportUnaligned();
     ReportUnlisted();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     void Claim(std::string_view kind, const std::string& name, ContentPlace place);
     void Declare(std::string_view kind, const std::string& name);
     void Expect(std::string_view kind, const std::string& name, ContentPlace place);
+    /// What of `kind` is wanted at the line of `place` by a name that holds `part` is not named there.
+    void Excuse(std::string_view kind, const std::string& part, ContentPlace place);
     void Share(std::string_view kind, const std::string& group, const std::string& name, ContentPlace place);
     void ShareIn(std::string_view kind, const std::string& group, const std::string& folder);
     void Join(std::string_view kind, const std::string& name, ContentPlace place, const JoinRemedy& remedy);
@@ -90,8 +93,6 @@ public:
     bool IsLost(const std::string& file) const;
     bool AnyFileLost() const;
 
-    /// Whether some content file of that path, without ".yaml", holds named entries.
-    bool HasEntriesIn(std::string_view file) const;
     bool IsUsed(const TypeInfo& type) const { return usedTypes.contains(&type); }
 
 private:
@@ -106,6 +107,13 @@ private:
     void ReportUnshared();
     void ReportUnaligned();
     void ReportUnlisted();
+
+    /// Why a reference into a file, `name`, leads nowhere: ": pets/wolf.yaml has no entry 'confg'", or the file that
+    /// is missing, with the one of the nearest name beside it.
+    std::string WhereToLook(std::string_view name) const;
+    /// Whether some file's path starts with this, as a folder's files do.
+    bool HasFileIn(const std::string& pathOrFolder) const;
+    std::optional<std::string> NearestFile(const std::string& folder, std::string_view stem) const;
 
     Inheritance inheritance;
     std::map<std::string, ContentNode::Ptr> workedOut;
@@ -132,6 +140,8 @@ private:
     std::set<std::pair<std::string, std::string>> clashes; ///< The places of a claim and of the claim it repeats.
     std::set<KindAndName> declared;
     std::vector<std::pair<KindAndName, ContentPlace>> expected;
+    std::set<std::pair<KindAndName, std::string>> excused; ///< Each part of a name, by the line that is named.
+    bool IsExcused(const KindAndName& wanted, const std::string& where) const;
 
     struct Holders {
         std::set<std::string> groups;

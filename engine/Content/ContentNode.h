@@ -20,6 +20,9 @@ struct ContentPlace {
     std::string ToString() const;
 
     bool IsInFile(const std::string* other) const { return file && other && *file == *other; }
+
+    /// Where a mistake here is mended: the line of the entry that used the base, or this line.
+    ContentPlace Mended() const { return usedInFile ? ContentPlace{usedInFile, usedAtLine} : ContentPlace{file, line}; }
 };
 
 /// A mistake in content. Thrown while a value is read, it is reported, and reading goes on with the next value.

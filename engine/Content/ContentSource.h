@@ -31,6 +31,7 @@ public:
 
     /// Only files that are in the source can be read, wherever a path may point.
     bool HasFile(const std::string& path) const;
+    const std::set<std::string>& Files() const { return paths; }
     std::string ReadFile(const std::string& path) const;
 
 private:

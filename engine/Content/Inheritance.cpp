@@ -40,7 +40,7 @@ void NameUser(ContentNode& node, ContentPlace user) {
 
 /// Where the author wrote `value`: the line that brought it in, when a base wrote it.
 ContentPlace WrittenAt(const ContentNode& value) {
-    return value.place.usedInFile ? ContentPlace{value.place.usedInFile, value.place.usedAtLine} : value.place;
+    return value.place.Mended();
 }
 
 bool IsRemoval(const ContentNode& node) {

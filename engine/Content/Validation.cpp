@@ -93,6 +93,10 @@ void Validation::Expect(std::string_view kind, const std::string& name, std::str
     database.Expect(kind, name, PlaceOf(field));
 }
 
+void Validation::Excuse(std::string_view kind, const std::string& part, std::string_view field) {
+    database.Excuse(kind, part, PlaceOf(field));
+}
+
 void Validation::Declare(std::string_view kind, const std::string& name) {
     database.Declare(kind, name);
 }

@@ -38,6 +38,9 @@ public:
     /// Some content must `Declare` the `name` of this `kind`, such as a "term".
     void Expect(std::string_view kind, const std::string& name, std::string_view field);
     void Declare(std::string_view kind, const std::string& name);
+    /// A name of this `kind` that holds `part`, and is wanted at the line that mends `field`, only follows from a
+    /// mistake named there, such as the term that a misspelled stat would be worded by: it is not named as well.
+    void Excuse(std::string_view kind, const std::string& part, std::string_view field);
 
     /// Every `group` of this `kind` must hold the same names, as every language holds the same terms.
     void Share(std::string_view kind, const std::string& group, const std::string& name, std::string_view field);

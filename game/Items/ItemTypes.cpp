@@ -18,7 +18,7 @@ ENGINE_ENUM(EnchantmentTier, Tier1, Tier2, Tier3, Tier4, Tier5);
 
 ENGINE_TYPE(StatByRank) {
     FIELD(rank);
-    FIELD(value);
+    FIELD(value).AtLeast(0);
 }
 
 float StatOfRank(const std::vector<StatByRank>& stats, EquipmentRank rank) {

@@ -37,6 +37,8 @@ void ParameterSelector::Clear() {
 void ParameterSelector::Validate(Validation& check) const {
     if (IsValid() && !ParameterNames::Contains(parameterName)) {
         check.Fail("parameterName", fmt::format("there is no parameter '{}'", parameterName));
+        // The words of a stat are terms named after it, and would be unknown too.
+        check.Excuse("term", parameterName, "parameterName");
     }
 }
 

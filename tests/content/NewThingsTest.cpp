@@ -166,6 +166,22 @@ std::vector<NewThing> Cases() {
         slip("items/weapons.yaml", "\n  mainWeaponType: OneHanded", "\n\tmainWeaponType: OneHanded");
     const auto [endless, endlessText] =
         slip("missions/mission_2.yaml", "    tasks: [./Graveyard,", "    tasks: []\n    unused: [./Graveyard,");
+    const auto [unarmed, unarmedText] =
+        slip("items/weapons.yaml", "with: {name: wayfarer_sword}", "with: {name: wayfarer_sword, common: -22}");
+    const std::string wolfHp = "hpStats: [{rank: Common, value: 70}";
+    const std::string wolfAtk = "atkStats: [{rank: Common, value: 9}";
+    const std::string feeble = Replaced(Replaced(Shipped("skills/artifacts.yaml"), wolfHp,
+                                                 "hpStats: [{rank: Common, "
+                                                 "value: -50}"),
+                                        wolfAtk, "atkStats: [{rank: Common, value: -8}");
+    const auto [lost, lostText] =
+        slip("skills/artifacts.yaml", "petConfig: pets/wolf/config", "petConfig: pets/wlof/config");
+    const auto [unpictured, unpicturedText] =
+        slip("heroes/flayer/talents.yaml", "name: feast, icon: icons/heart", "name: feast, icon: icons/haert");
+    const auto [nowhere, nowhereText] = slip("missions/mission_2.yaml", "spawnWaves: [{zoneConfigList: first_wave}",
+                                             "spawnWaves: [{zoneConfigList: []}");
+    const auto [misspelt, misspeltText] =
+        slip("items/weapons.yaml", "stat: BonusDamageDot, value: 0.25", "stat: CriticalDamgeBonus, value: 0.25");
     const auto at = [](const std::string& path, const std::string& text, const std::string& part) {
         return fmt::format("{}:{}: ", path, LineOf(text, part));
     };
@@ -216,6 +232,39 @@ std::vector<NewThing> Cases() {
          endless,
          {at("missions/mission_2.yaml", endlessText, "tasks: []") + "missionTasks must list at least one task"},
          shipped("missions/mission_2.yaml")},
+        {"a weapon's negative damage by rank, given to its base",
+         unarmed,
+         {at("items/weapons.yaml", unarmedText, "common: -22") + "value must be 0 or more, not -22"},
+         shipped("items/weapons.yaml")},
+        {"a pet's negative health and attack, each named once",
+         {{"skills/artifacts.yaml", feeble}},
+         {at("skills/artifacts.yaml", feeble, "value: -50") + "value must be 0 or more, not -50",
+          at("skills/artifacts.yaml", feeble, "value: -8") + "value must be 0 or more, not -8"},
+         shipped("skills/artifacts.yaml")},
+        {"a pet's health of nothing at a rank",
+         {{"skills/artifacts.yaml", Replaced(feeble, "value: -50", "value: 0")}},
+         {at("skills/artifacts.yaml", feeble, "value: -50") + "hpStats must give every rank a health above 0",
+          at("skills/artifacts.yaml", feeble, "value: -8") + "value must be 0 or more, not -8"},
+         shipped("skills/artifacts.yaml")},
+        {"a reference into a file that does not exist, beside one of a near name",
+         lost,
+         {at("skills/artifacts.yaml", lostText, "pets/wlof") +
+          "unknown reference 'pets/wlof/config': there is no file pets/wlof.yaml; the nearest is pets/wolf.yaml"},
+         shipped("skills/artifacts.yaml")},
+        {"a reference to a file that a folder does not hold",
+         unpictured,
+         {at("heroes/flayer/talents.yaml", unpicturedText, "icons/haert") +
+          "unknown reference 'icons/haert': icons/ holds no file named 'haert'; the nearest is icons/heart.svg"},
+         shipped("heroes/flayer/talents.yaml")},
+        {"a wave of no zones, named once and not again for the arena that lacks a zone",
+         nowhere,
+         {at("missions/mission_2.yaml", nowhereText, "zoneConfigList: []") +
+          "spawnWaves/0/zoneConfigList must name at least one zone, or the wave is never cleared"},
+         shipped("missions/mission_2.yaml")},
+        {"a misspelt stat, named once and not again for the term that would word it",
+         misspelt,
+         {at("items/weapons.yaml", misspeltText, "CriticalDamgeBonus") + "there is no parameter 'CriticalDamgeBonus'"},
+         shipped("items/weapons.yaml")},
         {"a weapon that is in no list of items/equipment",
          {{"items/weapons.yaml", armed}},
          {"items/weapons.yaml:" + LineOf(armed, "frost_brand:") +

@@ -6,6 +6,7 @@
 #include "engine/Level/LevelAsset.h"
 #include "engine/Level/Terrain.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/Screen.h"
 #include "game/Actor/Player/Player.h"
 #include "game/GamePlay/Rooms/Room.h"
 #include "game/GamePlay/Zones/ZoneBlockerVisual.h"
@@ -67,6 +68,24 @@ TEST_F(ViewerTest, AnItemShowsItsIconAndTheWeaponThatItPutsInTheHand) {
     for (const Image* image : FindObjectsOfType<Image>()) shown.push_back(image->GetSprite());
     EXPECT_THAT(shown, ElementsAre(item.Icon().Get()));
     EXPECT_EQ(FindObjectsOfType<Weapon>().size(), item.AttachConfigs().size());
+}
+
+TEST_F(ViewerTest, SeveralItemsShowTheirIconsOneBelowTheOtherInTheOrderNamed) {
+    Load(Viewer::OwnContent().at("viewer.yaml"), "viewer.yaml");
+    const std::vector<std::string> names = {"items/weapons/twin_moons", "items/weapons/wayfarer_sword",
+                                            "items/weapons/red_harvest", "items/weapons/dawnbreaker"};
+    Viewer::SetStage(names);
+    std::map<const Sprite*, const RectTransform*> iconOf;
+    for (const Image* image : FindObjectsOfType<Image>())
+        iconOf[image->GetSprite()] = &dynamic_cast<const RectTransform&>(image->GetTransform());
+    ASSERT_EQ(iconOf.size(), names.size());
+    for (std::size_t index = 1; index < names.size(); ++index) {
+        const RectTransform* above = iconOf.at(Content::Get<WeaponData>(names[index - 1]).Icon().Get());
+        const RectTransform* below = iconOf.at(Content::Get<WeaponData>(names[index]).Icon().Get());
+        EXPECT_LE(below->OffsetMax().y, above->OffsetMin().y) << names[index] << " overlaps the icon above it";
+        EXPECT_GE(below->OffsetMin().y, -Screen::Height() / FindObjectOfType<Canvas>()->ScaleFactor())
+            << names[index] << " leaves the screen";
+    }
 }
 
 TEST_F(ViewerTest, ALevelIsLaidOutWithNothingOfItsMission) {

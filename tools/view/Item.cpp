@@ -1,7 +1,12 @@
 #include "tools/view/Item.h"
 
+#include <algorithm>
+
+#include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/RectTransform.h"
 #include "engine/Canvas/Widgets/Image.h"
 #include "engine/Content/Content.h"
+#include "engine/Render/Screen.h"
 #include "engine/Scene/Instantiate.h"
 #include "game/Items/ItemData.h"
 #include "game/Items/WeaponData.h"
@@ -22,19 +27,41 @@ item_card:
 )"}};
 }
 
-std::optional<std::vector<SceneObject*>> PlaceItem(const std::string& name) {
+namespace {
+
+/// The icon's size and its gap from the screen's edges and from the next icon, in the card's units.
+constexpr float IconSize = 256;
+constexpr float IconGap = 32;
+
+RectTransform& IconOf(SceneObject& card) {
+    return dynamic_cast<RectTransform&>(*card.GetTransform().Find("Icon"));
+}
+
+} // namespace
+
+std::optional<PlacedItem> PlaceItem(const std::string& name) {
     const auto* item = Content::Find<ItemData>(name);
     if (!item) return {};
-    SceneObject& card = Instantiate(Content::Get<SceneObject>("viewer/item_card"));
-    card.GetTransform().Find("Icon")->GetSceneObject().GetComponent<Image>()->SetSprite(item->Icon().Get());
+    PlacedItem placed{.card = &Instantiate(Content::Get<SceneObject>("viewer/item_card"))};
+    IconOf(*placed.card).GetSceneObject().GetComponent<Image>()->SetSprite(item->Icon().Get());
 
-    std::vector<SceneObject*> held;
     if (const auto* weapon = dynamic_cast<const WeaponData*>(item)) {
         for (const AttachConfig& attached : weapon->AttachConfigs()) {
-            if (attached.weaponTemplate) held.push_back(&Instantiate(attached.weaponTemplate->GetSceneObject()));
+            if (attached.weaponTemplate) placed.held.push_back(&Instantiate(attached.weaponTemplate->GetSceneObject()));
         }
     }
-    return held;
+    return placed;
+}
+
+void LineUpIcons(const std::vector<SceneObject*>& cards) {
+    if (cards.empty()) return;
+    const float height = static_cast<float>(Screen::Height()) / cards.front()->GetComponent<Canvas>()->ScaleFactor();
+    const float count = static_cast<float>(cards.size());
+    const float size = std::min(IconSize, (height - IconGap) / count - IconGap);
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        const float top = -IconGap - static_cast<float>(index) * (size + IconGap);
+        IconOf(*cards[index]).SetOffsets({IconGap, top - size}, {IconGap + size, top});
+    }
 }
 
 } // namespace Viewer

@@ -109,6 +109,7 @@ float DistanceToFit(const Camera& camera, const Quat& rotation, const Vec3& targ
 
 void SetStage(const std::vector<std::string>& names) {
     std::vector<SceneObject*> things;
+    std::vector<SceneObject*> cards;
     for (const std::string& name : names) {
         if (name.ends_with('/')) {
             for (const std::string& each : Content::Names(name)) {
@@ -118,14 +119,16 @@ void SetStage(const std::vector<std::string>& names) {
             Scenes::Load(*scene, SceneMode::Additive);
         } else if (SceneObject* thing = Place(name)) {
             things.push_back(thing);
-        } else if (const auto held = PlaceItem(name)) {
-            things.insert(things.end(), held->begin(), held->end());
+        } else if (const auto item = PlaceItem(name)) {
+            cards.push_back(item->card);
+            things.insert(things.end(), item->held.begin(), item->held.end());
         } else if (!PlaceLevel(name)) {
             throw std::runtime_error(
                 fmt::format("There is no scene, template, mesh, item or level named \"{}\".", name));
         }
     }
     SetOutInRows(things);
+    LineUpIcons(cards);
 }
 
 void FrameStage(const Framing& framing) {

@@ -97,7 +97,10 @@ void ZoneTriggerInteractable::Validate(Validation& check) const {
 
 void ZoneTriggerInteractable::CheckIn(RoomCheck& room) const {
     room.RequireOnFloor(*this, radius);
-    for (const Ref<SpawnWave>& wave : spawnWaves) room.RequireOwnZones(*this, wave->ZoneConfigList());
+    // A wave of no zones is named already, and would only be named again for lacking one.
+    for (const Ref<SpawnWave>& wave : spawnWaves) {
+        if (wave && !wave->ZoneConfigList().empty()) room.RequireOwnZones(*this, wave->ZoneConfigList());
+    }
 }
 
 } // namespace Quorvane2::inline GamePlay

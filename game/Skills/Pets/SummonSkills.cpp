@@ -25,9 +25,12 @@ ENGINE_TYPE(SummonLeftySkill, SummonPetSkill) {
 void SummonPetSkill::Validate(Validation& check) const {
     using enum EquipmentRank;
     ArtifactSkill::Validate(check);
-    const auto hasHp = [&](EquipmentRank each) { return StatOfRank(hpStats, each) > 0; };
+    const auto hasHp = [&](EquipmentRank each) { return std::ranges::count(hpStats, each, &StatByRank::rank) > 0; };
     check.Require(std::ranges::all_of(std::array{Common, Rare, Epic, Unique}, hasHp), "hpStats",
                   "must have every rank");
+    // Every rank gives its pet some health; a negative one is named by the range of the value itself.
+    check.Require(std::ranges::count(hpStats, 0.0F, &StatByRank::value) == 0, "hpStats",
+                  "must give every rank a health above 0");
     check.Require(!petConfig || petConfig->petTemplate, "petConfig", "must have a petTemplate");
 }
 
