@@ -121,7 +121,13 @@ TEST_F(NtpTimeTest, OnlyAskingNobodyTrustsTheDevice) {
 
 TEST_F(NtpTimeTest, HoldsTheCallbackUntilAServerAnswersWhenThatIsAMust) {
     std::atomic<bool> working = false;
-    const LoopbackServer server(Protocol::Udp, [&](const std::string&) { return working ? SntpAnswer() : "?"; });
+    std::atomic<bool> due = false;
+    const LoopbackServer server(Protocol::Udp, [&](const std::string&) -> std::optional<std::string> {
+        if (!working) return "?";
+        // Held back, or the whole synchronisation may be over before the second call comes.
+        Testing::AwaitReal([&] { return due.load(); }, "the test to let the server answer");
+        return SntpAnswer();
+    });
     Configure("mustSyncServerTime: true, " + Sntp(server));
     Synchronize();
     EXPECT_EQ(completions, 0);
@@ -130,6 +136,8 @@ TEST_F(NtpTimeTest, HoldsTheCallbackUntilAServerAnswersWhenThatIsAMust) {
     working = true;
     Get<NtpTime>("time").ReSynchronize();
     Get<NtpTime>("time").ReSynchronize();
+    EXPECT_EQ(LogLines().back(), "[NtpTime] Synching is in progress");
+    due = true;
     AwaitOutcome();
     ExpectClock(State::Synced, ServerUtc);
     EXPECT_EQ(server.Requests(), 2);
