@@ -11,7 +11,7 @@ namespace {
 using namespace Quorvane2;
 
 // Where a mission begins, a player may read the task or the map for a while before taking a step.
-class MissionStartTest : public Testing::GameTest, public testing::WithParamInterface<const char*> {
+class MissionStartTest : public Testing::GameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     static constexpr double StillSeconds = 10;
     static constexpr float Reach = 3; ///< Metres: an enemy this near a hero has come for her.
@@ -36,9 +36,12 @@ protected:
     }
 };
 
+// A threat of its own may bring zones of its own, so each mission is tried at its first two.
 TEST_P(MissionStartTest, AHeroWhoStandsStillIsNeitherReachedNorStruck) {
+    const auto [mission, threat] = GetParam();
+    const std::string where = fmt::format("the start of {} at threat {}", mission, threat);
     BootToHome();
-    StartMission(GetParam());
+    StartMission(mission, threat);
     ASSERT_TRUE(StepUntil([] { return !AnyCutScenePlaying(); }, 60)) << "the entrance never ended";
     const auto log = New<HitLog>();
     log->hero = &Hero();
@@ -53,21 +56,22 @@ TEST_P(MissionStartTest, AHeroWhoStandsStillIsNeitherReachedNorStruck) {
                 reached.emplace(who, fmt::format("{} after {:.1f} s", who, waited));
         }
     }
-    EXPECT_THAT(log->hits, testing::IsEmpty()) << "struck at the start of " << GetParam();
-    EXPECT_THAT(reached, testing::IsEmpty()) << "reached at the start of " << GetParam();
-    EXPECT_EQ(Hero().HpRatio(), 1.0f) << "hurt at the start of " << GetParam();
+    EXPECT_THAT(log->hits, testing::IsEmpty()) << "struck at " << where;
+    EXPECT_THAT(reached, testing::IsEmpty()) << "reached at " << where;
+    EXPECT_EQ(Hero().HpRatio(), 1.0f) << "hurt at " << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, MissionStartTest,
-                         testing::Values("missions/mission_1/config", "missions/mission_2/config",
-                                         "missions/mission_3/config", "missions/mission_4/config",
-                                         "missions/mission_5/config", "missions/mission_6/config",
-                                         "missions/mission_7/config", "missions/mission_8/config",
-                                         "missions/trials/first", "missions/trials/second"),
+                         testing::Combine(testing::Values("missions/mission_1/config", "missions/mission_2/config",
+                                                          "missions/mission_3/config", "missions/mission_4/config",
+                                                          "missions/mission_5/config", "missions/mission_6/config",
+                                                          "missions/mission_7/config", "missions/mission_8/config",
+                                                          "missions/trials/first", "missions/trials/second"),
+                                          testing::Values(0, 1)),
                          [](const auto& info) {
-                             std::string name = info.param;
+                             std::string name = std::get<0>(info.param);
                              std::ranges::replace(name, '/', '_');
-                             return name;
+                             return fmt::format("{}_threat{}", name, std::get<1>(info.param));
                          });
 
 } // namespace
