@@ -97,10 +97,13 @@ void Pilot::Decide(Player& hero, const std::vector<AIEnemy*>& enemies, const std
 }
 
 void Pilot::Learn(Player& hero, const std::vector<AIEnemy*>& enemies, const std::vector<Vec3>& goals) {
+    constexpr int FramesBetweenLifts = 60;
     LetGo();
     ++frame;
-    Input::SetKey("J", true);
-    isHoldingAttackKey = true;
+    // Now and then the finger comes off J for a frame: a key held while a lesson or a popup kept it from its button
+    // waits to be pressed again.
+    isHoldingAttackKey = frame % FramesBetweenLifts != 0;
+    Input::SetKey("J", isHoldingAttackKey);
     const Vec3 here = hero.Position();
     // A foe's marker stays where he was at the last kill, so one who has reached it looks for him.
     if (!goals.empty() && Distance(here, goals.front()) >= Reach) {

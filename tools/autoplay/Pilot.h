@@ -17,8 +17,8 @@ public:
     void Play(Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
               const std::vector<Engine::Vec3>& goals);
 
-    /// Plays as one who is learning: walks to where the task points, holding J all the while, and once there goes
-    /// for the nearest foe in sight.
+    /// Plays as one who is learning: walks to where the task points, holding J all the while (but for a frame each
+    /// second), and once there goes for the nearest foe in sight.
     void Learn(Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
                const std::vector<Engine::Vec3>& goals);
 
