@@ -17,8 +17,8 @@ namespace {
 
 using namespace Quorvane2;
 
-// A player walks to each marker in turn with the stick: held towards the marker itself, or along the way that leads
-// there. Wherever a walker that could get there makes no headway for a second, a player is stuck.
+// A player walks to each marker in turn with the stick or the keys: held towards the marker itself, or along the way
+// that leads there. Wherever a walker that could get there makes no headway for a second, a player is stuck.
 class SnagTest : public Testing::GameTest {
 protected:
     static constexpr int StallFrames = 60;
@@ -31,6 +31,7 @@ protected:
     static constexpr int NudgeFrames = 15;
 
     std::vector<Vec3> keys;
+    std::vector<Vec3> diagonals;
 
     struct Snag {
         std::string how;
@@ -58,11 +59,13 @@ protected:
         for (int frame = 0; frame < frames; ++frame) {
             const Vec3 here = Where(walker);
             if (Length(Flat(to - here)) < Arrived) return {};
+            const Vec3 held = Flat(stick(here));
+            if (IsZero(held)) return {};
             trail.push_back(here);
             if (trail.size() > StallFrames && Distance(trail[trail.size() - 1 - StallFrames], here) < Headway)
                 return here;
             // As the crowd moves one whom nobody hinders: a slide over the mesh.
-            walker.Move(Normalized(Flat(stick(here))) * (walker.speed / 60));
+            walker.Move(Normalized(held) * (walker.speed / 60));
         }
         return {};
     }
@@ -84,10 +87,13 @@ protected:
     /// The ways that the keys walk, alone and in pairs, as the camera stands.
     void ReadKeys() {
         keys.clear();
+        diagonals.clear();
         for (int x = -1; x <= 1; ++x) {
             for (int y = -1; y <= 1; ++y) {
-                if (x != 0 || y != 0)
-                    keys.push_back(Normalized(Hero().ConvertJoystickDirection(Vec2(float(x), float(y)))));
+                if (x == 0 && y == 0) continue;
+                const Vec3 way = Normalized(Hero().ConvertJoystickDirection(Vec2(float(x), float(y))));
+                keys.push_back(way);
+                if (x != 0 && y != 0) diagonals.push_back(way);
             }
         }
     }
@@ -95,6 +101,11 @@ protected:
     /// The way a player with the keys goes: the one of the eight that is nearest to `way`.
     Vec3 Keyed(const Vec3& way) const {
         return *std::ranges::max_element(keys, {}, [&](const Vec3& each) { return Dot(each, way); });
+    }
+
+    /// The way two keys held together go: the diagonal of the four that is nearest to `way`.
+    Vec3 Diagonal(const Vec3& way) const {
+        return *std::ranges::max_element(diagonals, {}, [&](const Vec3& each) { return Dot(each, way); });
     }
 
     /// A point `ahead` metres further along the way than the point of it that is nearest to `here`.
@@ -148,6 +159,12 @@ protected:
         const auto way = WayBetween(from, *to);
         if (!way) return;
         const Stick towardsTheMarker = [&](const Vec3& here) { return *to - here; };
+        // Two keys are held together while the marker lies nearer a diagonal than either key's own way; where it
+        // does not, a player lets one go, and the walk ends.
+        const Stick bothKeysTowardsTheMarker = [&](const Vec3& here) {
+            const Vec3 diagonal = Diagonal(*to - here);
+            return Keyed(*to - here) == diagonal ? diagonal : Vec3();
+        };
         const Stick keysAhead = [&](const Vec3& here) {
             return Keyed(AheadOnTheWay(way->corners, here, LookAhead) - here);
         };
@@ -166,10 +183,14 @@ protected:
                     const Stick keysAlong = [this, along = AlongTheWay(own->corners)](const Vec3& here) mutable {
                         return Keyed(along(here));
                     };
-                    for (const auto& [how, stick] :
-                         {std::pair{"with the keys along the way", keysAlong},
-                          std::pair{"with a key towards the way ahead", keysAhead},
-                          std::pair{"with the stick towards the marker", towardsTheMarker}}) {
+                    std::vector<std::pair<std::string, Stick>> walks{
+                        {"with the keys along the way", keysAlong},
+                        {"with a key towards the way ahead", keysAhead},
+                        {"with the stick towards the marker", towardsTheMarker}};
+                    if (!IsZero(bothKeysTowardsTheMarker(*start)))
+                        walks.emplace_back("with both keys of the diagonal towards the marker",
+                                           bothKeysTowardsTheMarker);
+                    for (const auto& [how, stick] : walks) {
                         walker.Warp(*start);
                         const auto stall = Walk(walker, *to, FramesFor(walker, *own), stick);
                         if (stall && NudgeFrees(walker, *stall, *to, stick)) snags.push_back({how, task, *stall, *to});

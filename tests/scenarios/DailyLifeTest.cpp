@@ -4,6 +4,7 @@
 #include "game/GamePlay/Bounty/BountyManager.h"
 #include "game/GamePlay/Quests/QuestKinds.h"
 #include "game/GamePlay/Quests/QuestManager.h"
+#include "game/GamePlay/Zones/ZoneConfig.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Screenshot.h"
@@ -28,7 +29,10 @@ protected:
         Bounty().Value()->missedCount = 100;
         StartMission("missions/mission_1/config");
         Hero().SetGodMode(true);
-        for (int zone = 1; zone < 10; ++zone) CurrentRoom().SpawnByZoneIndex(zone);
+        // Every zone but the start's, for wherever the target was planned.
+        for (const Ref<ZoneConfig>& zone : CurrentRoom().ZoneConfigs()) {
+            if (zone->ZoneIndex() > 0) CurrentRoom().SpawnByZoneIndex(zone->ZoneIndex());
+        }
         StepSeconds(0.6);
         return Bounty().BountyIdentity()->Value().As<Actor>();
     }

@@ -246,9 +246,10 @@ TEST_F(RunLoopTest, AHeroWhoStandsStillInTheMeadowDies) {
     EXPECT_TRUE(StepUntil([&] { return !Hero().Alive(); }, 40));
 }
 
-TEST_F(RunLoopTest, AHeroWhoStandsStillAtTheStartOfTheFirstMissionDies) {
+TEST_F(RunLoopTest, AHeroWhoWaitsAtTheFirstMissionsBridgeDies) {
     BootToHome();
     StartMission(FirstMission);
+    WarpHeroTo("N");
     EXPECT_TRUE(StepUntil([&] { return !Hero().Alive(); }, 60));
 }
 

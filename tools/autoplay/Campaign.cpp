@@ -159,7 +159,11 @@ Result Campaign::PlayToTheEnd(Report& report) {
 
     for (int frame = 0, idleFrames = 0; idleFrames < PatienceFrames; ++frame, ++idleFrames) {
         if (hero->Alive() && !mission->IsCompleted()) {
-            pilot.Play(*hero, LivingEnemies(), mission->CurrentTask().GetFocusPoints());
+            if (isLearner) {
+                pilot.Learn(*hero, LivingEnemies(), mission->CurrentTask().GetFocusPoints());
+            } else {
+                pilot.Play(*hero, LivingEnemies(), mission->CurrentTask().GetFocusPoints());
+            }
         } else {
             pilot.Rest();
         }
@@ -167,6 +171,7 @@ Result Campaign::PlayToTheEnd(Report& report) {
 
         report.kills = static_cast<int>(slain->heard.size());
         report.deaths += std::exchange(wasAlive, hero->Alive()) && !hero->Alive();
+        report.lowestHp = std::min(report.lowestHp, hero->Hp());
         for (const float value : {hero->Position().x, hero->Position().z, hero->Hp()}) report.Hash(value);
         const auto& tasks = mission->MissionTasks();
         const auto task =

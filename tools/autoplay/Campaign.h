@@ -30,6 +30,11 @@ public:
 
     /// Does what each lesson points at, where it would otherwise tap beside it.
     void FollowLessons() { followsLessons = true; }
+    /// Plays as a new player would: follows the lessons, and walks to each marker holding J.
+    void PlayAsLearner() {
+        followsLessons = true;
+        isLearner = true;
+    }
     /// Until no lesson shades the screen; false when one is still there after a while.
     bool FinishLessons();
 
@@ -49,6 +54,7 @@ private:
     Session& session;
     int errorsReported = 0;
     bool followsLessons = false;
+    bool isLearner = false;
     std::vector<const void*> litTargets; ///< What the lesson under way points at.
     int glancesAtLesson = 0;
 };

@@ -96,9 +96,27 @@ void Pilot::Decide(Player& hero, const std::vector<AIEnemy*>& enemies, const std
     if (!goals.empty()) WalkTo(hero, goals.front());
 }
 
+void Pilot::Learn(Player& hero, const std::vector<AIEnemy*>& enemies, const std::vector<Vec3>& goals) {
+    constexpr int FramesBetweenLifts = 60;
+    LetGo();
+    ++frame;
+    // Now and then the finger comes off J for a frame: a key held while a lesson or a popup kept it from its button
+    // waits to be pressed again.
+    isHoldingAttackKey = frame % FramesBetweenLifts != 0;
+    Input::SetKey("J", isHoldingAttackKey);
+    const Vec3 here = hero.Position();
+    // A foe's marker stays where he was at the last kill, so one who has reached it looks for him.
+    if (!goals.empty() && Distance(here, goals.front()) >= Reach) {
+        WalkTo(hero, goals.front());
+    } else if (const AIEnemy* enemy = NearestOnFoot(here, enemies, FightWithin, Reach + KeepClear)) {
+        WalkTo(hero, enemy->Position());
+    }
+}
+
 void Pilot::Rest() {
     LetGo();
     EndCharge();
+    if (std::exchange(isHoldingAttackKey, false)) Input::SetKey("J", false);
 }
 
 void Pilot::LetGo() {

@@ -17,6 +17,11 @@ public:
     void Play(Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
               const std::vector<Engine::Vec3>& goals);
 
+    /// Plays as one who is learning: walks to where the task points, holding J all the while (but for a frame each
+    /// second), and once there goes for the nearest foe in sight.
+    void Learn(Quorvane2::Player& hero, const std::vector<Quorvane2::AIEnemy*>& enemies,
+               const std::vector<Engine::Vec3>& goals);
+
     /// Takes its hands off the controls.
     void Rest();
 
@@ -56,6 +61,7 @@ private:
     Route route;
     int chargedFrames = 0; ///< How long the attack has been held for a charge; 0 when it is not.
     bool isCharging = false;
+    bool isHoldingAttackKey = false;
     int frame = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -42,12 +43,14 @@ void Report::Hash(float value) {
 std::string Report::ToJson() const {
     constexpr const char* ResultNames[] = {"won", "lost", "stuck"};
     return fmt::format(
-        R"({{"mission": {}, "threat": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "errors": {}, )"
+        R"({{"mission": {}, "threat": {}, "result": "{}", "frames": {}, "kills": {}, "deaths": {}, "lowest_hp": {:.0f}, )"
+        R"("errors": {}, )"
         R"("frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "fps": {:.1f}, "quality": {}, "load_ms": {:.1f}, "live_objects": {}, )"
         R"("rss_mb": {:.1f}, "state_hash": "{:016x}"}})",
-        mission, threat, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths, errors,
-        Percentile(frameMs, 50), Percentile(frameMs, 99), FramesPerSecond(frameMs), Engine::Graphics::QualityLevel(),
-        loadMs, Engine::Lifetime::LiveObjects(), PeakMegabytes(), stateHash);
+        mission, threat, ResultNames[static_cast<int>(result)], frameMs.size(), kills, deaths,
+        std::isinf(lowestHp) ? 0.0f : std::max(lowestHp, 0.0f), errors, Percentile(frameMs, 50),
+        Percentile(frameMs, 99), FramesPerSecond(frameMs), Engine::Graphics::QualityLevel(), loadMs,
+        Engine::Lifetime::LiveObjects(), PeakMegabytes(), stateHash);
 }
 
 } // namespace Autoplay

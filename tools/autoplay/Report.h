@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Report {
     Result result = Result::Stuck;
     int kills = 0;
     int deaths = 0;
+    float lowestHp = std::numeric_limits<float>::infinity(); ///< The hero's, over the mission.
     int errors = 0;
     float loadMs = 0; ///< What the frames cost from asking for the mission until it is played.
     std::vector<float> frameMs;

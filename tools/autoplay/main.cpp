@@ -33,6 +33,7 @@ struct AutoplayOptions {
     int difficulty = 0;
     int repeat = 1;
     bool campaign = false;
+    bool learner = false;
     int monkeyFrames = 0;
     bool draw = false;
     std::optional<int> quality;
@@ -110,6 +111,10 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
         "Plays the campaign to its last mission, from a new save unless --data-dir holds one: the lessons, better "
         "gear from the bag and the trader, gems and talents between missions, and a replay when one is lost; it "
         "gives up after 30 runs");
+    auto* learner = program.add_flag(
+        "--learner", options.learner,
+        "Plays the missions as a new player would: does what each lesson asks, and otherwise walks to the marker "
+        "holding J");
     auto* monkey =
         program
             .add_option(
@@ -123,6 +128,7 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     }
     program.get_option("--level")->excludes(campaign);
     program.get_option("--campaign")->excludes(monkey);
+    learner->excludes(campaign)->excludes(monkey);
     program.add_option("--screenshots", options.screenshotFolder, "Saves each screen, and a frame every few seconds")
         ->option_text("DIR");
     program.add_flag("--draw", options.draw,
@@ -149,6 +155,7 @@ int MissionIndex(const std::string& mission) {
 
 void PlayList(Session& session, const AutoplayOptions& options) {
     Campaign campaign(session);
+    if (options.learner) campaign.PlayAsLearner();
     for (int round = 0; round < options.repeat; ++round) {
         for (const std::string& mission : options.missions) {
             const Report report = campaign.Play({MissionIndex(mission), options.threat, options.difficulty});

@@ -116,6 +116,9 @@ TEST_F(ControlsTest, AHeldKeyDoesWhatItsHeldButtonDoes) {
         StepSeconds(0.5);
         return std::abs(Hero().Position().z - start.z);
     };
+    // From beside the landing, where nothing stands in the way north: the glade's campfire is straight ahead of it.
+    WarpHeroTo("@");
+    Hero().Warp(Hero().Position() + Vec3(2, 0, 0));
     const float byW = walkedWhileHeld([](bool down) { Input::SetKey("W", down); });
     const float byStick = walkedWhileHeld([&](bool down) { // back the same way
         if (!down) return left.Release();
