@@ -4,6 +4,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
+#include "engine/Core/HeapPolicy.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Platform/Window.h"
 #include "engine/Scene/Scene.h"
@@ -60,6 +61,7 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    Engine::HeapPolicy::Set();
     CLI::App program("Quorvane, an action role-playing game.", "quorvane");
     Options options;
     DeclareOptions(program, options);

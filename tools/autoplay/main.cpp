@@ -12,6 +12,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
+#include "engine/Core/HeapPolicy.h"
 #include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/Utils/GameConstants.h"
 #include "tools/autoplay/Career.h"
@@ -209,6 +210,7 @@ void Play(const AutoplayOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    Engine::HeapPolicy::Set();
     CLI::App program("Plays the game by itself.", "quorvane-autoplay");
     AutoplayOptions options;
     DeclareOptions(program, options);
