@@ -41,7 +41,7 @@ start() { # name, save folder
     frames=$work/$1.hud/fps
     mkdir -p "$work/$1.hud"
     started=$(now)
-    GALLIUM_HUD_DUMP_DIR=$work/$1.hud "$bin/quorvane" --offline --size "$size" --data-dir "$2" >"$log" 2>&1 &
+    GALLIUM_HUD_DUMP_DIR=$work/$1.hud "$bin/quorvane" --offline --verbose --size "$size" --data-dir "$2" >"$log" 2>&1 &
     pid=$!
     if [ -n "${MEMORY_TRACE:-}" ]; then trace_memory "$1" & fi
 }
