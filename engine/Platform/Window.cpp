@@ -112,6 +112,13 @@ void Window::Run() {
     Frame::On(Phase::Render).Remove(present);
 }
 
+void Window::Step(double seconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) DeliverEvent(event, *window);
+    FollowScreen();
+    Frame::Run(seconds);
+    Present();
+}
+
 void Window::FollowScreen() {
     Vec2Int pixels;
     SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
