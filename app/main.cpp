@@ -4,6 +4,8 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
+#include "engine/Core/HeapPolicy.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Platform/Window.h"
 #include "engine/Scene/Scene.h"
@@ -18,6 +20,7 @@ struct Options {
     std::filesystem::path contentFolder;
     std::filesystem::path backendFolder;
     bool offline = false;
+    bool verbose = false;
 };
 
 void DeclareOptions(CLI::App& program, Options& options) {
@@ -35,9 +38,11 @@ void DeclareOptions(CLI::App& program, Options& options) {
                     "(default: backend in the data folder)")
         ->option_text("DIR");
     program.add_flag("--offline", options.offline, "Play as if there were no network");
+    program.add_flag("--verbose", options.verbose, "Also write how the game goes, step by step, to standard error");
 }
 
 void Play(const Options& options) {
+    Log::SetVerbose(options.verbose);
     const auto contentFolder = options.contentFolder.empty() ? Device::FindContentFolder() : options.contentFolder;
     if (contentFolder.empty()) throw std::runtime_error("The game's content was not found; name it with --content.");
 
@@ -60,6 +65,7 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    Engine::HeapPolicy::Set();
     CLI::App program("Quorvane, an action role-playing game.", "quorvane");
     Options options;
     DeclareOptions(program, options);

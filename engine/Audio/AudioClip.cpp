@@ -1,24 +1,8 @@
 #include "engine/Audio/AudioClip.h"
 
-#include <malloc.h>
-
 #include "engine/Reflection/Describe.h"
 
 namespace Engine {
-
-namespace {
-
-/// Made on a thread of its own, a sound leaves its working memory in what the allocator would keep for that thread
-/// alone: megabytes for a piece of music.
-PackedSamples Make(const SoundRecipe& recipe) {
-    PackedSamples packed = SynthesisePacked(recipe);
-#ifdef M_TRIM_THRESHOLD
-    malloc_trim(0);
-#endif
-    return packed;
-}
-
-} // namespace
 
 ENGINE_ENUM(Waveform, Sine, Triangle, Saw, Square, Noise, Pluck, Bell);
 
@@ -54,7 +38,7 @@ ENGINE_TYPE(AudioClip, Asset) {
 std::shared_future<PackedSamples> AudioClip::RequestSamples() {
     if (kept.valid()) return kept;
     const std::shared_future<PackedSamples> samples =
-        std::async(std::launch::async, [recipe = SoundRecipe(*this)] { return Make(recipe); });
+        std::async(std::launch::async, [recipe = SoundRecipe(*this)] { return SynthesisePacked(recipe); });
     if (!loop) kept = samples;
     return samples;
 }

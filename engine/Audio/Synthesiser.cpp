@@ -3,6 +3,10 @@
 #include "engine/Audio/Score.h"
 #include "engine/Audio/Tone.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -161,6 +165,20 @@ std::span<StereoFrame> Mix(const SoundRecipe& recipe, std::span<StereoFrame> mix
     return mix;
 }
 
+/// A mix of this many bytes or more, a piece of music, is mapped apart from the heap.
+constexpr size_t LeastMappedBytes = 1 << 20;
+
+size_t WholePages(size_t bytes) {
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+/// Fresh pages are zero, as a mix begins; null when the system has none to give.
+void* MapZeroed(size_t bytes) {
+    void* const memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return memory == MAP_FAILED ? nullptr : memory;
+}
+
 std::int16_t PackedStep(float value) {
     return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * PackedFrame::Full));
 }
@@ -206,9 +224,11 @@ Samples Synthesise(const SoundRecipe& recipe) {
 PackedSamples SynthesisePacked(const SoundRecipe& recipe) {
     if (!recipe.Mistake().empty()) return {};
     const size_t ringing = std::max<size_t>(MixedFrames(recipe), 1);
-    void* const memory = std::calloc(ringing, sizeof(StereoFrame));
+    const size_t mixBytes = ringing * sizeof(StereoFrame);
+    const size_t mapped = mixBytes >= LeastMappedBytes ? WholePages(mixBytes) : 0;
+    void* const memory = mapped > 0 ? MapZeroed(mapped) : std::calloc(ringing, sizeof(StereoFrame));
     if (!memory) throw std::bad_alloc();
-    PackedSamples packed(memory, 0);
+    PackedSamples packed(memory, 0, mapped);
     const size_t frames = Mix(recipe, {static_cast<StereoFrame*>(memory), ringing}).size();
     // A packed frame takes half the room, so frame i is written over bytes that only frames up to i held.
     auto* const bytes = static_cast<std::byte*>(memory);
@@ -218,13 +238,30 @@ PackedSamples SynthesisePacked(const SoundRecipe& recipe) {
         const PackedFrame rounded{PackedStep(mixed.left), PackedStep(mixed.right)};
         std::memcpy(bytes + i * sizeof(PackedFrame), &rounded, sizeof rounded);
     }
-    // Shrinking gives the rest back; should it fail, the larger block still holds the frames.
-    if (void* const smaller = std::realloc(memory, std::max<size_t>(frames, 1) * sizeof(PackedFrame))) {
+    const size_t packedBytes = std::max<size_t>(frames, 1) * sizeof(PackedFrame);
+    if (mapped > 0) {
+        const size_t kept = WholePages(packedBytes);
+        if (kept < mapped && munmap(bytes + kept, mapped - kept) == 0) packed.memory.get_deleter().mapped = kept;
+    } else if (void* const smaller = std::realloc(memory, packedBytes)) {
+        // Shrinking gives the rest back; should it fail, the larger block still holds the frames.
         (void)packed.memory.release();
         packed.memory.reset(smaller);
     }
     packed.count = frames;
     return packed;
+}
+
+std::size_t PackedSamples::HeldBytes() const {
+    if (!memory) return 0;
+    return memory.get_deleter().mapped > 0 ? memory.get_deleter().mapped : malloc_usable_size(memory.get());
+}
+
+void PackedSamples::Release::operator()(void* memory) const {
+    if (mapped > 0) {
+        munmap(memory, mapped);
+    } else {
+        std::free(memory);
+    }
 }
 
 } // namespace Engine

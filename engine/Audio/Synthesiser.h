@@ -30,7 +30,9 @@ struct PackedFrame {
 
 struct SoundRecipe;
 
-/// Packed frames in memory of their own, so that they can be rounded in the very place where they were mixed.
+/// Packed frames in memory of their own, so that they can be rounded in the very place where they were mixed. A piece
+/// of music is mapped apart from the heap: what it no longer needs goes back to the system at once, where the heap
+/// would keep it for whatever is asked for next.
 class PackedSamples {
 public:
     PackedSamples() = default;
@@ -43,17 +45,23 @@ public:
     const PackedFrame* begin() const { return Frames(); }
     const PackedFrame* end() const { return Frames() + count; }
 
+    /// The memory that the frames take, whole pages where they are mapped.
+    std::size_t HeldBytes() const;
+
 private:
     friend PackedSamples SynthesisePacked(const SoundRecipe& recipe);
 
-    struct Free {
-        void operator()(void* memory) const { std::free(memory); }
+    /// Frees memory from the heap, or unmaps the bytes that were mapped.
+    struct Release {
+        std::size_t mapped; ///< 0 for memory from the heap
+        void operator()(void* memory) const;
     };
 
-    PackedSamples(void* memory, std::size_t frames) : memory(memory), count(frames) {}
+    PackedSamples(void* memory, std::size_t frames, std::size_t mapped)
+        : memory(memory, Release{mapped}), count(frames) {}
     PackedFrame* Frames() const { return static_cast<PackedFrame*>(memory.get()); }
 
-    std::unique_ptr<void, Free> memory;
+    std::unique_ptr<void, Release> memory;
     std::size_t count = 0;
 };
 

@@ -13,6 +13,7 @@ namespace {
 
 std::recursive_mutex logMutex;
 Log::Sink logSink;
+bool isVerbose = false;
 
 std::string_view Prefix(LogLevel level) {
     switch (level) {
@@ -90,11 +91,18 @@ void Log::Write(LogLevel level, std::string_view line, const Object* context) {
     const std::scoped_lock lock(logMutex);
     if (logSink) {
         logSink(level, shown, context);
+    } else if (level == LogLevel::Info && !isVerbose) {
+        return;
     } else if (context) {
         std::fputs(fmt::format("{}{} [{}]\n", Prefix(level), shown, Readable(NameOf(*context))).c_str(), stderr);
     } else {
         std::fputs(fmt::format("{}{}\n", Prefix(level), shown).c_str(), stderr);
     }
+}
+
+void Log::SetVerbose(bool verbose) {
+    const std::scoped_lock lock(logMutex);
+    isVerbose = verbose;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -27,6 +27,10 @@ void Write(LogLevel level, std::string_view line, const Object* context = nullpt
 /// Sends lines to `sink`, one at a time, or to standard error when it is empty. Returns the sink it replaces.
 Sink SetSink(Sink sink);
 
+/// Whether standard error also gets the information lines, which say how a sitting goes step by step; warnings and
+/// errors always go there. Off unless the program is asked for them. A sink gets every line either way.
+void SetVerbose(bool verbose);
+
 /// Logs an exception that escaped from a callback of `source`, which may be null.
 void Exception(const Object* source, const std::exception& error);
 

@@ -7,9 +7,10 @@
 #include <thread>
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include "engine/Core/Frame.h"
+#include "engine/Core/HeapPolicy.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Service.h"
 #include "engine/Platform/WindowEvents.h"
 #include "engine/Render/Gl/GlDevice.h"
@@ -45,23 +46,6 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
                             settings.size.y, flags);
 }
 
-/// A software device allocates and frees megabytes in every frame. Handing them back to the system each time doubles
-/// the cost of a triangle.
-void KeepFreedMemory() {
-#ifdef M_TRIM_THRESHOLD
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-#endif
-}
-
-/// The driver's threads and the threads that make sounds would each take an arena of their own, whose free top the
-/// allocator keeps even when asked to hand memory back; in one arena, the trim at a scene change returns it all.
-void ShareOneArena() {
-#ifdef M_ARENA_MAX
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 /// When the next frame is due. One that is late is not made up for.
 FrameClock::time_point NextFrameTime(FrameClock::time_point last) {
     const int rate = Screen::TargetFrameRate();
@@ -73,7 +57,7 @@ FrameClock::time_point NextFrameTime(FrameClock::time_point last) {
 } // namespace
 
 Window::Video::Video(bool offscreen) {
-    ShareOneArena(); // before the driver starts its threads
+    if (!HeapPolicy::IsSet()) Log::Error("The heap's policy was not set as the program started.");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -102,7 +86,6 @@ Window::Window(const WindowSettings& settings)
     SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
-    KeepFreedMemory();
     if (offscreen) return;
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { toldToEnd = 1; });
 }
@@ -127,6 +110,13 @@ void Window::Run() {
         std::this_thread::sleep_until(due = NextFrameTime(due));
     }
     Frame::On(Phase::Render).Remove(present);
+}
+
+void Window::Step(double seconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) DeliverEvent(event, *window);
+    FollowScreen();
+    Frame::Run(seconds);
+    Present();
 }
 
 void Window::FollowScreen() {

@@ -30,6 +30,9 @@ public:
     /// Runs and shows frames until the game asks to quit, the window is closed, or the process is told to end.
     void Run();
 
+    /// Runs one frame of so many seconds and shows it, for a player that keeps a clock of its own.
+    void Step(double seconds);
+
 private:
     struct Video {
         explicit Video(bool offscreen);

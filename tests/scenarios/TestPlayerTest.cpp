@@ -3,6 +3,7 @@
 #include "framework/Events/RequestEvents.h"
 #include "framework/Times/TimeUtils.h"
 #include "game/Data/InGameShopDataVariable.h"
+#include "game/GamePlay/Missions/MissionConfigManager.h"
 #include "game/Utils/EquipmentUtils.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"

@@ -109,6 +109,33 @@ Report Campaign::Play(const MissionChoice& choice) {
     return report;
 }
 
+bool Campaign::Visit(const MissionChoice& choice, float seconds) {
+    if (!Enter(choice)) return false;
+    session.Wait(seconds);
+    return Await("the home base after leaving", [&] {
+        for (const char* button : {"Safe/Pause", "Buttons/Home", "Buttons/Yes", "Buttons/GiveUp"}) {
+            if (session.TryTap(button)) break;
+        }
+        return !CurrentRun().IsCombat() && IsRoomPlayed();
+    });
+}
+
+bool Campaign::ClaimQuests() {
+    if (!Tap("Today/Quests")) return false;
+    session.Wait(ScreenSettleSeconds);
+    session.TryTap("ClaimAll");
+    session.Wait(ScreenSettleSeconds);
+    session.Screenshot("quests");
+    return Tap("Window/Back");
+}
+
+bool Campaign::LookAtMap(float seconds) {
+    if (!Tap("Play/Adventure")) return false;
+    session.Wait(seconds);
+    session.Screenshot("map");
+    return Tap("Safe/Back");
+}
+
 bool Campaign::Enter(const MissionChoice& choice) {
     if (!Await("the first room", IsRoomPlayed)) return false;
     if (CurrentRun().IsCombat()) {

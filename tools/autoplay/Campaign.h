@@ -25,6 +25,16 @@ public:
     /// Throws for a mission that does not exist.
     Report Play(const MissionChoice& choice);
 
+    /// Goes into a mission, stands where it begins for `seconds`, and leaves it for home by the pause menu; a hero who
+    /// falls there gives up instead. False when it never gets home.
+    bool Visit(const MissionChoice& choice, float seconds);
+
+    /// From the home screen: claims every quest that is done, and back.
+    bool ClaimQuests();
+
+    /// From the home screen: opens the map, looks at it for `seconds`, and closes it.
+    bool LookAtMap(float seconds);
+
     /// Once a room is being played: whether it is the home base.
     bool IsAtHome();
 

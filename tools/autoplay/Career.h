@@ -25,6 +25,9 @@ public:
     /// Until the last mission of the campaign is won, or for `mostRuns`. Each mission's report goes to `told`.
     Outcome PlayThrough(int mostRuns, int difficulty, const std::function<void(const Report&)>& told);
 
+    /// For what a sitting does besides the missions.
+    Campaign& GetCampaign() { return campaign; }
+
     /// The hero's level and the power of what is worn, as the home screen shows them.
     static int HeroLevel();
     static int GearPower();

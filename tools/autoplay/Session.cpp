@@ -76,7 +76,11 @@ void Session::DrawEveryFrame() {
 void Session::Step() {
     if (forcedQuality) KeepQuality(*forcedQuality);
     const auto start = std::chrono::steady_clock::now();
-    Frame::Run(1.0 / FramesPerSecond);
+    if (shownIn) {
+        shownIn->Step(1.0 / FramesPerSecond);
+    } else {
+        Frame::Run(1.0 / FramesPerSecond);
+    }
     if (drawing) Graphics::Capture();
     frameTimes.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     ++frames;

@@ -10,6 +10,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Math/Vectors.h"
+#include "engine/Platform/Window.h"
 
 namespace Autoplay {
 
@@ -26,6 +27,9 @@ public:
 
     /// Has each frame drawn at the screen's size and read back, so that its cost counts in the frame times.
     void DrawEveryFrame();
+
+    /// Shows every frame in `window`, which outlives the session, as the game does.
+    void ShowIn(Engine::Window& window) { shownIn = &window; }
 
     /// Plays at this quality level once the game has picked its own.
     void ForceQuality(int level) { forcedQuality = level; }
@@ -74,6 +78,7 @@ private:
     std::vector<std::string> expectedTerms;
     int screenshots = 0;
     bool drawing = false;
+    Engine::Window* shownIn = nullptr;
     std::optional<int> forcedQuality;
 };
 

@@ -9,9 +9,11 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
+#include "engine/Core/HeapPolicy.h"
 #include "game/GamePlay/Missions/MissionConfigData.h"
 #include "game/Utils/GameConstants.h"
 #include "tools/autoplay/Career.h"
@@ -36,6 +38,8 @@ struct AutoplayOptions {
     bool learner = false;
     int monkeyFrames = 0;
     bool draw = false;
+    bool window = false;
+    bool sitting = false;
     std::optional<int> quality;
     Preparation save;
 };
@@ -131,6 +135,16 @@ void DeclareOptions(CLI::App& program, AutoplayOptions& options) {
     learner->excludes(campaign)->excludes(monkey);
     program.add_option("--screenshots", options.screenshotFolder, "Saves each screen, and a frame every few seconds")
         ->option_text("DIR");
+    auto* sitting = program.add_flag(
+        "--sitting", options.sitting,
+        "From a new save, as a player's first sitting: wins the opening and the next mission, following the lessons, "
+        "claims the quests, goes into the third mission and leaves it by the pause menu, and opens the map; prints "
+        "the memory at each return to the camp");
+    for (const char* chosen : {"--missions", "--repeat", "--threat", "--level", "--campaign", "--monkey"}) {
+        program.get_option(chosen)->excludes(sitting);
+    }
+    program.add_flag("--window", options.window,
+                     "Plays in a window on the display at 1280x720, with sound, showing each frame as the game does");
     program.add_flag("--draw", options.draw,
                      "Draws and reads back every frame at 1280x720; the frame times then hold it");
     program
@@ -191,18 +205,59 @@ void PlayMonkey(Session& session, const AutoplayOptions& options) {
     }
 }
 
+/// The resident memory now and at its peak, for the bench of a sitting in a window.
+void PrintMemory(std::string_view moment) {
+    Print(fmt::format(R"({{"sitting": "{}", "resident_mb": {:.1f}, "peak_mb": {:.1f}}})", moment,
+                      Device::ResidentMegabytes(), PeakMegabytes()));
+}
+
+void PlaySitting(Session& session) {
+    constexpr float SettleSeconds = 5;
+    constexpr int MissionsWon = 2;
+    Career career(session);
+    Campaign& campaign = career.GetCampaign();
+    const auto backInTheCamp = [&](std::string_view after) {
+        if (!campaign.IsAtHome() || !campaign.FinishLessons()) throw std::runtime_error("The camp was never reached.");
+        session.Wait(SettleSeconds);
+        PrintMemory(fmt::format("back in the camp after {}", after));
+    };
+    const Career::Outcome outcome = career.PlayThrough(MissionsWon, 0, [&](const Report& report) {
+        Print(report.ToJson());
+        backInTheCamp(fmt::format("mission {}", report.mission));
+    });
+    if (outcome.won != MissionsWon) throw std::runtime_error("The first two missions were not both won.");
+    if (!campaign.ClaimQuests()) throw std::runtime_error("The quests could not be claimed.");
+    PrintMemory("with the quests claimed");
+    constexpr float StandingSeconds = 20;
+    if (!campaign.Visit({2}, StandingSeconds)) throw std::runtime_error("Mission 2 was not left for the camp.");
+    backInTheCamp("mission 2, left");
+    if (!campaign.LookAtMap(SettleSeconds)) throw std::runtime_error("The map could not be looked at.");
+    backInTheCamp("the map");
+}
+
 void Play(const AutoplayOptions& options) {
     std::optional<ScratchFolder> scratch;
     if (options.dataFolder.empty()) scratch.emplace();
+    std::optional<Window> window;
+    if (options.window) window.emplace(WindowSettings{.title = "Quorvane"});
     const RuntimeSettings settings{.content = {ContentSource::FromFolder(options.contentFolder)},
                                    .dataFolder = scratch ? std::filesystem::path(scratch->Path()) : options.dataFolder,
+                                   .headless = !window,
                                    .seed = options.seed};
     PrepareSave(settings, options.save);
 
     Session session(settings, options.screenshotFolder);
+    std::optional<AudioDevice> loudspeakers;
+    if (window) {
+        loudspeakers.emplace();
+        window->Attach();
+        session.ShowIn(*window);
+    }
     if (options.draw) session.DrawEveryFrame();
     if (options.quality) session.ForceQuality(*options.quality);
-    if (options.campaign) {
+    if (options.sitting) {
+        PlaySitting(session);
+    } else if (options.campaign) {
         PlayCampaign(session, options);
     } else if (options.monkeyFrames > 0) {
         PlayMonkey(session, options);
@@ -216,6 +271,7 @@ void Play(const AutoplayOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    Engine::HeapPolicy::Set();
     CLI::App program("Plays the game by itself.", "quorvane-autoplay");
     AutoplayOptions options;
     DeclareOptions(program, options);

@@ -4,9 +4,11 @@
 #   tools/bench/window.sh build/release/bin [WIDTHxHEIGHT]
 # It plays with keys and clicks as a player would: a new player skips the intro and fights the opening mission's first
 # enemies; a player who has won the opening (a save made by the test player) goes from the camp into the next mission
-# and fights there; then, in a sitting of its own, one leaves that mission for the camp, opens the quests, goes into the
-# mission again, fights, and leaves it for the camp once more. The frame rate is the graphics driver's own count, a second at a time. A mission's load is timed from
-# when it is asked for to when the player can act, so it includes the curtain and any cutscene that opens the mission.
+# and fights there. Then the test player plays a first sitting from a new save in a window, with sound, as a player
+# would (`quorvane-autoplay --window --sitting`): two missions won, the quests claimed, a third left, the map opened
+# three times; it prints the memory at each return to the camp. The frame rate is the graphics driver's own count, a
+# second at a time. A mission's load is timed from when it is asked for to when the player can act, so it includes the
+# curtain and any cutscene that opens the mission.
 # With MEMORY_TRACE=FILE it also writes the resident memory every 50 ms, and each click, to FILE.
 set -euo pipefail
 bin=$(readlink -f "$1")
@@ -41,7 +43,7 @@ start() { # name, save folder
     frames=$work/$1.hud/fps
     mkdir -p "$work/$1.hud"
     started=$(now)
-    GALLIUM_HUD_DUMP_DIR=$work/$1.hud "$bin/quorvane" --offline --size "$size" --data-dir "$2" >"$log" 2>&1 &
+    GALLIUM_HUD_DUMP_DIR=$work/$1.hud "$bin/quorvane" --offline --verbose --size "$size" --data-dir "$2" >"$log" 2>&1 &
     pid=$!
     if [ -n "${MEMORY_TRACE:-}" ]; then trace_memory "$1" & fi
 }
@@ -105,7 +107,6 @@ report
 
 echo "A player who has won the opening, from the camp into the next mission ($size):"
 SDL_VIDEODRIVER=offscreen "$bin/quorvane-autoplay" --missions 0 --data-dir "$work/won" >/dev/null
-cp -r "$work/won" "$work/sitting"
 start won "$work/won"
 await 'loader is completed'
 echo "  launch to the end of loading: $(since $started) s"
@@ -115,40 +116,19 @@ into_mission
 fight 20 keydown d sleep 4 keyup d
 report
 
-await_count() { # pattern, how many times it must have been logged by then
-    for _ in $(seq 600); do
-        [ "$(grep -cE "$1" "$log")" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    echo "waited in vain for '$1' to come $2 times, at a peak of $(peak) so far" >&2
-    exit 1
-}
-# Out of a mission by the pause menu and its question, back to the camp. A hero who has fallen is past the pause menu:
-# the defeat's Give up takes her home instead.
-leave_mission() { # how many times the camp has been reached by then
-    clicks "1230 48" "519 580" "759 420"
-    for _ in $(seq 100); do
-        [ "$(grep -cE 'mission -1 is ready' "$log")" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    echo "  the hero had fallen, so Give up took her home"
-    click 519 512
-    await_count 'mission -1 is ready' "$1"
-}
-echo "A whole sitting: the camp, the next mission, the camp and its quests, the mission again, and the camp ($size):"
-start sitting "$work/sitting"
-await 'mission -1 is ready'
-into_mission
-fight 20 keydown d sleep 4 keyup d
-leave_mission 2
-echo "  after the first mission, back in the camp: $(peak)"
-clicks "1207 222" "56 47" "1095 645" "1015 567"
-await_count 'mission 1 is ready' 2
-# Where it starts, so that a fall in the fight does not keep the pause menu away.
-fight 20 sleep 0.1
-leave_mission 3
-sleep 3
-echo "  loaded: $(grep -oE 'mission -?[0-9]+ is ready, [0-9]+ ms' "$log" | sed 's/ is ready,/ in/' | paste -sd, -)"
-echo "  peak memory over the sitting: $(peak)"
-kill -TERM $pid
-wait $pid
+echo "A player's first sitting, played by the test player in a window with sound: the opening won, the camp and its"
+echo "lessons, the map, the next mission won, the camp and its quests claimed, the map, the abbey left by the pause menu,"
+echo "the camp, and the map (1280x720):"
+SDL_AUDIODRIVER=dummy "$bin/quorvane-autoplay" --window --sitting --data-dir "$work/sitting" >"$work/sitting.log" 2>&1 &
+pid=$!
+if [ -n "${MEMORY_TRACE:-}" ]; then
+    started=$(now)
+    trace_memory sitting &
+fi
+status=0
+wait $pid || status=$?
+pid=
+sed -nE 's/^\{"sitting": "([^"]+)", "resident_mb": ([0-9.]+), "peak_mb": ([0-9.]+)\}$/  \1: \2 MB, at a peak of \3 MB/p' \
+    "$work/sitting.log"
+grep -oE '"mission": [0-9]+|"fps": [0-9.]+|"load_ms": [0-9.]+' "$work/sitting.log" | paste -sd' ' | sed 's/^/  /'
+[ $status -eq 0 ] || { grep -v '^{' "$work/sitting.log" >&2; exit 1; }

@@ -7,11 +7,13 @@
 #include "engine/Content/Content.h"
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
+#include "engine/Core/HeapPolicy.h"
 #include "engine/Core/Runtime.h"
 
 using namespace Engine;
 
 int main(int argc, char** argv) try {
+    Engine::HeapPolicy::Set();
     std::filesystem::path folder = Device::FindContentFolder();
     bool listUnused = false;
 

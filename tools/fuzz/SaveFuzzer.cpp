@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/Core/HeapPolicy.h"
 #include "framework/DataStorage/Format/Nrbf.h"
 #include "framework/DataStorage/Format/SaveFormat.h"
 
@@ -21,6 +22,12 @@ Ref<PersistentData> TryRead(std::string_view bytes) {
 }
 
 } // namespace
+
+/// Before the first input, as the game's `main` would.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Engine::HeapPolicy::Set();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     if (const Ref<PersistentData> save = TryRead({reinterpret_cast<const char*>(bytes), size})) {

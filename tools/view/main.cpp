@@ -8,6 +8,7 @@
 #include "engine/Content/ContentSource.h"
 #include "engine/Core/Device.h"
 #include "engine/Core/Frame.h"
+#include "engine/Core/HeapPolicy.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Platform/Window.h"
@@ -149,6 +150,7 @@ void View(const ViewOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    Engine::HeapPolicy::Set();
     CLI::App program("Draws content into a picture.", "quorvane-view");
     ViewOptions options;
     DeclareOptions(program, options);

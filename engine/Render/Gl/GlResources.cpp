@@ -97,7 +97,12 @@ GLuint GlResources::TextureName(const Texture* texture) {
     if (!texture) return white;
     if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) return TargetOf(*target).TextureName();
     if (!texture->KeepsOnDevice()) released[texture->Ticket().Version().get()] = {texture->Ticket().Version(), frame};
-    return textures.Get(texture->Ticket(), [&](auto& copy) { UploadTexture(copy.emplace(), *texture); }, frame);
+    const auto upload = [&](auto& copy) {
+        UploadTexture(copy.emplace(), *texture);
+        // Painting a large drawing freed its surface and its picture, megabytes that lie beside the device's copy.
+        if (!texture->KeepsOnDevice()) Device::ReturnFreedMemory();
+    };
+    return textures.Get(texture->Ticket(), upload, frame);
 }
 
 GlTarget& GlResources::TargetOf(const RenderTexture& texture) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <malloc.h>
-
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Audio/AudioSource.h"
@@ -112,8 +110,7 @@ TEST_F(AudioTest, SamplesPackedWhereTheyWereMixedAreTheSameAndTakeHalfTheRoom) {
         EXPECT_TRUE(std::ranges::equal(packed, expected, [](const PackedFrame& a, const PackedFrame& b) {
             return a.left == b.left && a.right == b.right;
         }));
-        EXPECT_LE(malloc_usable_size(const_cast<PackedFrame*>(packed.begin())),
-                  packed.size() * sizeof(PackedFrame) + 4096);
+        EXPECT_LE(packed.HeldBytes(), packed.size() * sizeof(PackedFrame) + 4096);
     }
     EXPECT_TRUE(SynthesisePacked(SoundRecipe{}).empty());
 }
