@@ -52,7 +52,7 @@ void Play(const Options& options) {
         .backendFolder = options.backendFolder,
         .offline = options.offline,
         .headless = false};
-    LogContentMistakes(settings);
+    LogContentMistakesAside(settings);
 
     Window window(options.window);
     const Runtime runtime(settings);
