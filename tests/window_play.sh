@@ -2,7 +2,7 @@
 # A new player in a real window, with real keys and clicks: skips the intro, defeats the opening mission's first slimes
 # and takes the lessons that follow (shooting, rolling, healing), ends the game and starts it again; the kills are
 # still counted, and neither the intro nor the lessons are given again.
-# It waits on what the game logs, never on pixels. Usage: window_play.sh GAME
+# It waits on what the game logs with --verbose, never on pixels. Usage: window_play.sh GAME
 game=$1
 data=$(mktemp -d)
 trap 'kill -KILL $pid 2>/dev/null; rm -rf "$data"' EXIT
@@ -31,7 +31,7 @@ await() { # pattern, seconds, command...
 
 start() { # the log's name
     log=$data/$1.log
-    "$game" --offline --size ${Width}x$Height --data-dir "$data/save" >"$log" 2>&1 &
+    "$game" --offline --verbose --size ${Width}x$Height --data-dir "$data/save" >"$log" 2>&1 &
     pid=$!
     window=$(timeout $Patience xdotool search --sync --onlyvisible --name '^Quorvane$') || fail "no window opened"
 }
