@@ -1,3 +1,4 @@
+#include <future>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "framework/DataStorage/GameData.h"
 #include "framework/backend/PlayFabHelper.h"
 #include "tests/framework/backend/BackendTest.h"
+#include "tests/support/Waits.h"
 
 namespace Velmora {
 namespace {
@@ -291,6 +293,40 @@ TEST_F(SaveReconciliationTest, ANewerCloudSaveThatTheLocalOneCannotMakeWayForIsL
         EXPECT_EQ(CloudData().at("cloud_save"), newer) << fromTheSettings;
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be kept aside")));
     }
+}
+
+TEST_F(SaveReconciliationTest, ASaveGrownPastAnyBoundIsNeitherWrittenNorUploadedAndTheOtherDevicePlaysOn) {
+    AccountWith("ann", nullptr, {});
+    TakeTurn("second", 1);
+    TakeTurn("first", 1);
+    const std::string uploaded = CloudData().at("cloud_save");
+
+    UseDevice("first");
+    StartUpAs("ann");
+    GameData::Set("heap", std::string(SaveFormat::LargestSave, 'x'));
+    GameData::Write();
+    std::optional<SaveNotice> notice;
+    ASSERT_TRUE(Testing::AwaitReal([&] { return (notice = GameData::TakeNotice()).has_value(); },
+                                   "the notice of the refused save"));
+    EXPECT_THAT(notice, Optional(FieldsAre("SAVE_WRITE_FAILED_0", ElementsAre(home.string()))));
+    Player().UpdateCloudSave(&GameData::Contents(), {}, false, false);
+    Settle();
+    EXPECT_TRUE(CloudData().at("cloud_save") == uploaded) << "nothing larger than a save went up";
+    auto quit = std::async(std::launch::async, [] { GameData::OnQuit(); });
+    Testing::AwaitResult(quit, "the quit of a device whose save cannot be written");
+    const Ref<PersistentData> kept = KeptIn(home / "data.dat");
+    EXPECT_EQ(kept->Get<int>("gold"), 2);
+    EXPECT_FALSE(kept->ContainsKey("heap")) << "the file keeps its last good save";
+    EXPECT_FALSE(Disk().Exists(home / "data.dat-tmp"));
+
+    // The other device took its turn before and finds the cloud save as the first left it: no copy, nothing lost.
+    UseDevice("second");
+    StartUpAs("ann");
+    EXPECT_EQ(GameData::Get<int>("gold"), 2);
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(home), IsEmpty());
+    EXPECT_THAT(CopiesIn(home / "second"), IsEmpty());
+    TakeErrors();
 }
 
 TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalProgressAside) {
