@@ -329,6 +329,48 @@ TEST_F(SaveReconciliationTest, ASaveGrownPastAnyBoundIsNeitherWrittenNorUploaded
     TakeErrors();
 }
 
+TEST_F(SaveReconciliationTest, ABackupOrAWriteThatFailsLosesNoTurnAndTheOtherDevicePlaysOn) {
+    AccountWith("ann", nullptr, {});
+    TakeTurn("second", 1);
+    TakeTurn("first", 1);
+    UseDevice("first");
+    StartUpAs("ann");
+    // A folder that is not empty stands where the backup goes, so no backup can be made or cleared.
+    std::filesystem::create_directory(home / "data.dat-bak");
+    Disk().Write(home / "data.dat-bak" / "held", "");
+    const auto written = [this] { return KeptIn(home / "data.dat")->Get<int>("gold"); };
+    GameData::Set("gold", 3);
+    GameData::Write();
+    Testing::AwaitReal([&] { return written() == 3; }, "the write that went without a backup");
+    GameData::Set("gold", 5);
+    GameData::Write();
+    GameData::OnQuit();
+    EXPECT_EQ(written(), 5) << "the failed backup held up no write";
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("without a backup")).Times(1)) << "told once for all the writes";
+    Player().UpdateCloudSave(&GameData::Contents(), {}, false, false);
+    Settle();
+    const std::string uploaded = CloudData().at("cloud_save");
+
+    // Now nothing can be written at all, and the quit still ends.
+    std::filesystem::create_directory(home / "data.dat-tmp");
+    Disk().Write(home / "data.dat-tmp" / "held", "");
+    GameData::Set("gold", 6);
+    GameData::Write();
+    auto quit = std::async(std::launch::async, [] { GameData::OnQuit(); });
+    Testing::AwaitResult(quit, "the quit of a device whose writes fail");
+    quit.get();
+    EXPECT_EQ(KeptIn(home / "data.dat")->Get<int>("gold"), 5);
+    EXPECT_TRUE(CloudData().at("cloud_save") == uploaded);
+
+    UseDevice("second");
+    StartUpAs("ann");
+    EXPECT_EQ(GameData::Get<int>("gold"), 5);
+    EXPECT_FALSE(GameData::TakeNotice());
+    EXPECT_THAT(CopiesIn(home), IsEmpty());
+    EXPECT_THAT(CopiesIn(home / "second"), IsEmpty());
+    TakeErrors();
+}
+
 TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalProgressAside) {
     const std::string id = AccountWith("ann", nullptr, {});
     UseDevice("first");
