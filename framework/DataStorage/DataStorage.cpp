@@ -38,6 +38,7 @@ constexpr std::string_view ReadFailed = "Exception deserialize {0}: {1} {2}";
 constexpr std::string_view WriteFailed = "[WRITE] {0} error {1} {2}";
 constexpr std::string_view StillFailing = "[WRITE] {0} still cannot be written, after {1} tries: {2}";
 constexpr std::string_view BackupFailed = "[WRITE] {0} is written without a backup: {1} {2}";
+constexpr std::string_view BackupKept = "[WRITE] {0} is written, and its backup cannot be let go: {1} {2}";
 
 /// What a file system that has a single name for each file answers to a second one.
 bool LacksLinks(const std::system_error& failure) {
@@ -264,7 +265,6 @@ void DataStorage::PutFile(const std::string& bytes) {
         files.Write(temporary, bytes);
         files.Move(temporary, path);
         files.SyncFolder(path.parent_path()); // the new copy is on the disk for good before the old one goes
-        files.Delete(BackupPath());
     } catch (const std::exception&) {
         // What was written of a new copy only takes up room, and so does a backup beside a whole save.
         try {
@@ -273,6 +273,16 @@ void DataStorage::PutFile(const std::string& bytes) {
         } catch (const std::exception&) {
         }
         throw;
+    }
+    LetGoOfBackup();
+}
+
+void DataStorage::LetGoOfBackup() {
+    try {
+        files.Delete(BackupPath());
+    } catch (const std::exception& failure) {
+        // The new save is in place, whole: a backup that stays beside it is no failed write.
+        if (!std::exchange(backupFailing, true)) LogStoreFailure(BackupKept, path, failure);
     }
 }
 

@@ -125,6 +125,7 @@ private:
     bool WriteFile(const std::string& bytes);
     void PutFile(const std::string& bytes);
     void BackUp();
+    void LetGoOfBackup();
     void OnWriteFailed(const std::exception& failure);
     void LogStillFailing(const std::exception& failure, double waited);
     void OnWriteWorked();

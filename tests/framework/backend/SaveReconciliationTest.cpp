@@ -347,6 +347,7 @@ TEST_F(SaveReconciliationTest, ABackupOrAWriteThatFailsLosesNoTurnAndTheOtherDev
     GameData::OnQuit();
     EXPECT_EQ(written(), 5) << "the failed backup held up no write";
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("without a backup")).Times(1)) << "told once for all the writes";
+    EXPECT_FALSE(GameData::TakeNotice()) << "a save that went in whole is not told as failed";
     Player().UpdateCloudSave(&GameData::Contents(), {}, false, false);
     Settle();
     const std::string uploaded = CloudData().at("cloud_save");
