@@ -117,6 +117,18 @@ protected:
         return copies;
     }
 
+    /// The second device starts and plays the cloud save with this gold, told of nothing, and neither device holds a
+    /// copy of a replaced save.
+    void ExpectTheSecondDevicePlays(int gold) {
+        UseDevice("second");
+        StartUpAs("ann");
+        EXPECT_EQ(GameData::Get<int>("gold"), gold);
+        EXPECT_FALSE(GameData::TakeNotice());
+        EXPECT_THAT(CopiesIn(home), IsEmpty());
+        EXPECT_THAT(CopiesIn(home / "second"), IsEmpty());
+        TakeErrors();
+    }
+
     /// An account of that games login with this cloud save and these further values.
     std::string AccountWith(const std::string& account, const Ref<PersistentData>& cloud,
                             std::map<std::string, std::string> values = {{"migrated_to_offline", "1"}}) {
@@ -320,13 +332,7 @@ TEST_F(SaveReconciliationTest, ASaveGrownPastAnyBoundIsNeitherWrittenNorUploaded
     EXPECT_FALSE(Disk().Exists(home / "data.dat-tmp"));
 
     // The other device took its turn before and finds the cloud save as the first left it: no copy, nothing lost.
-    UseDevice("second");
-    StartUpAs("ann");
-    EXPECT_EQ(GameData::Get<int>("gold"), 2);
-    EXPECT_FALSE(GameData::TakeNotice());
-    EXPECT_THAT(CopiesIn(home), IsEmpty());
-    EXPECT_THAT(CopiesIn(home / "second"), IsEmpty());
-    TakeErrors();
+    ExpectTheSecondDevicePlays(2);
 }
 
 TEST_F(SaveReconciliationTest, ABackupOrAWriteThatFailsLosesNoTurnAndTheOtherDevicePlaysOn) {
@@ -363,13 +369,7 @@ TEST_F(SaveReconciliationTest, ABackupOrAWriteThatFailsLosesNoTurnAndTheOtherDev
     EXPECT_EQ(KeptIn(home / "data.dat")->Get<int>("gold"), 5);
     EXPECT_TRUE(CloudData().at("cloud_save") == uploaded);
 
-    UseDevice("second");
-    StartUpAs("ann");
-    EXPECT_EQ(GameData::Get<int>("gold"), 5);
-    EXPECT_FALSE(GameData::TakeNotice());
-    EXPECT_THAT(CopiesIn(home), IsEmpty());
-    EXPECT_THAT(CopiesIn(home / "second"), IsEmpty());
-    TakeErrors();
+    ExpectTheSecondDevicePlays(5);
 }
 
 TEST_F(SaveReconciliationTest, PlayingTheCloudSaveFromTheSettingsKeepsTheLocalProgressAside) {
