@@ -8,6 +8,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Profile.h"
 #include "tests/support/Touch.h"
+#include "tools/autoplay/Campaign.h"
 #include "tools/autoplay/Career.h"
 #include "tools/autoplay/Outfitter.h"
 
@@ -180,6 +181,13 @@ TEST_F(TestPlayerTest, TakesInTheSavesNoticeAndGoesOnButLeavesAQuestionUnanswere
     Autoplay::Session session;
     EXPECT_FALSE(session.AnswerSaveNotice());
     EXPECT_TRUE(Testing::CanTouch(ok));
+}
+
+TEST_F(TestPlayerTest, LeavesAMissionByThePauseMenuForTheCamp) {
+    Autoplay::Session session;
+    Autoplay::Campaign campaign(session);
+    ASSERT_TRUE(campaign.Visit({1}, 1));
+    EXPECT_TRUE(campaign.IsAtHome());
 }
 
 TEST_F(TestPlayerTest, TheCampaignEndsBeforeTheMissionsThatOpenOnlyAtALaterThreat) {

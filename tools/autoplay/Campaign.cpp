@@ -113,7 +113,7 @@ bool Campaign::Visit(const MissionChoice& choice, float seconds) {
     if (!Enter(choice)) return false;
     session.Wait(seconds);
     return Await("the home base after leaving", [&] {
-        for (const char* button : {"Safe/Pause", "Buttons/Home", "Buttons/Yes", "Buttons/GiveUp"}) {
+        for (const char* button : {"Safe/Pause", "Buttons/Home", "Buttons/Confirm", "Buttons/GiveUp"}) {
             if (session.TryTap(button)) break;
         }
         return !CurrentRun().IsCombat() && IsRoomPlayed();
