@@ -22,7 +22,12 @@ Mixer& Audio::GetMixer() {
 }
 
 VoiceId Audio::Play(AudioClip& clip, const Playback& playback) {
-    return Service<AudioOutput>().listening ? GetMixer().Play(clip.RequestSamples(), &clip, playback) : 0;
+    if (!Service<AudioOutput>().listening) return 0;
+    Mixer& mixer = GetMixer();
+    // A piece of music is large: the next one is made once the one before has faded, never beside it.
+    if (playback.track == AudioTrack::Music && playback.loop)
+        return mixer.Play(clip.RequestSamples([&mixer] { mixer.AwaitMusicFaded(); }), &clip, playback);
+    return mixer.Play(clip.RequestSamples(), &clip, playback);
 }
 
 void Audio::SetListening(bool listening) {

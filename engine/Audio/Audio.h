@@ -11,7 +11,8 @@ namespace Audio {
 /// The running engine's mixer, where tracks are muted and voices stopped.
 Mixer& GetMixer();
 
-/// Starts a clip. While nothing listens to the mixer this makes no samples, and gives no voice.
+/// Starts a clip. While nothing listens to the mixer this makes no samples, and gives no voice. A piece of music (a
+/// loop on the music track) is made once any piece stopped before it has faded out.
 VoiceId Play(AudioClip& clip, const Playback& playback = {});
 
 inline void SetMuted(AudioTrack track, bool muted) {

@@ -35,10 +35,13 @@ ENGINE_TYPE(AudioClip, Asset) {
     FIELD(loop);
 }
 
-std::shared_future<PackedSamples> AudioClip::RequestSamples() {
+std::shared_future<PackedSamples> AudioClip::RequestSamples(std::function<void()> makeRoom) {
     if (kept.valid()) return kept;
     const std::shared_future<PackedSamples> samples =
-        std::async(std::launch::async, [recipe = SoundRecipe(*this)] { return SynthesisePacked(recipe); });
+        std::async(std::launch::async, [recipe = SoundRecipe(*this), makeRoom = std::move(makeRoom)] {
+            if (makeRoom) makeRoom();
+            return SynthesisePacked(recipe);
+        });
     if (!loop) kept = samples;
     return samples;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 
 #include "engine/Audio/Synthesiser.h"
@@ -10,8 +11,9 @@ namespace Engine {
 /// A sound or a piece of music, written as its recipe. Loading it makes no samples.
 class AudioClip : public Asset, public SoundRecipe {
 public:
-    /// Has the samples made on another thread. A sound keeps them; a loop, being large, leaves them to its player.
-    std::shared_future<PackedSamples> RequestSamples();
+    /// Has the samples made on another thread, once `makeRoom` has returned there. A sound keeps them; a loop, being
+    /// large, leaves them to its player.
+    std::shared_future<PackedSamples> RequestSamples(std::function<void()> makeRoom = {});
 
     void Validate(Validation& check) const override;
 

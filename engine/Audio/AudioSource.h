@@ -22,7 +22,7 @@ public:
 
     AudioClip* Clip() const { return clip.Get(); }
 
-    /// A source that is playing goes over to the new clip; music cross-fades.
+    /// A source that is playing goes over to the new clip; music fades out, and the next piece in once it is made.
     void SetClip(AudioClip* newClip);
 
 protected:

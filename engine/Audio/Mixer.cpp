@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Engine {
 namespace {
@@ -10,8 +11,20 @@ constexpr float EffectRampStep = 1 / (0.02f * SampleRate);
 constexpr float MusicRampStep = 1 / (0.4f * SampleRate);
 constexpr float LimiterCeiling = 0.95f;
 constexpr float LimiterRecoveryStep = 1 / (0.5f * SampleRate);
+/// Far beyond a fade, for a device whose thread has stopped calling.
+constexpr std::chrono::seconds LongestFade{2};
 
 } // namespace
+
+Mixer::~Mixer() {
+    std::vector<Voice> leaving;
+    {
+        const std::scoped_lock lock(mutex);
+        closing = true;
+        leaving.swap(voices);
+    }
+    voiceFinished.notify_all();
+}
 
 VoiceId Mixer::Play(std::shared_future<PackedSamples> samples, const void* clip, const Playback& playback) {
     const std::scoped_lock lock(mutex);
@@ -50,13 +63,42 @@ bool Mixer::IsMuted(AudioTrack track) const {
     return mutedTracks[static_cast<size_t>(track)];
 }
 
+bool Mixer::IsFadingMusic(const Voice& voice) {
+    return voice.playback.track == AudioTrack::Music && voice.stopping && !voice.finished;
+}
+
+bool Mixer::IsMusicFading() const {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::any_of(voices, IsFadingMusic);
+}
+
+void Mixer::AwaitMusicFaded() {
+    std::vector<Voice> faded;
+    {
+        std::unique_lock lock(mutex);
+        voiceFinished.wait_for(lock, LongestFade,
+                               [&] { return closing || std::ranges::none_of(voices, IsFadingMusic); });
+        const auto kept = std::ranges::stable_partition(voices, [](const Voice& voice) { return !voice.finished; });
+        std::ranges::move(kept, std::back_inserter(faded));
+        voices.erase(kept.begin(), kept.end());
+    }
+    // The samples are let go here, outside the lock, for the device's thread never to wait on their freeing.
+}
+
 void Mixer::Mix(std::span<StereoFrame> output) {
     std::ranges::fill(output, StereoFrame{});
-    const std::scoped_lock lock(mutex);
-    for (Voice& voice : voices)
-        if (!voice.finished && voice.samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
+    bool finishedAny = false;
+    {
+        const std::scoped_lock lock(mutex);
+        for (Voice& voice : voices) {
+            if (voice.finished || voice.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+                continue;
             Add(voice, output);
-    Limit(output);
+            finishedAny |= voice.finished;
+        }
+        Limit(output);
+    }
+    if (finishedAny) voiceFinished.notify_all();
 }
 
 void Mixer::Add(Voice& voice, std::span<StereoFrame> output) const {

@@ -3,6 +3,7 @@
 #include "engine/Audio/Synthesiser.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <future>
 #include <mutex>
@@ -31,12 +32,25 @@ public:
     /// Copies of one sound that are heard at once; a further one replaces the oldest.
     static constexpr int MaxCopies = 4;
 
+    Mixer() = default;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    /// Wakes whatever waits for music to fade before the voices are let go.
+    ~Mixer();
+
     /// The sound begins as soon as its samples are made.
     VoiceId Play(std::shared_future<PackedSamples> samples, const void* clip, const Playback& playback);
     void Stop(VoiceId id);
     void SetPaused(VoiceId id, bool paused);
     void SetMuted(AudioTrack track, bool muted);
     bool IsMuted(AudioTrack track) const;
+
+    /// Whether a piece of music that was stopped is still fading out.
+    bool IsMusicFading() const;
+    /// Waits, on a thread other than the device's, until no stopped piece of music is heard any more, and lets go of
+    /// the pieces that have faded, so that the next piece is made in the memory that they held. Gives up after a
+    /// while should the device's thread stand still.
+    void AwaitMusicFaded();
 
     /// Overwrites `output` with the next frames, held within -1 to 1.
     void Mix(std::span<StereoFrame> output);
@@ -56,12 +70,15 @@ private:
 
     void Add(Voice& voice, std::span<StereoFrame> output) const;
     void Limit(std::span<StereoFrame> output);
+    static bool IsFadingMusic(const Voice& voice);
 
     mutable std::mutex mutex;
+    std::condition_variable voiceFinished;
     std::vector<Voice> voices;
     std::array<bool, 3> mutedTracks{};
     VoiceId lastId = 0;
     float headroom = 1;
+    bool closing = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/Audio/Audio.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
@@ -158,6 +159,36 @@ TEST_F(AudioTest, MutingPausingAndStoppingAreRampsToSilence) {
     EXPECT_GT(levelAfter([&] { mixer.SetPaused(voice, false); }), 0.7f);
     EXPECT_EQ(levelAfter([&] { mixer.Stop(voice); }), 0);
     EXPECT_LT(LargestJump(all), 0.03f);
+}
+
+TEST_F(AudioTest, APieceOfMusicIsMadeOnlyOnceTheOneBeforeHasFadedOut) {
+    Mixer& mixer = Audio::GetMixer();
+    const Playback music{.track = AudioTrack::Music, .loop = true};
+    const VoiceId first = Play("drone", music);
+    Listen(1);
+    mixer.Stop(first);
+    Listen(0.3f);
+    EXPECT_TRUE(mixer.IsMusicFading());
+    // The wait ends only with the fade, which the device's thread goes on mixing meanwhile.
+    std::promise<void> waiting;
+    auto stillFading = std::async(std::launch::async, [&] {
+        waiting.set_value();
+        mixer.AwaitMusicFaded();
+        return mixer.IsMusicFading();
+    });
+    Testing::AwaitResult(waiting.get_future(), "the wait to begin");
+    Listen(0.2f);
+    Testing::AwaitResult(stillFading, "the end of the fade");
+    EXPECT_FALSE(stillFading.get());
+
+    Audio::SetListening(true);
+    const VoiceId second = Audio::Play(Get<AudioClip>("drone"), music);
+    ASSERT_TRUE(Testing::AwaitReal([] { return PeakOf(Listen(0.05f)) > 0.1f; }, "the second piece"));
+    mixer.Stop(second);
+    Audio::Play(Get<AudioClip>("long_ring"), music);
+    EXPECT_TRUE(Testing::AwaitReal([] { return PeakOf(Listen(0.05f)) > 0.1f && !Audio::GetMixer().IsMusicFading(); },
+                                   "the third piece, after the second has faded"));
+    Audio::SetListening(false);
 }
 
 TEST_F(AudioTest, ACrowdOfSoundsIsThinnedAndNeverClips) {
