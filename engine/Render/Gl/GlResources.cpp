@@ -54,6 +54,8 @@ void UploadTexture(GLuint name, const Texture& texture) {
     const std::span<const std::uint8_t> alpha = texture.AlphaForDevice();
     Picture picture;
     if (alpha.empty()) Guarded(&texture, [&] { picture = texture.PixelsForDevice(); });
+    // A large drawing's surface is freed by now; handed back, its megabytes are not held beside the device's copy.
+    if (!texture.KeepsOnDevice()) Device::ReturnFreedMemory();
     if (!alpha.empty()) {
         UploadAlpha(name, texture.Size(), alpha);
     } else if (picture.pixels.empty()) {
@@ -99,7 +101,7 @@ GLuint GlResources::TextureName(const Texture* texture) {
     if (!texture->KeepsOnDevice()) released[texture->Ticket().Version().get()] = {texture->Ticket().Version(), frame};
     const auto upload = [&](auto& copy) {
         UploadTexture(copy.emplace(), *texture);
-        // Painting a large drawing freed its surface and its picture, megabytes that lie beside the device's copy.
+        // And the picture, once the device has the pixels.
         if (!texture->KeepsOnDevice()) Device::ReturnFreedMemory();
     };
     return textures.Get(texture->Ticket(), upload, frame);
