@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 #include "engine/Content/Content.h"
 #include "engine/Core/Log.h"
 #include "engine/Reflection/Describe.h"
@@ -22,6 +24,35 @@ std::string Recolored(std::string drawing, const std::map<std::string, std::stri
     return drawing;
 }
 
+bool PaintsAPart(const Vec4& viewBox) {
+    return viewBox != Vec4(0);
+}
+
+/// The numbers of the root's viewBox, or the box of its stated size where it has none.
+Vec4 ViewBoxOf(const std::string& tag, Vec2Int size) {
+    static const std::regex Box(R"(\sviewBox\s*=\s*["']\s*([-.\d]+)[\s,]+([-.\d]+)[\s,]+([-.\d]+)[\s,]+([-.\d]+))");
+    std::smatch found;
+    if (!std::regex_search(tag, found, Box)) return {0, 0, size.x, size.y};
+    return {std::stof(found[1]), std::stof(found[2]), std::stof(found[3]), std::stof(found[4])};
+}
+
+/// The drawing framed to show only `part`, given in the units of its stated size, which is then all that is painted.
+std::string ShowingOnly(std::string drawing, const Vec4& part) {
+    const std::size_t start = drawing.find("<svg");
+    const std::size_t end = drawing.find('>', start);
+    if (start == std::string::npos || end == std::string::npos) return drawing;
+    const std::string tag = drawing.substr(start, end - start);
+    const Vec2Int size = Picture::SvgSize(drawing);
+    const Vec4 box = ViewBoxOf(tag, size);
+    const Vec2 unit(box.z / static_cast<float>(size.x), box.w / static_cast<float>(size.y));
+    const Vec4 shown(box.x + part.x * unit.x, box.y + part.y * unit.y, part.z * unit.x, part.w * unit.y);
+    static const std::regex Framing(R"(\s(width|height|viewBox)\s*=\s*("[^"]*"|'[^']*'))");
+    const std::string framed =
+        fmt::format(R"({} width="{}" height="{}" viewBox="{} {} {} {}")", std::regex_replace(tag, Framing, ""), part.z,
+                    part.w, shown.x, shown.y, shown.z, shown.w);
+    return drawing.replace(start, end - start, framed);
+}
+
 std::string NoFile(const std::string& file) {
     return fmt::format("there is no file '{}'", file);
 }
@@ -34,11 +65,12 @@ ENGINE_TYPE(Sprite, Texture) {
     FIELD(svg);
     FIELD(recolor);
     FIELD(border);
+    FIELD(viewBox);
     FIELD(resolution);
 }
 
 void Sprite::OnAssetLoaded() {
-    size = Picture::SvgSize(Svg());
+    size = PaintsAPart(viewBox) ? Vec2Int(CeilToInt(viewBox.z), CeilToInt(viewBox.w)) : Picture::SvgSize(Svg());
 }
 
 void Sprite::Validate(Validation& check) const {
@@ -51,8 +83,15 @@ void Sprite::Validate(Validation& check) const {
         return check.Fail(place, mistake->message);
     }
     const char* const drawing = svg.empty() ? "file" : "svg";
-    if (size.x <= 0 || size.y <= 0)
+    const Vec2Int whole = Picture::SvgSize(Svg());
+    if (whole.x <= 0 || whole.y <= 0)
         return check.Fail(drawing, "a sprite needs an SVG that states its width and height");
+    if (PaintsAPart(viewBox) && !(viewBox.x >= 0 && viewBox.y >= 0 && viewBox.z > 0 && viewBox.w > 0 &&
+                                  viewBox.x + viewBox.z <= whole.x && viewBox.y + viewBox.w <= whole.y))
+        return check.Fail(
+            "viewBox",
+            fmt::format("the viewBox must be the x, y, width and height of a part within the drawing's {} by {}",
+                        whole.x, whole.y));
     check.Require(resolution > 0 && std::max(size.x, size.y) * resolution <= Picture::MaxSide, "resolution",
                   fmt::format("must be above 0, and give no more than {} pixels a side", Picture::MaxSide));
     check.Require(border.x + border.z <= size.x && border.y + border.w <= size.y, "border",
@@ -69,7 +108,8 @@ Picture Sprite::Paint() const {
                                               : fmt::format("line {} of the SVG of {}", mistake->line, ContentName());
         Log::Write(LogLevel::Error, fmt::format("{}: {}", where, mistake->message), this);
     }
-    return Picture::FromSvg(Recolored(drawing, recolor), resolution);
+    const std::string colored = Recolored(drawing, recolor);
+    return Picture::FromSvg(PaintsAPart(viewBox) ? ShowingOnly(colored, viewBox) : colored, resolution);
 }
 
 bool Sprite::LacksItsFile() const {

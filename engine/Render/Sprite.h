@@ -13,7 +13,7 @@ class Sprite : public Texture {
 public:
     Sprite() { filter = TextureFilter::Mipmapped; }
 
-    /// The `width` and `height` that the drawing states. Knowing them costs no painting.
+    /// The `width` and `height` that the drawing states, or those of its `viewBox`. Knowing them costs no painting.
     Vec2Int Size() const override { return size; }
 
     /// The margins that nine-slicing does not stretch, in the drawing's units: left, bottom, right, top.
@@ -36,6 +36,9 @@ private:
     std::string svg;
     std::map<std::string, std::string> recolor; ///< Colours to swap, each written as the drawing writes it.
     Vec4 border;
+    /// The part of the drawing to paint: x, y, width and height in its units, from its top left; none paints it all.
+    /// A large drawing painted in parts never needs the room of all of it at once.
+    Vec4 viewBox;
     float resolution = 2; ///< Pixels painted to a unit.
     Vec2Int size;
 };

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "engine/Render/Sprite.h"
 #include "engine/Render/SvgSyntax.h"
 #include "tests/support/EngineTest.h"
 
@@ -94,6 +95,35 @@ block:
     EXPECT_THAT(Mistakes(), testing::ElementsAre(
                                 "test.yaml:1: the <rect> opened here is never closed",
                                 "test.yaml:6: the <rect> opened here is never closed: </svg> at line 3 comes first"));
+}
+
+// A large drawing is painted in parts, each with a texture of its own, so that the whole is never in memory at once.
+TEST_F(SvgTest, ADrawingPaintedInPartsGivesThePixelsOfTheWhole) {
+    const std::string shapes = R"(<circle cx="6" cy="4" r="5" fill="#c33"/><path d="M2 7L15 1" stroke="#36c"/>)";
+    Load(fmt::format(R"(
+whole: {{type: Sprite, resolution: 1.25, svg: '<svg width="16" height="8">{0}</svg>'}}
+left: {{base: whole, viewBox: [0, 0, 8, 8]}}
+right: {{base: whole, viewBox: [8, 0, 8, 8]}}
+scaled: {{type: Sprite, resolution: 1.25, svg: '<svg width="16" height="8" viewBox="0,0 16,8">{0}</svg>', viewBox: [8, 0, 8, 8]}}
+beyond: {{base: whole, viewBox: [10, 0, 8, 8]}}
+)",
+                     shapes));
+    EXPECT_THAT(Mistakes(),
+                testing::ElementsAre("test.yaml:6: the viewBox must be the x, y, width and height of a part within "
+                                     "the drawing's 16 by 8"));
+    const Picture& whole = Get<Sprite>("whole").Pixels();
+    for (const auto& [part, offset] : {std::pair("left", 0), std::pair("right", 10), std::pair("scaled", 10)}) {
+        const Picture& painted = Get<Sprite>(part).Pixels();
+        ASSERT_EQ(painted.size, Vec2Int(10, 10)) << part;
+        int unlike = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const Color32 a = painted.At(x, y), b = whole.At(x + offset, y);
+                unlike +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 1;
+            }
+        EXPECT_EQ(unlike, 0) << part;
+    }
 }
 
 } // namespace
