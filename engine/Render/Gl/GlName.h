@@ -34,13 +34,15 @@ void GlUpload(GLenum target, GLuint buffer, const Elements& elements, GLenum usa
     glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(elements[0])), elements.data(), usage);
 }
 
-/// Feeds a shader's input from a member of the `Vertex` records in the bound buffer. Bytes arrive as 0 to 1.
+/// Feeds a shader's input from a member of the `Vertex` records in the bound buffer. Bytes arrive as 0 to 1, and ten
+/// bits an axis as -1 to 1.
 template <class Vertex>
 void GlAttribute(GLuint location, int components, GLenum type, std::size_t offset) {
     const void* const start =
         reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr): as GL takes it
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), start);
+    const bool normalized = type == GL_UNSIGNED_BYTE || type == GL_INT_2_10_10_10_REV;
+    glVertexAttribPointer(location, components, type, normalized, sizeof(Vertex), start);
 }
 
 /// Sets how the bound texture is read.

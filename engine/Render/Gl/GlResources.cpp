@@ -1,7 +1,9 @@
 #include "engine/Render/Gl/GlResources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/Core/Device.h"
 #include "engine/Core/Log.h"
@@ -50,6 +52,33 @@ void UploadAlpha(GLuint name, const Picture& picture) {
     UploadAlpha(name, picture.size, alpha);
 }
 
+/// A vertex as the device keeps it: the normal in ten bits an axis, which light cannot tell from floats, takes a
+/// sixth less room than the mesh's own vertex.
+struct DeviceVertex {
+    Vec3 position;
+    std::uint32_t normal = 0;
+    Color32 color;
+    Vec2 uv;
+    Vec2 uv2;
+    std::uint16_t bone = 0;
+};
+
+std::uint32_t PackedNormal(const Vec3& normal) {
+    const auto axis = [](float value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 511)) & 0x3ffu;
+    };
+    return axis(normal.x) | axis(normal.y) << 10 | axis(normal.z) << 20;
+}
+
+std::vector<DeviceVertex> ForDevice(const std::vector<MeshVertex>& vertices) {
+    std::vector<DeviceVertex> packed(vertices.size());
+    std::ranges::transform(vertices, packed.begin(), [](const MeshVertex& vertex) {
+        return DeviceVertex{vertex.position, PackedNormal(vertex.normal), vertex.color, vertex.uv, vertex.uv2,
+                            vertex.bone};
+    });
+    return packed;
+}
+
 void UploadTexture(GLuint name, const Texture& texture) {
     const std::span<const std::uint8_t> alpha = texture.AlphaForDevice();
     Picture picture;
@@ -82,14 +111,14 @@ GlResources::GlResources() {
 void GlResources::BindMesh(const Mesh& mesh) {
     const auto upload = [&](std::optional<MeshCopy>& copy) {
         glBindVertexArray(copy.emplace().layout);
-        GlUpload(GL_ARRAY_BUFFER, copy->vertices, mesh.Data().vertices, GL_STATIC_DRAW);
+        GlUpload(GL_ARRAY_BUFFER, copy->vertices, ForDevice(mesh.Data().vertices), GL_STATIC_DRAW);
         GlUpload(GL_ELEMENT_ARRAY_BUFFER, copy->indices, mesh.Data().indices, GL_STATIC_DRAW);
-        GlAttribute<MeshVertex>(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
-        GlAttribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
-        GlAttribute<MeshVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
-        GlAttribute<MeshVertex>(3, 2, GL_FLOAT, offsetof(MeshVertex, uv));
-        GlAttribute<MeshVertex>(4, 1, GL_UNSIGNED_SHORT, offsetof(MeshVertex, bone));
-        GlAttribute<MeshVertex>(5, 2, GL_FLOAT, offsetof(MeshVertex, uv2));
+        GlAttribute<DeviceVertex>(0, 3, GL_FLOAT, offsetof(DeviceVertex, position));
+        GlAttribute<DeviceVertex>(1, 4, GL_INT_2_10_10_10_REV, offsetof(DeviceVertex, normal));
+        GlAttribute<DeviceVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
+        GlAttribute<DeviceVertex>(3, 2, GL_FLOAT, offsetof(DeviceVertex, uv));
+        GlAttribute<DeviceVertex>(4, 1, GL_UNSIGNED_SHORT, offsetof(DeviceVertex, bone));
+        GlAttribute<DeviceVertex>(5, 2, GL_FLOAT, offsetof(DeviceVertex, uv2));
         mesh.OnUploaded();
     };
     glBindVertexArray(meshes.Get(mesh.Ticket(), upload).layout);
