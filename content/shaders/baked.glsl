@@ -10,7 +10,7 @@ uniform vec4 _Color;
 uniform float _ColorStrength;
 
 vec3 BakedPosition(float row) {
-    ivec2 texel = ivec2(vec2(inUv2.x, row) * vec2(textureSize(_AnimTex, 0)) + 0.5);
+    ivec2 texel = ivec2(vec2(inUv2, row) * vec2(textureSize(_AnimTex, 0)) + 0.5);
     return (texelFetch(_AnimTex, texel, 0).rgb - 0.5) * _Magnitude;
 }
 

@@ -7,7 +7,7 @@ VARYING vec3 place; // metres across the level, and how near the shore it is, fr
 void main() {
     vec3 world = ObjectToWorld() * vec4(inPosition, 1.0);
     world.y += 0.035 * (sin(time * 1.3 + inUv.x * 0.8) + sin(time * 0.9 + inUv.y * 0.6));
-    place = vec3(inUv, inUv2.x);
+    place = vec3(inUv, inUv2);
     EmitSurface(world, inNormal, inColor);
 }
 #else

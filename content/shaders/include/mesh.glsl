@@ -5,7 +5,7 @@ layout(location = 1) in vec3 inNormal;
 layout(location = 2) in vec4 inColor; // sRGB, with glow in alpha
 layout(location = 3) in vec2 inUv;
 layout(location = 4) in float inBone;
-layout(location = 5) in vec2 inUv2;
+layout(location = 5) in float inUv2; // the first of the mesh's second coordinates
 
 layout(std140, binding = 1) uniform Poses { vec4 poseRows[1023]; };
 uniform int _BonesPerInstance;

@@ -52,14 +52,14 @@ void UploadAlpha(GLuint name, const Picture& picture) {
     UploadAlpha(name, picture.size, alpha);
 }
 
-/// A vertex as the device keeps it: the normal in ten bits an axis, which light cannot tell from floats, takes a
-/// sixth less room than the mesh's own vertex.
+/// A vertex as the device keeps it, in a quarter less room than the mesh's own: the normal in ten bits an axis, which
+/// light cannot tell from floats, and of the second coordinates only the first, the one that shaders read.
 struct DeviceVertex {
     Vec3 position;
     std::uint32_t normal = 0;
     Color32 color;
     Vec2 uv;
-    Vec2 uv2;
+    float uv2 = 0;
     std::uint16_t bone = 0;
 };
 
@@ -73,7 +73,7 @@ std::uint32_t PackedNormal(const Vec3& normal) {
 std::vector<DeviceVertex> ForDevice(const std::vector<MeshVertex>& vertices) {
     std::vector<DeviceVertex> packed(vertices.size());
     std::ranges::transform(vertices, packed.begin(), [](const MeshVertex& vertex) {
-        return DeviceVertex{vertex.position, PackedNormal(vertex.normal), vertex.color, vertex.uv, vertex.uv2,
+        return DeviceVertex{vertex.position, PackedNormal(vertex.normal), vertex.color, vertex.uv, vertex.uv2.x,
                             vertex.bone};
     });
     return packed;
@@ -118,7 +118,7 @@ void GlResources::BindMesh(const Mesh& mesh) {
         GlAttribute<DeviceVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
         GlAttribute<DeviceVertex>(3, 2, GL_FLOAT, offsetof(DeviceVertex, uv));
         GlAttribute<DeviceVertex>(4, 1, GL_UNSIGNED_SHORT, offsetof(DeviceVertex, bone));
-        GlAttribute<DeviceVertex>(5, 2, GL_FLOAT, offsetof(DeviceVertex, uv2));
+        GlAttribute<DeviceVertex>(5, 1, GL_FLOAT, offsetof(DeviceVertex, uv2));
         mesh.OnUploaded();
     };
     glBindVertexArray(meshes.Get(mesh.Ticket(), upload).layout);
