@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "engine/Content/Content.h"
@@ -33,7 +34,9 @@ Vec4 ViewBoxOf(const std::string& tag, Vec2Int size) {
     static const std::regex Box(R"(\sviewBox\s*=\s*["']\s*([-.\d]+)[\s,]+([-.\d]+)[\s,]+([-.\d]+)[\s,]+([-.\d]+))");
     std::smatch found;
     if (!std::regex_search(tag, found, Box)) return {0, 0, size.x, size.y};
-    return {std::stof(found[1]), std::stof(found[2]), std::stof(found[3]), std::stof(found[4])};
+    // A number the check has already named as a mistake reads as 0, so that the painter still draws what it can.
+    const auto number = [&](int at) { return std::strtof(found[at].str().c_str(), nullptr); };
+    return {number(1), number(2), number(3), number(4)};
 }
 
 /// The drawing framed to show only `part`, given in the units of its stated size, which is then all that is painted.
