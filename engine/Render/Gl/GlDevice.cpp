@@ -30,11 +30,6 @@ bool GlDevice::QueryRunsComputePrograms() {
     return groups > 0;
 }
 
-bool GlDevice::QueryDrawsInSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return Graphics::IsSoftwareRenderer(name ? name : "");
-}
-
 void GlDevice::DrawFrame(GlTarget* output) {
     context.statistics = {};
     context.resources.DropAbandoned();

@@ -37,11 +37,10 @@ private:
     std::optional<GlTarget> scene;
     std::optional<GlTarget> captured;
     int vertexStorageBlocks = QueryVertexStorageBlocks();
-    bool drawsInSoftware = QueryDrawsInSoftware();
+    bool drawsInSoftware = GlDrawsInSoftware();
     bool runsComputePrograms = QueryRunsComputePrograms();
 
     static int QueryVertexStorageBlocks();
-    static bool QueryDrawsInSoftware();
     static bool QueryRunsComputePrograms();
 };
 

@@ -18,6 +18,7 @@ constexpr int GlowHeight = 180;
 
 void BeginOutput(GlTarget* output, Vec2Int size) {
     if (output) return output->Begin();
+    AwaitEarlierPasses();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
 }

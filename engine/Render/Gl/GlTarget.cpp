@@ -1,6 +1,19 @@
 #include "engine/Render/Gl/GlTarget.h"
 
+#include "engine/Render/Graphics.h"
+
 namespace Engine {
+
+bool GlDrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Graphics::IsSoftwareRenderer(name ? name : "");
+}
+
+void AwaitEarlierPasses() {
+    // A process has one driver, whichever context is current.
+    static const bool drawsInSoftware = GlDrawsInSoftware();
+    if (drawsInSoftware) glFinish();
+}
 
 GlTarget::GlTarget(Vec2Int targetSize, GLenum color, GLenum depth)
     : size(glm::max(targetSize, 1)), colorFormat(color), depthFormat(depth) {
@@ -27,12 +40,14 @@ void GlTarget::Begin(int samples) {
     } else if (!workspace || workspace->samples != samples) {
         MakeWorkspace(samples);
     }
+    AwaitEarlierPasses();
     glBindFramebuffer(GL_FRAMEBUFFER, workspace ? workspace->framebuffer : framebuffer);
     glViewport(0, 0, size.x, size.y);
 }
 
 void GlTarget::End() {
     if (!workspace || workspace->samples == 1) return;
+    AwaitEarlierPasses();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, workspace->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -71,6 +86,7 @@ GlShadowMap::GlShadowMap(int mapSize) : size(mapSize) {
 }
 
 void GlShadowMap::Begin() const {
+    AwaitEarlierPasses();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size, size);
     glDepthMask(GL_TRUE);

@@ -7,6 +7,14 @@
 
 namespace Engine {
 
+/// Whether the driver rasterises on the processor.
+bool GlDrawsInSoftware();
+
+/// Called as a pass begins. A device that rasterises on the processor bins each pass into a scene of its own, and a
+/// pass begun while one before it is still being rasterised takes a new scene, whose bins the driver keeps for good:
+/// the more loaded the machine, the more it would keep. There it waits until what was given before is drawn.
+void AwaitEarlierPasses();
+
 /// A texture to draw into. It starts clear.
 class GlTarget {
 public:
