@@ -12,7 +12,6 @@ class PassesTest : public EngineTest {};
 // the wait, the next pass would begin with them still being drawn.
 TEST_F(PassesTest, OnASoftwareDeviceAPassBeginsOnlyOnceThoseBeforeItAreDrawn) {
     AttachDevice();
-    if (!GlDrawsInSoftware()) GTEST_SKIP() << "A device of its own queues passes as it sees fit.";
     constexpr int Side = 2048;
     constexpr int Copies = 24;
     GlTarget source({Side, Side});
@@ -27,8 +26,13 @@ TEST_F(PassesTest, OnASoftwareDeviceAPassBeginsOnlyOnceThoseBeforeItAreDrawn) {
     }
     GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     next.Begin();
-    EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED))
-        << "The next pass began while the copies before it were still being drawn.";
+    const GLenum state = glClientWaitSync(drawn, 0, 0);
+    EXPECT_NE(state, static_cast<GLenum>(GL_WAIT_FAILED));
+    // A device with memory of its own queues passes as it sees fit.
+    if (GlDrawsInSoftware()) {
+        EXPECT_EQ(state, static_cast<GLenum>(GL_ALREADY_SIGNALED))
+            << "The next pass began while the copies before it were still being drawn.";
+    }
     glDeleteSync(drawn);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
